@@ -1,0 +1,88 @@
+#include "component/Painting.h"
+
+#include <cmath>
+
+#include "component/Geometry.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Frames.h"
+#include "platform/graphics/ImageList.h"
+
+namespace {
+
+// The block width is this factor of the inner height: the extended value nearest to 0.6666.
+constexpr long double BlockWidthFactor = 0.6666L;
+constexpr int32_t BlockGap = 2;
+
+void DrawProgressBlocks(TBitmap* Bitmap, int32_t Percent) {
+  TCanvas* Canvas = Bitmap->GetCanvas();
+  TRect Area{0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()};
+  Canvas->GetBrush()->SetColor(clBtnFace);
+  Canvas->FillRect(Area);
+  InflateRect(Area, -1, -1);
+  const int32_t Height = Area.Bottom - Area.Top;
+  const TProgressBlocks Blocks = CalcProgressBlocks(Area.Right - Area.Left, Height, Percent);
+  const int32_t Step = Blocks.BlockWidth + BlockGap;
+  for (int64_t K = 0; K < Blocks.Count; ++K) {
+    const int64_t Left = Area.Left + K * Step;
+    // Every block from the one that starts at the inner right edge on draws nothing.
+    if (Left >= Area.Right)
+      break;
+    TRect Block{static_cast<int32_t>(Left), Area.Top,
+                static_cast<int32_t>(Left + Blocks.BlockWidth), Area.Top + Height};
+    if (Area.Right < Block.Right)
+      Block.Right = Area.Right - 1;
+    Canvas->GetBrush()->SetColor(clHighlight);
+    if (Block.Right > Block.Left)
+      Canvas->FillRect(Block);
+  }
+}
+
+}  // namespace
+
+TProgressBlocks CalcProgressBlocks(int32_t InnerWidth, int32_t InnerHeight, int32_t Percent) {
+  const auto BlockWidth =
+      static_cast<int32_t>(std::lrint(static_cast<long double>(InnerHeight) * BlockWidthFactor));
+  // A bevelled area only a few pixels high has no room for blocks.
+  if (InnerHeight <= 0)
+    return {BlockWidth, 0};
+  const long double Slots =
+      static_cast<long double>(InnerWidth - 1) / static_cast<long double>(BlockWidth + BlockGap) +
+      1.0L;
+  const long double Count = static_cast<long double>(Percent) * (Slots / 100.0L);
+  return {BlockWidth, static_cast<int64_t>(std::trunc(Count))};
+}
+
+void DrawBevel(TCanvas* Canvas, TRect& R, TPanelBevel Bevel) {
+  switch (Bevel) {
+    case pbLowered:
+      Frame3D(Canvas, R, clBtnShadow, clBtnHighlight, 1);
+      break;
+    case pbRaised:
+      Frame3D(Canvas, R, clBtnHighlight, clBtnShadow, 1);
+      break;
+    default:
+      InflateRect(R, -1, -1);
+  }
+}
+
+void DrawImage(TCanvas* Canvas, TRect& R, const TCustomImageList* ImageList, int32_t Index,
+               bool Enabled, bool RightToLeft) {
+  const TRect Image = CalcImageRect(R, ImageList->GetWidth(), ImageList->GetHeight(), RightToLeft);
+  ImageList->Draw(Canvas, Image.Left, Image.Top, Index, Enabled);
+  const int32_t Room = Image.Right - Image.Left + 2;
+  R.Right -= Room;
+  if (!RightToLeft)
+    OffsetRect(R, Room, 0);
+}
+
+void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent) {
+  if (R.Right - R.Left <= 0)
+    return;
+  TBitmap Bitmap;
+  Bitmap.SetHeight(R.Bottom - R.Top);
+  Bitmap.SetWidth(R.Right - R.Left);
+  DrawProgressBlocks(&Bitmap, Percent);
+  Canvas->SetCopyMode(static_cast<int32_t>(SRCCOPY));
+  Canvas->Draw(R.Left, R.Top, &Bitmap);
+}

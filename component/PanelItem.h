@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "component/PanelTypes.h"
+#include "platform/core/Collection.h"
+#include "platform/graphics/Font.h"
+
+class TCanvas;
+class TPopupMenu;
+
+// One panel of a status bar: what it shows (its style), its text, font, bevel, alignment,
+// image, hint, progress range and events. A panel follows the bar's font and reading
+// direction until it is given its own, and after every change tells its collection whether
+// only this panel or the whole bar must be repainted.
+class TPanelItem : public TCollectionItem {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TPanelItem(TCollection* Collection);
+  ~TPanelItem() override;
+
+  void Assign(const TPersistent* Source) override;
+  std::string GetDisplayName() const override;
+
+  const std::string& GetText() const { return FText; }
+  // Raises EInvalidOp for the read-only styles psProgress..psTime.
+  void SetText(const std::string& Value);
+  TAlignment GetAlignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);
+  bool GetAutoSize() const { return FAutoSize; }
+  // Raises EInvalidOp unless the style is psText.
+  void SetAutoSize(bool Value);
+  TPanelBevel GetBevel() const { return FBevel; }
+  void SetBevel(TPanelBevel Value);
+  TBiDiMode GetBiDiMode() const { return FBiDiMode; }
+  void SetBiDiMode(TBiDiMode Value);
+  bool GetEnabled() const { return FEnabled; }
+  void SetEnabled(bool Value);
+  const std::string& GetFieldName() const { return FFieldName; }
+  void SetFieldName(const std::string& Value);
+  TFont* GetFont() const { return FFont.get(); }
+  void SetFont(const TFont* Value);
+  // The effective hint chosen by HintStyle.
+  std::string GetHint() const;
+  // Stores the hint that phsDefault shows.
+  void SetHint(const std::string& Value) { FHint = Value; }
+  const std::string& GetStoredHint() const { return FHint; }
+  TPanelHintStyle GetHintStyle() const { return FHintStyle; }
+  void SetHintStyle(TPanelHintStyle Value) { FHintStyle = Value; }
+  TImageIndex GetImageIndex() const { return FImageIndex; }
+  void SetImageIndex(TImageIndex Value);
+  const std::string& GetName() const { return FName; }
+  void SetName(const std::string& Value);
+  uint32_t GetMax() const { return FMax; }
+  void SetMax(uint32_t Value);
+  uint32_t GetMin() const { return FMin; }
+  void SetMin(uint32_t Value);
+  bool GetParentBiDiMode() const { return FParentBiDiMode; }
+  void SetParentBiDiMode(bool Value);
+  bool GetParentFont() const { return FParentFont; }
+  void SetParentFont(bool Value);
+  TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Value);
+  uint32_t GetPosition() const { return FPosition; }
+  void SetPosition(uint32_t Value);
+  TPanelStyle GetStyle() const { return FStyle; }
+  void SetStyle(TPanelStyle Value);
+  int32_t GetTag() const { return FTag; }
+  void SetTag(int32_t Value) { FTag = Value; }
+  bool GetVisible() const { return FVisible; }
+  void SetVisible(bool Value);
+  // The width in pixels; an auto-sized panel measures itself anew on every read.
+  int32_t GetWidth() const;
+  void SetWidth(int32_t Value);
+
+  TPanelNotifyEvent OnClick;
+  TPanelNotifyEvent OnDblClick;
+  TDrawPanelEvent OnDraw;
+  TPanelNotifyEvent OnProgress;
+
+  // The bar of the collection holding this panel, or none.
+  TCustomStatusBarZorv* GetStatusBar() const;
+  int32_t GetPercent() const { return ProgressPercent(FPosition, FMin, FMax); }
+
+  // Takes the bar's font while ParentFont is True.
+  void ParentFontChanged();
+  // Takes the bar's reading direction while ParentBiDiMode is True.
+  void ParentBiDiModeChanged();
+  // Stores the measured width into Width while the panel sizes itself on a form's bar.
+  void UpdateAutoWidth() const;
+  // The width the panel's text, font, style and image need, measured on the bar's owner form.
+  int32_t CalcAutoWidth() const;
+  // The panel's rectangle in the bar's client area; empty outside a bar or when hidden.
+  TRect GetRect() const;
+  // Right-to-left tests of the panel's own reading direction under the Middle-East flag.
+  bool UseRightToLeftAlignment() const;
+  bool UseRightToLeftReading() const;
+  uint32_t DrawTextBiDiModeFlagsReadingOnly() const;
+  // Swaps left and right alignment in right-to-left layout and asks for right-to-left reading.
+  uint32_t DrawTextBiDiModeFlags(uint32_t Flags) const;
+
+  // Draws the bevel and content of the panel in its rectangle.
+  void Paint(TCanvas* Canvas);
+  void PaintText(TCanvas* Canvas, TRect R) const;
+  void PaintDataState(TCanvas* Canvas, TRect R) const;
+
+  // Derive the live Enabled and Text of the panel for its style; true when either changed.
+  bool UpdateEnabled();
+  bool UpdateContent();
+
+  bool IsTextStored() const;
+  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
+  bool IsFontStored() const { return !FParentFont; }
+  bool IsHintStored() const { return FHintStyle == phsDefault; }
+  bool IsWidthStored() const { return !FAutoSize; }
+
+ private:
+  void FontChanged(TObject* Sender);
+
+  TAlignment FAlignment = taLeftJustify;
+  bool FAutoSize = false;
+  TPanelBevel FBevel = pbLowered;
+  TBiDiMode FBiDiMode = bdLeftToRight;
+  bool FEnabled = true;
+  std::string FFieldName;
+  std::unique_ptr<TFont> FFont;
+  std::string FHint;
+  TPanelHintStyle FHintStyle = phsDefault;
+  TImageIndex FImageIndex = -1;
+  std::string FName;
+  uint32_t FMax = 100;
+  uint32_t FMin = 0;
+  bool FParentBiDiMode = true;
+  bool FParentFont = true;
+  TPopupMenu* FPopupMenu = nullptr;
+  uint32_t FPosition = 0;
+  TPanelStyle FStyle = psText;
+  int32_t FTag = 0;
+  std::string FText;
+  bool FVisible = true;
+  // Auto-sized panels store each measurement here, also from const reads.
+  mutable int32_t FWidth = 50;
+};

@@ -1,0 +1,21 @@
+#include "component/PanelItems.h"
+
+#include "component/StatusBar.h"
+
+const TClassInfo& TPanelItems::StaticClassInfo() {
+  static const TClassInfo Info{.Name = "TPanelItems", .Parent = &TCollection::StaticClassInfo()};
+  return Info;
+}
+
+TPanelItems::TPanelItems(TCustomStatusBarZorv* StatusBar)
+    : TCollection(TPanelItem::StaticClassInfo()), FStatusBar(StatusBar) {}
+
+TPersistent* TPanelItems::GetOwner() const {
+  return FStatusBar;
+}
+
+void TPanelItems::Update(TCollectionItem* Item) {
+  if (!FStatusBar)
+    return;
+  FStatusBar->UpdatePanel(Item ? Item->GetIndex() : -1);
+}

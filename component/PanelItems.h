@@ -1,0 +1,28 @@
+#pragma once
+
+#include "component/PanelItem.h"
+#include "platform/core/Collection.h"
+
+class TCustomStatusBarZorv;
+
+// The panels of a status bar. Every change of the collection becomes a repaint request to the
+// bar: one panel's rectangle for a change confined to it, the whole bar otherwise.
+class TPanelItems : public TCollection {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TPanelItems(TCustomStatusBarZorv* StatusBar);
+
+  TPanelItem* Add() { return static_cast<TPanelItem*>(TCollection::Add()); }
+  TPanelItem* GetItem(int Index) const {
+    return static_cast<TPanelItem*>(TCollection::GetItem(Index));
+  }
+  TCustomStatusBarZorv* GetStatusBar() const { return FStatusBar; }
+  TPersistent* GetOwner() const override;
+
+ protected:
+  void Update(TCollectionItem* Item) override;
+
+ private:
+  TCustomStatusBarZorv* const FStatusBar;
+};

@@ -1,0 +1,114 @@
+#include "component/SimplePanel.h"
+
+#include "component/StatusBar.h"
+
+const TClassInfo& TSimplePanelZorv::StaticClassInfo() {
+  using S = TSimplePanelZorv;
+  static const TClassInfo Info{
+      .Name = "TSimplePanelZorv",
+      .Parent = &TPersistent::StaticClassInfo(),
+      .Properties = {
+          EnumProp<S, TPanelBevel>("Bevel", &S::GetBevel, &S::SetBevel, PanelBevelIdents,
+                                   pbLowered),
+          IntegerProp<S, TImageIndex>("ImageIndex", &S::GetImageIndex, &S::SetImageIndex, -1),
+          // The declared default 0 differs from the 100 of a new simple panel: a Max of 100 is
+          // stored, and a Max of 0 is not and reads back as 100.
+          IntegerProp<S, uint32_t>("Max", &S::GetMax, &S::SetMax, 0),
+          IntegerProp<S, uint32_t>("Min", &S::GetMin, &S::SetMin, 0),
+          IntegerProp<S, uint32_t>("Position", &S::GetPosition, &S::SetPosition, 0),
+          EnumProp<S, TSimplePanelStyle>("Style", &S::GetStyle, &S::SetStyle,
+                                         SimplePanelStyleIdents, psText),
+          StringProp<S>("Text", &S::GetText, &S::SetText),
+          // No declared default: Visible is always stored.
+          BoolProp<S>("Visible", &S::GetVisible, &S::SetVisible, std::nullopt)}};
+  return Info;
+}
+
+TSimplePanelZorv::TSimplePanelZorv(TCustomStatusBarZorv* StatusBar) : FStatusBar(StatusBar) {}
+
+TSimplePanelZorv::~TSimplePanelZorv() {
+  FStatusBar = nullptr;
+}
+
+TPersistent* TSimplePanelZorv::GetOwner() const {
+  return FStatusBar;
+}
+
+void TSimplePanelZorv::InvalidateBarIf(bool Condition) const {
+  if (Condition && FStatusBar)
+    FStatusBar->Invalidate();
+}
+
+void TSimplePanelZorv::SetBevel(TPanelBevel Value) {
+  if (Value == FBevel)
+    return;
+  FBevel = Value;
+  InvalidateBarIf(true);
+}
+
+void TSimplePanelZorv::SetImageIndex(TImageIndex Value) {
+  if (Value == FImageIndex)
+    return;
+  FImageIndex = Value;
+  InvalidateBarIf(FStyle == psText);
+}
+
+void TSimplePanelZorv::SetMax(uint32_t Value) {
+  if (Value == FMax)
+    return;
+  FMax = Value;
+  InvalidateBarIf(FStyle == psProgress);
+}
+
+void TSimplePanelZorv::SetMin(uint32_t Value) {
+  if (Value == FMin)
+    return;
+  FMin = Value;
+  InvalidateBarIf(FStyle == psProgress);
+}
+
+void TSimplePanelZorv::SetPosition(uint32_t Value) {
+  Value = ClampPosition(Value, FMin, FMax);
+  if (Value == FPosition)
+    return;
+  const int32_t OldPercent = GetPercent();
+  FPosition = Value;
+  InvalidateBarIf(GetPercent() != OldPercent && FStyle == psProgress);
+}
+
+void TSimplePanelZorv::SetStyle(TSimplePanelStyle Value) {
+  if (Value == FStyle)
+    return;
+  FStyle = Value;
+  InvalidateBarIf(true);
+}
+
+void TSimplePanelZorv::SetText(const std::string& Value) {
+  if (Value == FText)
+    return;
+  FText = Value;
+  InvalidateBarIf(FStyle == psText);
+}
+
+void TSimplePanelZorv::SetVisible(bool Value) {
+  if (Value == FVisible)
+    return;
+  FVisible = Value;
+  InvalidateBarIf(true);
+}
+
+void TSimplePanelZorv::Assign(const TPersistent* Source) {
+  const auto* Other = dynamic_cast<const TSimplePanelZorv*>(Source);
+  if (!Other) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  SetBevel(Other->FBevel);
+  SetImageIndex(Other->FImageIndex);
+  SetMax(Other->FMax);
+  SetMin(Other->FMin);
+  SetPosition(Other->FPosition);
+  SetStyle(Other->FStyle);
+  SetText(Other->FText);
+  SetVisible(Other->FVisible);
+}

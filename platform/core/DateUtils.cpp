@@ -1,0 +1,105 @@
+#include "platform/core/DateUtils.h"
+
+#include <langinfo.h>
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+// Days from 1899-12-30 to the Unix epoch.
+constexpr double UnixEpochDays = 25569.0;
+
+// The system clock reads the coarse real-time clock, which costs no system call, and adds the
+// local offset from UTC. The offset is looked up again at most once a minute, so a change of
+// time zone or of daylight saving time shows within a minute without a time-zone lookup on
+// every read.
+class TSystemClock : public TClock {
+ public:
+  TDateTime Now() const override {
+    timespec Spec{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &Spec);
+    if (Spec.tv_sec >= FOffsetValidUntil) RefreshOffset(Spec.tv_sec);
+    const double Local = static_cast<double>(Spec.tv_sec + FOffset) + Spec.tv_nsec * 1e-9;
+    return Local / SecondsPerDay + UnixEpochDays;
+  }
+
+ private:
+  void RefreshOffset(time_t Seconds) const {
+    tzset();
+    tm Local{};
+    localtime_r(&Seconds, &Local);
+    FOffset = Local.tm_gmtoff;
+    FOffsetValidUntil = Seconds + 60;
+  }
+
+  mutable long FOffset = 0;
+  mutable time_t FOffsetValidUntil = 0;
+};
+
+const TSystemClock SystemClock;
+const TClock* CurrentClock = &SystemClock;
+
+// Splits a TDateTime into calendar fields, rounding to the nearest second.
+tm ToTm(TDateTime Value) {
+  const auto Seconds =
+      static_cast<time_t>(std::llround((Value - UnixEpochDays) * SecondsPerDay));
+  tm Result{};
+  gmtime_r(&Seconds, &Result);
+  return Result;
+}
+
+std::string Strftime(const std::string& Format, TDateTime Value) {
+  const tm Fields = ToTm(Value);
+  char Buffer[128];
+  const size_t Length = strftime(Buffer, sizeof Buffer, Format.c_str(), &Fields);
+  return std::string(Buffer, Length);
+}
+
+// The locale's time format without seconds and without a leading zero on 12-hour clocks.
+std::string ShortTimeFormat() {
+  std::string Format = nl_langinfo(T_FMT);
+  if (Format == "%r") Format = nl_langinfo(T_FMT_AMPM);
+  if (Format == "%T") Format = "%H:%M:%S";
+  for (const char* Seconds : {":%S", ".%S", "%S"}) {
+    const size_t At = Format.find(Seconds);
+    if (At != std::string::npos) Format.erase(At, std::string_view(Seconds).size());
+  }
+  const size_t Hour12 = Format.find("%I");
+  if (Hour12 != std::string::npos) Format.replace(Hour12, 2, "%-I");
+  return Format;
+}
+
+}  // namespace
+
+void SetClock(const TClock* Clock) { CurrentClock = Clock ? Clock : &SystemClock; }
+
+TDateTime Now() { return CurrentClock->Now(); }
+
+TDateTime Date() { return std::floor(Now()); }
+
+TDateTime Time() {
+  const TDateTime Value = Now();
+  return Value - std::floor(Value);
+}
+
+TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute, int Second) {
+  tm Fields{};
+  Fields.tm_year = Year - 1900;
+  Fields.tm_mon = Month - 1;
+  Fields.tm_mday = Day;
+  Fields.tm_hour = Hour;
+  Fields.tm_min = Minute;
+  Fields.tm_sec = Second;
+  return static_cast<double>(timegm(&Fields)) / SecondsPerDay + UnixEpochDays;
+}
+
+std::string DateToStr(TDateTime Value) { return Strftime(nl_langinfo(D_FMT), Value); }
+
+std::string FormatDateTime(std::string_view Format, TDateTime Value) {
+  if (Format == "t") return Strftime(ShortTimeFormat(), Value);
+  if (Format == "ddddd") return DateToStr(Value);
+  if (Format == "c") return DateToStr(Value) + " " + Strftime(ShortTimeFormat(), Value);
+  return std::string(Format);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Resources carried by the executable: bitmaps and other binary data by name, strings by id.
+// They are compiled into the binary and registered at start-up, before anything looks them up.
+
+// A module whose resources can be looked up. The framework knows one module, the executable.
+using HINSTANCE = struct TModuleInstance*;
+extern const HINSTANCE HInstance;
+
+// Registers Bytes under Name (names compare without regard to letter case); a later
+// registration under the same name replaces the earlier one. Bytes are not copied: they must
+// stay valid for the life of the process, as data compiled into the binary does.
+void RegisterResource(std::string_view Name, std::span<const uint8_t> Bytes);
+// The bytes registered under Name, or none.
+std::optional<std::span<const uint8_t>> FindResource(std::string_view Name);
+
+void RegisterStringResource(int Id, std::string_view Text);
+// The string registered under Id; raises EResNotFound "Resource string %d not found".
+std::string LoadResString(int Id);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// One argument of Format: a signed integer for %d or a string for %s.
+using TFormatArg = std::variant<int64_t, std::string>;
+
+// Formats Fmt with %d and %s (and %% for a percent sign). A directive whose argument is missing
+// or of the other kind raises EConvertError naming the format.
+std::string Format(std::string_view Fmt, std::initializer_list<TFormatArg> Args);
+
+std::string IntToStr(int64_t Value);
+
+// Compares ASCII letters without regard to case, as component names are compared.
+bool SameText(std::string_view A, std::string_view B);
+
+// Locale-aware, case-sensitive comparison under the user's collation; 0 means equal. Identical
+// strings compare equal without consulting the locale; strings that collate alike but differ
+// in their bytes are ordered by their bytes, so only identical strings are equal.
+int AnsiCompareStr(std::string_view A, std::string_view B);

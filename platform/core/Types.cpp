@@ -1,0 +1,13 @@
+#include "platform/core/Types.h"
+
+const TIdentMap AlignmentIdents{
+    "TAlignment",
+    {{taLeftJustify, "taLeftJustify"}, {taRightJustify, "taRightJustify"}, {taCenter, "taCenter"}}};
+
+const TIdentMap BiDiModeIdents{"TBiDiMode",
+                               {{bdLeftToRight, "bdLeftToRight"},
+                                {bdRightToLeft, "bdRightToLeft"},
+                                {bdRightToLeftNoAlign, "bdRightToLeftNoAlign"},
+                                {bdRightToLeftReadingOnly, "bdRightToLeftReadingOnly"}}};
+
+TSysLocale SysLocale;

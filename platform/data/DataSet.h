@@ -1,0 +1,154 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/data/DataEvents.h"
+#include "platform/data/Field.h"
+
+class TDataSource;
+
+// What a concrete dataset reports of one of its columns when it opens. Size 0 means that the
+// column declares no width.
+struct TFieldDef {
+  std::string Name;
+  TFieldType DataType = ftString;
+  int32_t Size = 0;
+};
+
+// A set of records with one current record, seen through its fields. TDataSet runs the states,
+// the navigation flags, editing and the notices to the attached data sources; a concrete
+// dataset (TTable) supplies the records through the Internal operations.
+//
+// Leaving a record that is being edited or inserted (scrolling, inserting another, refreshing,
+// closing) goes through CheckBrowseMode: a modified record is posted first, and when the post
+// is refused the error propagates and the dataset stays on the record in its edit state, so no
+// edit is ever lost silently; an unmodified one is cancelled. Only a dataset being destroyed
+// drops its edits.
+class TDataSet : public TComponent {
+  DECLARE_CLASS_INFO()
+
+ public:
+  ~TDataSet() override;
+
+  TDataSetState GetState() const { return FState; }
+  bool GetActive() const { return FState != dsInactive && FState != dsOpening; }
+  // Opens or closes. While the dataset is read from a form definition the value is kept and
+  // applied by Loaded.
+  void SetActive(bool Value);
+  // Opens on the first record; on failure the dataset stays closed and the error propagates.
+  void Open();
+  void Close();
+
+  // Navigation; each raises EDatabaseError on a closed dataset. MoveBy returns how far it moved.
+  void First();
+  void Last();
+  void Next() { MoveBy(1); }
+  void Prior() { MoveBy(-1); }
+  int MoveBy(int Distance);
+  // True after First (Last) or an attempt to move before the first (after the last) record;
+  // both for a dataset without records.
+  bool GetBof() const { return FBof; }
+  bool GetEof() const { return FEof; }
+  bool IsEmpty() const { return !FHasRecord; }
+  // The position of the current record (1 for the first) and the number of records; -1 for a
+  // dataset that keeps no such numbers.
+  virtual int GetRecNo() const { return -1; }
+  virtual int GetRecordCount() const { return -1; }
+
+  // Edit on an empty dataset inserts. Insert and Append start a new record holding the fields'
+  // default values; Post stores it, Cancel drops it. Delete removes the current record (or
+  // drops the one being inserted).
+  void Edit();
+  void Insert() { StartRecord(false); }
+  void Append() { StartRecord(true); }
+  // Checks each field's constraint before storing; a refused record keeps its state and values.
+  void Post();
+  void Cancel();
+  void Delete();
+  // Reads the records anew, staying on the current one while it exists.
+  void Refresh();
+  // True once a field of the record being edited or inserted was written.
+  bool GetModified() const { return FModified; }
+  // Asks the data links to finish, then posts a modified record or cancels an unmodified one.
+  void CheckBrowseMode();
+  // Asks the data links to write their controls' pending edits into the fields.
+  void UpdateRecord();
+
+  // The fields: the persistent ones when there are any (also while closed), otherwise, while
+  // open, one per column.
+  int GetFieldCount() const { return static_cast<int>(FFields.size()); }
+  TField* GetFields(int Index) const;
+  // The field of that name (not case-sensitive); FindField gives none, FieldByName raises
+  // EDatabaseError "Field '%s' not found".
+  TField* FindField(std::string_view FieldName) const;
+  TField* FieldByName(std::string_view FieldName) const;
+
+  void Loaded() override;
+
+ protected:
+  explicit TDataSet(TComponent* AOwner);
+
+  // What a concrete dataset supplies. Its destructor calls Close while its own parts exist.
+  //
+  // Opens the records (the state is dsOpening), leaves the cursor on the first one and
+  // describes the columns; raises EDatabaseError when it cannot.
+  virtual std::vector<TFieldDef> InternalOpen() = 0;
+  // Releases what InternalOpen took, also after an open that failed half-way.
+  virtual void InternalClose() = 0;
+  virtual bool InternalIsEmpty() const = 0;
+  // Moves up to Distance records (back when negative), stopping at the first or the last one;
+  // returns how far it moved. Called only when there are records.
+  virtual int InternalMoveBy(int Distance) = 0;
+  // Gives each field (SetFieldData) its value in the current record.
+  virtual void InternalLoadRecord() = 0;
+  // Stores the edited record, or adds the inserted one and makes it current.
+  virtual void InternalPost(bool Inserting) = 0;
+  // Removes the current record; the next one, or else the new last one, becomes current.
+  virtual void InternalDelete() = 0;
+  // Reads the records anew, keeping the cursor on the current one where it still exists.
+  virtual void InternalRefresh() = 0;
+
+  // True while the record being inserted was started by Append.
+  bool GetAppending() const { return FAppending; }
+  // Raise EDatabaseError unless the dataset is open (closed).
+  void CheckActive() const;
+  void CheckInactive() const;
+  static void SetFieldData(TField& Field, TFieldData Data) { Field.FData = std::move(Data); }
+
+ private:
+  friend class TField;
+  friend class TDataSource;
+
+  bool IsWriting() const { return FState == dsEdit || FState == dsInsert; }
+  void SetState(TDataSetState Value);
+  // Tells every attached data source; a source detached by an earlier one's handlers is skipped.
+  void DataEvent(TDataEvent Event, const TDataEventInfo& Info = {});
+  void AddField(TField* Field);
+  void RemoveField(TField* Field);
+  void FieldChanged(TField* Field);
+  void AddDataSource(TDataSource* Source);
+  void RemoveDataSource(TDataSource* Source);
+  void BindFields(const std::vector<TFieldDef>& Defs);
+  // Frees the fields made from the columns, or unbinds the persistent ones.
+  void ReleaseFields();
+  void ReleaseRecords();
+  // Takes the cursor's record (or its absence) into the fields and the navigation flags.
+  void Resync();
+  void StartRecord(bool Appending);
+  // Ends editing or inserting and announces the state and the data.
+  void ReturnToBrowse();
+
+  TDataSetState FState = dsInactive;
+  bool FStreamedActive = false;
+  bool FBof = true;
+  bool FEof = true;
+  bool FHasRecord = false;
+  bool FModified = false;
+  bool FAppending = false;
+  bool FDefaultFields = false;
+  std::vector<TField*> FFields;
+  std::vector<TDataSource*> FDataSources;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/core/Exceptions.h"
+
+// A dataset, field, expression or database that refuses an operation.
+DECLARE_EXCEPTION(EDatabaseError, Exception);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Numbers as text, independent of the process's locale: the decimal point is '.', the thousands
+// separator ','.
+
+// Value in the fewest characters that keep 15 significant digits ("0.1", "1234567", "1e+20").
+std::string FloatToStr(double Value);
+
+// Text as a number; blanks around it are ignored. Raises EConvertError
+// "'%s' is not a valid floating point value" for anything else, infinities and NaN included.
+double StrToFloat(std::string_view Text);
+
+// Value laid out by Format: '0' is a digit that is always shown, '#' a digit shown only when
+// significant, '.' the decimal point and ',' (before it) asks for thousands separators; text
+// before and after these is copied as it is ("#,##0 km2"). The value is rounded half away from
+// zero to the number of digits after the point; a minus sign goes in front of everything, and a
+// result of zero carries none. An empty Format gives FloatToStr.
+std::string FormatFloat(std::string_view Format, double Value);

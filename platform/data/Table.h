@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/data/DataSet.h"
+
+struct TTableCursor;
+
+// A table of an SQLite database. DatabaseName is a database alias (see DatabaseAliases.h),
+// TableName the table's name as the database knows it, whatever characters it holds.
+//
+// The records are in the order of their row ids, which is the order they were added in. Open
+// reads the row ids once; from then on RecNo, RecordCount and every move cost the same on a
+// table of a million rows as on a small one, and the current record is read by its row id. A
+// record added by Post takes its place in that order. Without persistent fields, TEXT-like
+// columns become TStringField and numeric ones TFloatField; columns that declare no type are
+// shown as text.
+class TTable : public TDataSet {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TTable(TComponent* AOwner);
+  ~TTable() override;
+
+  const std::string& GetDatabaseName() const { return FDatabaseName; }
+  // Raises EDatabaseError while the table is open, as SetTableName does.
+  void SetDatabaseName(const std::string& Value);
+  const std::string& GetTableName() const { return FTableName; }
+  void SetTableName(const std::string& Value);
+
+  // RecNo is 0 on an empty table; while a record is inserted it is that record's place (the
+  // current record's for Insert, after the last for Append). Both raise EDatabaseError on a
+  // closed table.
+  int GetRecNo() const override;
+  int GetRecordCount() const override;
+
+ protected:
+  // Raises EDatabaseError "Cannot open table '<table>' of database '<alias>' (<file>): <reason>".
+  std::vector<TFieldDef> InternalOpen() override;
+  void InternalClose() override;
+  bool InternalIsEmpty() const override;
+  int InternalMoveBy(int Distance) override;
+  void InternalLoadRecord() override;
+  void InternalPost(bool Inserting) override;
+  void InternalDelete() override;
+  void InternalRefresh() override;
+
+ private:
+  std::string FDatabaseName;
+  std::string FTableName;
+  std::unique_ptr<TTableCursor> FCursor;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Persistent.h"
+#include "platform/graphics/Colors.h"
+
+enum TBrushStyle : uint8_t { bsSolid, bsClear };
+extern const TIdentMap BrushStyleIdents;
+
+// How a canvas fills areas and the background of text: solid in a colour, or clear, which
+// leaves what lies beneath untouched. A new brush is solid white.
+class TBrush : public TPersistent {
+  DECLARE_CLASS_INFO()
+
+ public:
+  TBrush() = default;
+  TBrush(const TBrush&) = delete;
+  TBrush& operator=(const TBrush&) = delete;
+
+  TColor GetColor() const { return FColor; }
+  // Also makes a clear brush solid: asking for a colour means filling with it.
+  void SetColor(TColor Value);
+  TBrushStyle GetStyle() const { return FStyle; }
+  void SetStyle(TBrushStyle Value) { FStyle = Value; }
+
+  void Assign(const TPersistent* Source) override;
+
+ private:
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = bsSolid;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Handles.h"
+
+// Device contexts: what drawing calls draw on. A context carries its target (a bitmap selected
+// into it, or nothing for the screen context that only measures) and the font, text colour,
+// background mode and brush that a canvas selects into it. Coordinates are logical pixels
+// whatever the device pixel ratio of the target.
+
+// The raster operation of BitBlt that copies the source as it is.
+constexpr uint32_t SRCCOPY = 0x00CC0020;
+// What GetPixel and SetPixel give for a point outside the target.
+constexpr TColorRef CLR_INVALID = 0xFFFFFFFF;
+
+// A context of the window Wnd, given back with ReleaseDC. GetDC(nullptr) gives a context of the
+// screen: it measures text but draws nothing.
+HDC GetDC(HWND Wnd);
+int ReleaseDC(HWND Wnd, HDC DC);
+// A memory context with no bitmap selected yet, freed with DeleteDC. All memory contexts are
+// alike, so Reference only mirrors the usual call.
+HDC CreateCompatibleDC(HDC Reference);
+bool DeleteDC(HDC DC);
+// Selects Bitmap into a memory context and returns the bitmap selected before (none at first),
+// so that the caller can put it back.
+HBITMAP SelectObject(HDC DC, HBITMAP Bitmap);
+// Copies the W x H area at (SX, SY) of Src to (X, Y) of Dest. Only SRCCOPY is supported; false
+// for another operation or when either context has nothing to copy from or to.
+bool BitBlt(HDC Dest, int32_t X, int32_t Y, int32_t W, int32_t H, HDC Src, int32_t SX,
+            int32_t SY, uint32_t Rop);
+TColorRef GetPixel(HDC DC, int32_t X, int32_t Y);
+// Sets one logical pixel (all the device pixels it covers) and returns the colour set.
+TColorRef SetPixel(HDC DC, int32_t X, int32_t Y, TColorRef Color);
+
+// Windows belong to the controls layer, which installs how a window's context is made (a
+// context with the window's surface as its bitmap). Until one is installed GetDC of a window
+// gives none. The context made is the caller's, released with ReleaseDC.
+using TWindowDCProvider = std::function<HDC(HWND)>;
+void SetWindowDCProvider(TWindowDCProvider Provider);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Events.h"
+#include "platform/core/Persistent.h"
+#include "platform/core/Sets.h"
+#include "platform/graphics/Colors.h"
+
+enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = TSet<TFontStyle, uint8_t>;
+extern const TIdentMap FontStyleIdents;
+
+// Logical pixels per inch of the screen; font sizes in points convert through it.
+constexpr int ScreenPixelsPerInch = 96;
+
+// Text attributes. A new font has the framework's default attributes: "MS Sans Serif", height
+// -11 (8 points), clWindowText, no style. OnChange fires when, and only when, an attribute
+// actually changed, once per write or Assign.
+class TFont : public TPersistent {
+  DECLARE_CLASS_INFO()
+
+ public:
+  TFont() = default;
+  TFont(const TFont&) = delete;
+  TFont& operator=(const TFont&) = delete;
+
+  const std::string& GetName() const { return FName; }
+  void SetName(const std::string& Value);
+  // Negative: character height in pixels; positive: cell height.
+  int32_t GetHeight() const { return FHeight; }
+  void SetHeight(int32_t Value);
+  // Size in points, derived from Height.
+  int32_t GetSize() const;
+  void SetSize(int32_t Value);
+  TColor GetColor() const { return FColor; }
+  void SetColor(TColor Value);
+  TFontStyles GetStyle() const { return FStyle; }
+  void SetStyle(TFontStyles Value);
+
+  TNotifyEvent OnChange;
+
+  void Assign(const TPersistent* Source) override;
+  bool SameAttributes(const TFont& Other) const;
+
+ private:
+  void Changed();
+
+  std::string FName = "MS Sans Serif";
+  int32_t FHeight = -11;
+  TColor FColor = clWindowText;
+  TFontStyles FStyle;
+};

@@ -1,0 +1,244 @@
+#include "platform/graphics/ImageList.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/TypInfo.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DeviceContextPrivate.h"
+#include "platform/graphics/QtColors.h"
+
+// Images of Cx x Cy logical pixels, premultiplied, fully transparent where masked.
+struct TImageListHandle {
+  int32_t Cx = 16;
+  int32_t Cy = 16;
+  std::vector<QImage> Images;
+};
+
+namespace {
+
+// Tells whether the device pixel (X, Y) of a strip, of colour Pixel, is to be transparent.
+using TMaskTest = std::function<bool(int X, int Y, QRgb Pixel)>;
+
+// Cuts Strip into as many images of the list's size as fit side by side and appends them;
+// returns the index of the first, or -1 when none fits.
+int32_t AppendImages(TImageListHandle& List, const QImage& Strip, const TMaskTest& IsMasked) {
+  const double Ratio = Strip.devicePixelRatio();
+  const int Count = static_cast<int>(Strip.width() / Ratio) / List.Cx;
+  if (Count <= 0)
+    return -1;
+  const auto First = static_cast<int32_t>(List.Images.size());
+  // Parts of an image below the strip's last row come out transparent.
+  const QImage Source = Strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int I = 0; I < Count; ++I) {
+    const QRect Area = QRectF(I * List.Cx * Ratio, 0, List.Cx * Ratio, List.Cy * Ratio).toRect();
+    QImage Image = Source.copy(Area);
+    for (int Y = 0; Y < Image.height(); ++Y) {
+      auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));
+      for (int X = 0; X < Image.width(); ++X)
+        if (IsMasked(Area.left() + X, Area.top() + Y, Line[X]))
+          Line[X] = 0;
+    }
+    List.Images.push_back(std::move(Image));
+  }
+  return First;
+}
+
+// Pixels of the colour Mask are transparent; CLR_NONE masks nothing.
+TMaskTest ColorMask(TColorRef Mask) {
+  return [Mask](int, int, QRgb Pixel) { return Mask != CLR_NONE && ToColorRef(Pixel) == Mask; };
+}
+
+// Pixels under white pixels of Mask are transparent.
+TMaskTest BitmapMask(const TBitmap* Mask) {
+  if (!Mask)
+    return [](int, int, QRgb) { return false; };
+  const QImage& Image = Mask->GetHandle()->Image;
+  return [&Image](int X, int Y, QRgb) {
+    return Image.valid(X, Y) && ToColorRef(Image.pixel(X, Y)) == RGB(255, 255, 255);
+  };
+}
+
+// The image in one colour wherever it is opaque.
+QImage Silhouette(const QImage& Image, TColorRef Color) {
+  QImage Result = Image;
+  QPainter Painter(&Result);
+  Painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  Painter.fillRect(Result.rect(), ToQColor(Color));
+  return Result;
+}
+
+// Form definitions name image lists by class, so the class is known from the start.
+[[maybe_unused]] const bool ImageListRegistered =
+    (RegisterClass(TImageList::StaticClassInfo()), true);
+
+}  // namespace
+
+const TClassInfo& TChangeLink::StaticClassInfo() {
+  static const TClassInfo Info{.Name = "TChangeLink", .Parent = &TObject::StaticClassInfo()};
+  return Info;
+}
+
+TChangeLink::~TChangeLink() {
+  if (FSender)
+    FSender->UnRegisterChanges(this);
+}
+
+void TChangeLink::Change() {
+  if (OnChange.Assigned())
+    OnChange(FSender);
+}
+
+const TClassInfo& TCustomImageList::StaticClassInfo() {
+  static const TClassInfo Info{
+      .Name = "TCustomImageList",
+      .Parent = &TComponent::StaticClassInfo(),
+      .Properties = {IntegerProp<TCustomImageList, int32_t>("Height", &TCustomImageList::GetHeight,
+                                                            &TCustomImageList::SetHeight, 16),
+                     IntegerProp<TCustomImageList, int32_t>("Width", &TCustomImageList::GetWidth,
+                                                            &TCustomImageList::SetWidth, 16)}};
+  return Info;
+}
+
+const TClassInfo& TImageList::StaticClassInfo() {
+  static const TClassInfo Info{.Name = "TImageList",
+                               .Parent = &TCustomImageList::StaticClassInfo(),
+                               .Create = [](TPersistent* Owner) -> TPersistent* {
+                                 return new TImageList(dynamic_cast<TComponent*>(Owner));
+                               }};
+  return Info;
+}
+
+TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
+
+TCustomImageList::~TCustomImageList() {
+  for (TChangeLink* Link : FChangeLinks)
+    Link->SetSender(nullptr);
+  ImageList_Destroy(FHandle);
+}
+
+int32_t TCustomImageList::GetCount() const {
+  return FHandle ? static_cast<int32_t>(FHandle->Images.size()) : 0;
+}
+
+void TCustomImageList::SetSize(int32_t AWidth, int32_t AHeight) {
+  if (AWidth < 1 || AHeight < 1)
+    throw EInvalidOp("Invalid image size");
+  if (AWidth == FWidth && AHeight == FHeight)
+    return;
+  FWidth = AWidth;
+  FHeight = AHeight;
+  if (FHandle)
+    *FHandle = TImageListHandle{FWidth, FHeight, {}};
+  Change();
+}
+
+HIMAGELIST TCustomImageList::HandleNeeded() {
+  if (!FHandle)
+    FHandle = new TImageListHandle{FWidth, FHeight, {}};
+  return FHandle;
+}
+
+int32_t TCustomImageList::Add(TBitmap* Image, TBitmap* Mask) {
+  if (!Image)
+    return -1;
+  const int32_t Index = AppendImages(*HandleNeeded(), Image->GetHandle()->Image, BitmapMask(Mask));
+  if (Index >= 0)
+    Change();
+  return Index;
+}
+
+int32_t TCustomImageList::AddMasked(TBitmap* Image, TColor MaskColor) {
+  if (!Image)
+    return -1;
+  const int32_t Index = AppendImages(*HandleNeeded(), Image->GetHandle()->Image,
+                                     ColorMask(ColorToRGB(MaskColor)));
+  if (Index >= 0)
+    Change();
+  return Index;
+}
+
+void TCustomImageList::Clear() {
+  if (FHandle)
+    FHandle->Images.clear();
+  Change();
+}
+
+void TCustomImageList::Draw(TCanvas* Canvas, int32_t X, int32_t Y, int32_t Index,
+                            bool Enabled) const {
+  if (Index < 0 || Index >= GetCount())
+    return;
+  const QImage& Image = FHandle->Images[static_cast<size_t>(Index)];
+  QPainter Painter;
+  if (!StartPainting(Painter, Canvas->GetHandle()))
+    return;
+  if (Enabled) {
+    Painter.drawImage(QPoint(X, Y), Image);
+    return;
+  }
+  Painter.drawImage(QPoint(X + 1, Y + 1), Silhouette(Image, ColorToRGB(clBtnHighlight)));
+  Painter.drawImage(QPoint(X, Y), Silhouette(Image, ColorToRGB(clBtnShadow)));
+}
+
+void TCustomImageList::SetHandle(HIMAGELIST Value) {
+  if (Value == FHandle)
+    return;
+  ImageList_Destroy(FHandle);
+  FHandle = Value;
+  if (FHandle) {
+    FWidth = FHandle->Cx;
+    FHeight = FHandle->Cy;
+  }
+  Change();
+}
+
+void TCustomImageList::RegisterChanges(TChangeLink* Value) {
+  if (!Value || std::find(FChangeLinks.begin(), FChangeLinks.end(), Value) != FChangeLinks.end())
+    return;
+  if (Value->GetSender())
+    Value->GetSender()->UnRegisterChanges(Value);
+  Value->SetSender(this);
+  FChangeLinks.push_back(Value);
+}
+
+void TCustomImageList::UnRegisterChanges(TChangeLink* Value) {
+  const auto It = std::find(FChangeLinks.begin(), FChangeLinks.end(), Value);
+  if (It == FChangeLinks.end())
+    return;
+  FChangeLinks.erase(It);
+  Value->SetSender(nullptr);
+}
+
+void TCustomImageList::Change() {
+  // A handler may register or unregister links while they are told, so the list is walked by
+  // index against its current length.
+  for (size_t I = 0; I < FChangeLinks.size(); ++I)
+    FChangeLinks[I]->Change();
+  if (OnChange.Assigned())
+    OnChange(this);
+}
+
+HIMAGELIST ImageList_LoadBitmap(HINSTANCE, std::string_view ResourceName, int Cx, int,
+                                TColorRef Mask) {
+  const auto Bytes = FindResource(ResourceName);
+  if (!Bytes || Cx < 1)
+    return nullptr;
+  TBitmap Bitmap;
+  try {
+    Bitmap.LoadFromBytes(*Bytes);
+  } catch (const EInvalidGraphic&) {
+    // Data that is not a bitmap is a missing bitmap to the caller, which gets no list.
+    return nullptr;
+  }
+  auto* List = new TImageListHandle{Cx, Bitmap.GetHeight(), {}};
+  AppendImages(*List, Bitmap.GetHandle()->Image, ColorMask(Mask));
+  return List;
+}
+
+bool ImageList_Destroy(HIMAGELIST List) {
+  if (!List)
+    return false;
+  delete List;
+  return true;
+}

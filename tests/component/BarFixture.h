@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "component/StatusBar.h"
+
+// A 400 x 20 bar with no parent form (so no size grip) and an empty repaint region.
+class BarFixture : public testing::Test {
+ protected:
+  BarFixture() : Bar(std::make_unique<TStatusbarZorv>(nullptr)) {
+    Bar->SetWidth(400);
+    Bar->ValidateAll();
+  }
+
+  TPanelItem* AddPanel(int32_t Width = 50) {
+    TPanelItem* Panel = Bar->GetPanels()->Add();
+    Panel->SetWidth(Width);
+    return Panel;
+  }
+  // Forgets what is waiting to be repainted, so a test sees only what follows.
+  void Painted() { Bar->ValidateAll(); }
+  const TUpdateRegion& Repaint() const { return Bar->GetUpdateRegion(); }
+
+  std::unique_ptr<TStatusbarZorv> Bar;
+};
