@@ -121,3 +121,29 @@ void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
       InvalidateRect(Panel->GetRect());
   }
 }
+
+namespace {
+
+// The styles each trigger refreshes.
+const TPanelStyles TimerStyles{psNumLock, psCaps, psInsert, psDate, psTime};
+const TPanelStyles DataStyles{psDataState, psFieldValue, psRecCount};
+const TPanelStyles EditingStyles{psDataState, psFieldValue};
+
+}  // namespace
+
+void TCustomStatusBarZorv::DataLinkActiveChanged() {
+  RefreshPanels(DataStyles);
+}
+
+void TCustomStatusBarZorv::DataLinkDataChanged() {
+  RefreshPanels(DataStyles);
+}
+
+void TCustomStatusBarZorv::DataLinkEditingChanged() {
+  RefreshPanels(EditingStyles);
+}
+
+void TCustomStatusBarZorv::WMTimer(TMessage&) {
+  if (FPanels->GetCount() != 0)
+    RefreshPanels(TimerStyles);
+}

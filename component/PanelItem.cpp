@@ -278,7 +278,7 @@ void TPanelItem::UpdateAutoWidth() const {
   if (!FAutoSize)
     return;
   TCustomStatusBarZorv* Bar = GetStatusBar();
-  if (Bar && Bar->IsOwnedByForm())
+  if (Bar && Bar->GetOwnerForm())
     FWidth = CalcAutoWidth();
 }
 

@@ -1,6 +1,7 @@
 #include "component/DataStates.h"
 #include "component/Painting.h"
 #include "component/StatusBar.h"
+#include "platform/data/DataSource.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/ImageList.h"

@@ -1,10 +1,16 @@
 #include "component/StatusBar.h"
 
+#include "component/StatusbarDataLink.h"
+#include "platform/controls/Menus.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
+#include "platform/data/DataSource.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageList.h"
 
 const TClassInfo& TCustomStatusBarZorv::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TCustomStatusBarZorv",
-                               .Parent = &TControl::StaticClassInfo()};
+                               .Parent = &TCustomControl::StaticClassInfo()};
   return Info;
 }
 
@@ -24,8 +30,10 @@ const TClassInfo& TStatusbarZorv::StaticClassInfo() {
                                  std::nullopt, &B::IsBiDiModeStored),
           IntegerProp<B, TColor>("Color", &B::GetColor, &B::SetColor, clWindow, &B::IsColorStored,
                                  &ColorIdents),
+          ComponentProp<B, TDataSource>("DataSource", &B::GetDataSource, &B::SetDataSource),
           BoolProp<B>("Enabled", &B::GetEnabled, &B::SetEnabled, true),
           ObjectProp<B>("Font", &B::GetFont, &B::IsFontStored),
+          ComponentProp<B, TCustomImageList>("Images", &B::GetImages, &B::SetImages),
           ObjectProp<B>("Panels", &B::GetPanels),
           BoolProp<B>("ParentBiDiMode", &B::GetParentBiDiMode, &B::SetParentBiDiMode, true),
           BoolProp<B>("ParentFont", &B::GetParentFont, &B::SetParentFont, true),
@@ -34,21 +42,101 @@ const TClassInfo& TStatusbarZorv::StaticClassInfo() {
           BoolProp<B>("SizeGrip", &B::GetSizeGrip, &B::SetSizeGrip, true),
           BoolProp<B>("ShowHint", &B::GetShowHint, &B::SetShowHint, std::nullopt,
                       &B::IsShowHintStored),
-          BoolProp<B>("Visible", &B::GetVisible, &B::SetVisible, true)}};
+          BoolProp<B>("Visible", &B::GetVisible, &B::SetVisible, true),
+          EventProp<B>("OnClick", &B::OnClick),
+          EventProp<B>("OnDblClick", &B::OnDblClick),
+          EventProp<B>("OnMouseDown", &B::OnMouseDown),
+          EventProp<B>("OnMouseMove", &B::OnMouseMove),
+          EventProp<B>("OnMouseUp", &B::OnMouseUp)}};
   return Info;
 }
 
-TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner) : TControl(AOwner) {
+namespace {
+
+constexpr UINT_PTR RefreshTimerId = 1;
+constexpr uint32_t RefreshInterval = 50;
+
+}  // namespace
+
+TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner) : TCustomControl(AOwner) {
   SetAlign(alBottom);
   SetHeight(20);
+  FDataLink = std::make_unique<TStatusbarZorvDataLink>(this);
   FPanels = std::make_unique<TPanelItems>(this);
+  FImageChangeLink = std::make_unique<TChangeLink>();
+  FImageChangeLink->OnChange = TNotifyEvent(this, &TCustomStatusBarZorv::ImageListChange);
   FSimplePanel = std::make_unique<TSimplePanelZorv>(this);
+  const TComponentState State = GetComponentState();
+  if (!State.Contains(csDesigning) || State.Contains(csDestroying))
+    FObjectInstance = MakeObjectInstance([this](TMessage& M) { OwnerWndProc(M); });
+  FBuffer = std::make_unique<TBitmap>();
 }
 
 TCustomStatusBarZorv::~TCustomStatusBarZorv() {
   Destroying();
   FSimplePanel.reset();
+  FDataLink.reset();
+  FImageChangeLink.reset();
   FPanels.reset();
+  FBuffer.reset();
+  // Destruction never makes a window: a bar without one has no timer.
+  if (HandleAllocated())
+    UpdateTimer(false);
+  UnhookOwner();
+}
+
+void TCustomStatusBarZorv::CreateWnd() {
+  // A bar without a parent simply has no window.
+  if (!GetParent())
+    return;
+  TCustomControl::CreateWnd();
+  UpdateTimer(true);
+}
+
+void TCustomStatusBarZorv::Loaded() {
+  TCustomControl::Loaded();
+  HookOwner();
+}
+
+void TCustomStatusBarZorv::UpdateTimer(bool Enable) {
+  KillTimer(GetHandle(), RefreshTimerId);
+  if (Enable && SetTimer(GetHandle(), RefreshTimerId, RefreshInterval, nullptr) == 0)
+    throw EOutOfResources("Not enough timers available");
+}
+
+void TCustomStatusBarZorv::WndProc(TMessage& Message) {
+  // The timer's ticks are consumed here and never reach the default handling.
+  if (Message.Msg == WM_TIMER) {
+    WMTimer(Message);
+    return;
+  }
+  TCustomControl::WndProc(Message);
+}
+
+TDataSource* TCustomStatusBarZorv::GetDataSource() const {
+  return FDataLink ? FDataLink->GetDataSource() : nullptr;
+}
+
+void TCustomStatusBarZorv::SetDataSource(TDataSource* Value) {
+  FDataLink->SetDataSource(Value);
+  if (!GetComponentState().Contains(csLoading))
+    DataLinkDataChanged();
+  if (Value)
+    Value->FreeNotification(this);
+}
+
+void TCustomStatusBarZorv::SetImages(TCustomImageList* Value) {
+  if (FImages)
+    FImages->UnRegisterChanges(FImageChangeLink.get());
+  FImages = Value;
+  if (Value) {
+    Value->RegisterChanges(FImageChangeLink.get());
+    Value->FreeNotification(this);
+  }
+}
+
+void TCustomStatusBarZorv::ImageListChange(TObject*) {
+  Invalidate();
 }
 
 void TCustomStatusBarZorv::SetSizeGrip(bool Value) {
@@ -56,6 +144,22 @@ void TCustomStatusBarZorv::SetSizeGrip(bool Value) {
     return;
   FSizeGrip = Value;
   Invalidate();
+}
+
+void TCustomStatusBarZorv::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomControl::Notification(AComponent, Operation);
+  if (Operation != opRemove)
+    return;
+  // The removed component is being destroyed: it is only compared, never used.
+  for (int I = 0; FPanels && I < FPanels->GetCount(); ++I) {
+    TPanelItem* Panel = FPanels->GetItem(I);
+    if (Panel->GetPopupMenu() && Panel->GetPopupMenu() == AComponent)
+      Panel->SetPopupMenu(nullptr);
+  }
+  if (FImages && AComponent == FImages)
+    FImages = nullptr;
+  if (FDataLink && AComponent == GetDataSource())
+    SetDataSource(nullptr);
 }
 
 TPanelItem* TCustomStatusBarZorv::FindPanel(const std::string& Name) const {
@@ -75,8 +179,8 @@ void TCustomStatusBarZorv::UpdatePanel(int Index) {
 }
 
 void TCustomStatusBarZorv::CMFontChanged(TMessage& Message) {
-  TControl::CMFontChanged(Message);
-  if (FSimplePanel->GetVisible())
+  TCustomControl::CMFontChanged(Message);
+  if (!HandleAllocated() || FSimplePanel->GetVisible())
     return;
   for (int I = 0; I < FPanels->GetCount(); ++I) {
     TPanelItem* Panel = FPanels->GetItem(I);
@@ -86,8 +190,8 @@ void TCustomStatusBarZorv::CMFontChanged(TMessage& Message) {
 }
 
 void TCustomStatusBarZorv::CMBiDiModeChanged(TMessage& Message) {
-  TControl::CMBiDiModeChanged(Message);
-  if (FSimplePanel->GetVisible())
+  TCustomControl::CMBiDiModeChanged(Message);
+  if (!HandleAllocated() || FSimplePanel->GetVisible())
     return;
   for (int I = 0; I < FPanels->GetCount(); ++I) {
     TPanelItem* Panel = FPanels->GetItem(I);

@@ -5,11 +5,20 @@
 
 #include "component/PanelItems.h"
 #include "component/SimplePanel.h"
-#include "platform/controls/Control.h"
+#include "platform/controls/WinControl.h"
+#include "platform/controls/Windows.h"
 
-// The status bar: a control docked at the bottom of its parent that shows a row of panels, or
-// a single simple panel instead, with a size grip at its trailing corner.
-class TCustomStatusBarZorv : public TControl {
+class TBitmap;
+class TChangeLink;
+class TCustomForm;
+class TCustomImageList;
+class TDataSource;
+class TStatusbarZorvDataLink;
+
+// The status bar: a custom-painted control docked at the bottom of its parent that shows a row
+// of panels, or a single simple panel instead, with a size grip at its trailing corner. Its
+// live panels follow a 50 ms timer on its window and the notices of its data link.
+class TCustomStatusBarZorv : public TCustomControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -20,31 +29,69 @@ class TCustomStatusBarZorv : public TControl {
   TSimplePanelZorv* GetSimplePanel() const { return FSimplePanel.get(); }
   bool GetSizeGrip() const { return FSizeGrip; }
   void SetSizeGrip(bool Value);
+  TCustomImageList* GetImages() const { return FImages; }
+  void SetImages(TCustomImageList* Value);
+  TDataSource* GetDataSource() const;
+  void SetDataSource(TDataSource* Value);
 
   // The first panel whose Name equals Name (case-sensitive, locale-aware), or none.
   TPanelItem* FindPanel(const std::string& Name) const;
   // Repaints the panel at Index, or the whole bar for a negative Index.
   void UpdatePanel(int Index);
+  // Brings every visible panel of the given styles up to date and repaints those that changed.
+  void RefreshPanels(TPanelStyles Styles);
+  // The data link's reactions: each refreshes the data styles it concerns.
+  void DataLinkActiveChanged();
+  void DataLinkDataChanged();
+  void DataLinkEditingChanged();
 
   // The grip's rectangle: 14 pixels at the trailing edge while a grip is offered and usable.
   TRect GetSizeGripRect() const;
   // The index of the first panel whose rectangle contains P, or -1.
   int PanelAtPos(TPoint P) const;
-  // Whether the bar's owner is a form, on whose canvas auto-sized panels are measured.
-  bool IsOwnedByForm() const;
+  // The form that owns the bar, on whose canvas auto-sized panels are measured, or none.
+  TCustomForm* GetOwnerForm() const;
+
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void Loaded() override;
 
  protected:
+  void CreateWnd() override;
+  void Paint() override;
+  void WndProc(TMessage& Message) override;
   void CMFontChanged(TMessage& Message) override;
   void CMBiDiModeChanged(TMessage& Message) override;
+  void WMLButtonDown(TMessage& Message) override;
+  void WMMouseMove(TMessage& Message) override;
+  void WMRButtonUp(TMessage& Message) override;
+  void Click() override;
+  void DblClick() override;
 
  private:
+  void WMTimer(TMessage& Message);
+  void UpdateTimer(bool Enable);
+  void ImageListChange(TObject* Sender);
+  void UpdateHint(int Index);
+  void HookOwner();
+  void UnhookOwner();
+  void OwnerWndProc(TMessage& Message);
+  // The panel under the mouse cursor whose event of the given kind is ready to be raised.
+  TPanelItem* ClickablePanelAtCursor(TPanelNotifyEvent TPanelItem::*Event) const;
   // The grip sizes the form the bar sits on, so it needs a sizeable form as parent.
   bool HasSizeableParentForm() const;
 
+  int FHintPanel = 0;
+  std::unique_ptr<TStatusbarZorvDataLink> FDataLink;
+  std::unique_ptr<TChangeLink> FImageChangeLink;
+  TCustomImageList* FImages = nullptr;
   std::unique_ptr<TPanelItems> FPanels;
   bool FSizeGrip = true;
   bool FMaximized = false;
+  std::unique_ptr<TBitmap> FBuffer;
   std::unique_ptr<TSimplePanelZorv> FSimplePanel;
+  HWND FOwnerHandle = nullptr;
+  WNDPROC FObjectInstance = nullptr;
+  LONG_PTR FOldWndProc = 0;
 };
 
 // The status bar as forms store it: it publishes the properties and adds nothing else.

@@ -258,9 +258,11 @@ TPropInfo ComponentProp(std::string_view Name, Getter Get, Setter Set) {
   return P;
 }
 
-// An event property bound to the field Field of type Ev (a TEvent).
-template <class C, class Ev>
-TPropInfo EventProp(std::string_view Name, Ev C::*Field) {
+// An event property of class C bound to the field Field of type Ev (a TEvent), which C may
+// inherit from a base Owner.
+template <class C, class Ev, class Owner>
+TPropInfo EventProp(std::string_view Name, Ev Owner::*Field) {
+  static_assert(std::is_base_of_v<Owner, C>);
   TPropInfo P;
   P.Name = Name;
   P.Kind = tkMethod;

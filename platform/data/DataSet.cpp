@@ -55,6 +55,7 @@ void TDataSet::Open() {
     FState = dsInactive;
     throw;
   }
+  FBof = true;
   SetState(dsBrowse);
   DataEvent(deDataSetChange);
 }

@@ -1,5 +1,7 @@
 #include "platform/data/DatabaseAliases.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -32,12 +34,14 @@ std::string DefaultSampleFile() {
   std::filesystem::path DataHome;
   // The data directory must be absolute; a relative XDG_DATA_HOME is ignored, as the XDG base
   // directory rules ask.
-  if (const char* Xdg = std::getenv("XDG_DATA_HOME"); Xdg && std::filesystem::path(Xdg).is_absolute())
+  if (const char* Xdg = std::getenv("XDG_DATA_HOME");
+      Xdg && std::filesystem::path(Xdg).is_absolute())
     DataHome = Xdg;
   else if (const char* Home = std::getenv("HOME"); Home && *Home)
     DataHome = std::filesystem::path(Home) / ".local" / "share";
   else
-    throw EDatabaseError("The user's data directory is unknown: neither XDG_DATA_HOME nor HOME is set");
+    throw EDatabaseError(
+        "The user's data directory is unknown: neither XDG_DATA_HOME nor HOME is set");
   return (DataHome / "zorv-statusbar" / "DBDEMOS.sqlite").string();
 }
 

@@ -65,7 +65,7 @@ class TEvaluator {
 
   [[noreturn]] void Unexpected() const {
     if (FToken.Kind == tkEnd)
-      Fail("a value is missing at the end");
+      Fail("the expression ends too soon");
     Fail(Format("unexpected '%s' at position %d",
                 {FToken.Text, static_cast<int64_t>(FToken.Position)}));
   }
@@ -91,8 +91,8 @@ class TEvaluator {
       FToken.Kind = tkName;
     } else {
       const std::string_view Rest = FText.substr(FPos);
-      const bool TwoChars = Rest.starts_with("<=") || Rest.starts_with(">=") ||
-                            Rest.starts_with("<>");
+      const bool TwoChars =
+          Rest.starts_with("<=") || Rest.starts_with(">=") || Rest.starts_with("<>");
       if (!TwoChars && std::string_view("=<>()-").find(C) == std::string_view::npos)
         Fail(Format("unexpected character '%s' at position %d",
                     {std::string(1, C), static_cast<int64_t>(FPos + 1)}));

@@ -45,8 +45,7 @@ const TClassInfo& TField::StaticClassInfo() {
           StringProp<P>("CustomConstraint", &P::GetCustomConstraint, &P::SetCustomConstraint),
           StringProp<P>("ConstraintErrorMessage", &P::GetConstraintErrorMessage,
                         &P::SetConstraintErrorMessage),
-          StringProp<P>("DefaultExpression", &P::GetDefaultExpression,
-                        &P::SetDefaultExpression)}};
+          StringProp<P>("DefaultExpression", &P::GetDefaultExpression, &P::SetDefaultExpression)}};
   return Info;
 }
 
@@ -115,12 +114,11 @@ void TField::SetData(TFieldData Value) {
 void TField::CheckConstraint() const {
   if (FCustomConstraint.empty())
     return;
-  const TExprValue Result =
-      EvaluateExpression(FCustomConstraint, [this](std::string_view Name) {
-        return SameText(Name, "X") || SameText(Name, FFieldName)
-                   ? std::optional<TExprValue>(ToExprValue(FData))
-                   : std::nullopt;
-      });
+  const TExprValue Result = EvaluateExpression(FCustomConstraint, [this](std::string_view Name) {
+    return SameText(Name, "X") || SameText(Name, FFieldName)
+               ? std::optional<TExprValue>(ToExprValue(FData))
+               : std::nullopt;
+  });
   if (Result != TExprValue(false))
     return;
   throw EDatabaseError(FConstraintErrorMessage.empty()
@@ -178,8 +176,7 @@ const TClassInfo& TFloatField::StaticClassInfo() {
       .Create = [](TPersistent* Owner) -> TPersistent* {
         return new TFloatField(static_cast<TComponent*>(Owner));
       },
-      .Properties = {
-          StringProp<P>("DisplayFormat", &P::GetDisplayFormat, &P::SetDisplayFormat)}};
+      .Properties = {StringProp<P>("DisplayFormat", &P::GetDisplayFormat, &P::SetDisplayFormat)}};
   return Info;
 }
 

@@ -100,7 +100,8 @@ class TField : public TComponent {
   uint64_t const FCreationIndex;
 };
 
-// A text field. Size is the width in characters that editors offer; values are stored whole.
+// A text field. Size is the width in characters that editors offer (0: the column declares
+// none); values are stored whole, never cut to it.
 class TStringField : public TField {
   DECLARE_CLASS_INFO()
 

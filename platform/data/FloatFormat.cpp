@@ -51,7 +51,8 @@ TPattern ParsePattern(std::string_view Format) {
 // The shortest decimal text that reads back as Value, without exponent: "2.5", "1005".
 std::string PlainDigits(double Value) {
   char Buffer[400];
-  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed);
+  const auto Result =
+      std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed);
   return std::string(Buffer, Result.ptr);
 }
 
@@ -118,9 +119,9 @@ std::string FormatFloat(std::string_view Format, double Value) {
     if (RoundUp && !Increment(Fraction) && !Increment(Integer))
       Integer.insert(Integer.begin(), '1');
   }
-  while (Fraction.size() > static_cast<size_t>(Pattern.MinFractionDigits) &&
-         Fraction.back() == '0')
+  while (Fraction.size() > static_cast<size_t>(Pattern.MinFractionDigits) && Fraction.back() == '0')
     Fraction.pop_back();
+  Fraction.resize(std::max(Fraction.size(), static_cast<size_t>(Pattern.MinFractionDigits)), '0');
   const bool Zero = Integer.find_first_not_of('0') == std::string::npos &&
                     Fraction.find_first_not_of('0') == std::string::npos;
 

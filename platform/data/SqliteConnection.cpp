@@ -37,8 +37,7 @@ void TSqliteConnection::Execute(const std::string& Sql) {
 
 TSqliteStatement::TSqliteStatement(const TSqliteConnection& Connection, std::string_view Sql)
     : FDatabase(Connection.FHandle) {
-  Check(sqlite3_prepare_v2(FDatabase, Sql.data(), static_cast<int>(Sql.size()), &FHandle,
-                           nullptr));
+  Check(sqlite3_prepare_v2(FDatabase, Sql.data(), static_cast<int>(Sql.size()), &FHandle, nullptr));
 }
 
 TSqliteStatement::~TSqliteStatement() {

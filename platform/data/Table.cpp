@@ -30,8 +30,8 @@ TFieldDef FieldDefOf(std::string Name, std::string_view DeclaredType) {
   std::ranges::transform(Type, Type.begin(), [](unsigned char C) { return std::toupper(C); });
   const auto Has = [&](std::string_view Part) { return Type.find(Part) != std::string::npos; };
   TFieldDef Def{.Name = std::move(Name)};
-  const bool Text = !Has("INT") && (Has("CHAR") || Has("CLOB") || Has("TEXT") || Has("BLOB") ||
-                                    Type.empty());
+  const bool Text =
+      !Has("INT") && (Has("CHAR") || Has("CLOB") || Has("TEXT") || Has("BLOB") || Type.empty());
   Def.DataType = Text ? ftString : ftFloat;
   // A declared width, as in VARCHAR(24), is the width editors offer.
   if (const size_t Open = Type.find('('); Text && Open != std::string::npos)
@@ -92,7 +92,8 @@ TTableCursor::TTableCursor(const std::string& Path, const std::string& TableName
   if (Columns.empty())
     throw EDatabaseError("no such table");
   const auto Free = std::ranges::find_if(RowIdNames, [&](std::string_view Name) {
-    return std::ranges::none_of(Columns, [&](const TFieldDef& C) { return SameText(C.Name, Name); });
+    return std::ranges::none_of(Columns,
+                                [&](const TFieldDef& C) { return SameText(C.Name, Name); });
   });
   if (Free == std::end(RowIdNames))
     throw EDatabaseError("its columns hide the row id");

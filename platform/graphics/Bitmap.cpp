@@ -46,6 +46,7 @@ void TBitmap::SetSize(int32_t AWidth, int32_t AHeight) {
   AHeight = std::max(AHeight, 0);
   const double Ratio = DevicePixelRatio;
   QImage& Old = FHandle->Image;
+  // The same size asked for after the ratio changed still takes new pixels at the new ratio.
   if (AWidth == FWidth && AHeight == FHeight && Old.devicePixelRatio() == Ratio)
     return;
   QImage Image(static_cast<int>(std::lround(AWidth * Ratio)),
@@ -84,6 +85,8 @@ const uint32_t* TBitmap::GetScanLine(int32_t Row) const {
 void TBitmap::LoadFromBytes(std::span<const uint8_t> Bytes) {
   const TDibImage Dib = ReadDib(Bytes);
   QImage Image(Dib.Width, Dib.Height, QImage::Format_RGB32);
+  if (Image.isNull())
+    throw EOutOfResources("Bitmap too large");
   auto Pixel = Dib.Pixels.begin();
   for (int Y = 0; Y < Dib.Height; ++Y) {
     auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));

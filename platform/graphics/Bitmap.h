@@ -41,7 +41,8 @@ class TBitmap : public TPersistent {
   const uint32_t* GetScanLine(int32_t Row) const;
 
   // Replaces the image by the device-independent bitmap in Bytes (see ReadDib), one device
-  // pixel per logical pixel; raises EInvalidGraphic and keeps the image when Bytes is not one.
+  // pixel per logical pixel; raises EInvalidGraphic and keeps the image when Bytes is not one,
+  // and EOutOfResources for an image too large to hold.
   void LoadFromBytes(std::span<const uint8_t> Bytes);
 
  private:

@@ -63,37 +63,37 @@ struct TPaletteColor {
 // Where each system colour index lives in the application palette. Colours of inactive or
 // disabled things come from the palette's inactive and disabled groups.
 constexpr TPaletteColor PaletteColors[] = {
-    {QPalette::Active, QPalette::Mid},                   // 0 scroll bar
-    {QPalette::Active, QPalette::Window},                // 1 desktop background
-    {QPalette::Active, QPalette::Highlight},             // 2 active caption
-    {QPalette::Inactive, QPalette::Mid},                 // 3 inactive caption
-    {QPalette::Active, QPalette::Window},                // 4 menu
-    {QPalette::Active, QPalette::Base},                  // 5 window
-    {QPalette::Active, QPalette::Shadow},                // 6 window frame
-    {QPalette::Active, QPalette::WindowText},            // 7 menu text
-    {QPalette::Active, QPalette::Text},                  // 8 window text
-    {QPalette::Active, QPalette::HighlightedText},       // 9 caption text
-    {QPalette::Active, QPalette::Window},                // 10 active border
-    {QPalette::Inactive, QPalette::Window},              // 11 inactive border
-    {QPalette::Active, QPalette::Mid},                   // 12 application work space
-    {QPalette::Active, QPalette::Highlight},             // 13 highlight
-    {QPalette::Active, QPalette::HighlightedText},       // 14 highlighted text
-    {QPalette::Active, QPalette::Button},                // 15 button face
-    {QPalette::Active, QPalette::Dark},                  // 16 button shadow
-    {QPalette::Disabled, QPalette::Text},                // 17 grey text
-    {QPalette::Active, QPalette::ButtonText},            // 18 button text
-    {QPalette::Inactive, QPalette::HighlightedText},     // 19 inactive caption text
-    {QPalette::Active, QPalette::Light},                 // 20 button highlight
-    {QPalette::Active, QPalette::Shadow},                // 21 3D dark shadow
-    {QPalette::Active, QPalette::Midlight},              // 22 3D light
-    {QPalette::Active, QPalette::ToolTipText},           // 23 tooltip text
-    {QPalette::Active, QPalette::ToolTipBase},           // 24 tooltip background
-    {QPalette::Active, QPalette::Button},                // 25 unused by the desktop
-    {QPalette::Active, QPalette::Link},                  // 26 hot-tracked item
-    {QPalette::Active, QPalette::Highlight},             // 27 active caption gradient
-    {QPalette::Inactive, QPalette::Mid},                 // 28 inactive caption gradient
-    {QPalette::Active, QPalette::Highlight},             // 29 menu highlight
-    {QPalette::Active, QPalette::Window}};               // 30 menu bar
+    {QPalette::Active, QPalette::Mid},                // 0 scroll bar
+    {QPalette::Active, QPalette::Window},             // 1 desktop background
+    {QPalette::Active, QPalette::Highlight},          // 2 active caption
+    {QPalette::Inactive, QPalette::Mid},              // 3 inactive caption
+    {QPalette::Active, QPalette::Window},             // 4 menu
+    {QPalette::Active, QPalette::Base},               // 5 window
+    {QPalette::Active, QPalette::Shadow},             // 6 window frame
+    {QPalette::Active, QPalette::WindowText},         // 7 menu text
+    {QPalette::Active, QPalette::Text},               // 8 window text
+    {QPalette::Active, QPalette::HighlightedText},    // 9 caption text
+    {QPalette::Active, QPalette::Window},             // 10 active border
+    {QPalette::Inactive, QPalette::Window},           // 11 inactive border
+    {QPalette::Active, QPalette::Mid},                // 12 application work space
+    {QPalette::Active, QPalette::Highlight},          // 13 highlight
+    {QPalette::Active, QPalette::HighlightedText},    // 14 highlighted text
+    {QPalette::Active, QPalette::Button},             // 15 button face
+    {QPalette::Active, QPalette::Dark},               // 16 button shadow
+    {QPalette::Disabled, QPalette::Text},             // 17 grey text
+    {QPalette::Active, QPalette::ButtonText},         // 18 button text
+    {QPalette::Inactive, QPalette::HighlightedText},  // 19 inactive caption text
+    {QPalette::Active, QPalette::Light},              // 20 button highlight
+    {QPalette::Active, QPalette::Shadow},             // 21 3D dark shadow
+    {QPalette::Active, QPalette::Midlight},           // 22 3D light
+    {QPalette::Active, QPalette::ToolTipText},        // 23 tooltip text
+    {QPalette::Active, QPalette::ToolTipBase},        // 24 tooltip background
+    {QPalette::Active, QPalette::Button},             // 25 unused by the desktop
+    {QPalette::Active, QPalette::Link},               // 26 hot-tracked item
+    {QPalette::Active, QPalette::Highlight},          // 27 active caption gradient
+    {QPalette::Inactive, QPalette::Mid},              // 28 inactive caption gradient
+    {QPalette::Active, QPalette::Highlight},          // 29 menu highlight
+    {QPalette::Active, QPalette::Window}};            // 30 menu bar
 
 std::optional<TPaletteColor> PaletteColorOf(TColor Color) {
   const auto Index = static_cast<size_t>(Color & ~clSystemColor);

@@ -77,8 +77,8 @@ HBITMAP SelectObject(HDC DC, HBITMAP Bitmap) {
   return std::exchange(DC->Bitmap, Bitmap);
 }
 
-bool BitBlt(HDC Dest, int32_t X, int32_t Y, int32_t W, int32_t H, HDC Src, int32_t SX,
-            int32_t SY, uint32_t Rop) {
+bool BitBlt(HDC Dest, int32_t X, int32_t Y, int32_t W, int32_t H, HDC Src, int32_t SX, int32_t SY,
+            uint32_t Rop) {
   if (Rop != SRCCOPY || W <= 0 || H <= 0 || !Src || !Src->Bitmap)
     return false;
   const QImage& Source = Src->Bitmap->Image;

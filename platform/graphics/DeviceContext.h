@@ -29,8 +29,8 @@ bool DeleteDC(HDC DC);
 HBITMAP SelectObject(HDC DC, HBITMAP Bitmap);
 // Copies the W x H area at (SX, SY) of Src to (X, Y) of Dest. Only SRCCOPY is supported; false
 // for another operation or when either context has nothing to copy from or to.
-bool BitBlt(HDC Dest, int32_t X, int32_t Y, int32_t W, int32_t H, HDC Src, int32_t SX,
-            int32_t SY, uint32_t Rop);
+bool BitBlt(HDC Dest, int32_t X, int32_t Y, int32_t W, int32_t H, HDC Src, int32_t SX, int32_t SY,
+            uint32_t Rop);
 TColorRef GetPixel(HDC DC, int32_t X, int32_t Y);
 // Sets one logical pixel (all the device pixels it covers) and returns the colour set.
 TColorRef SetPixel(HDC DC, int32_t X, int32_t Y, TColorRef Color);

@@ -60,8 +60,8 @@ TDibLayout ReadLayout(const TByteReader& Reader, bool HasFileHeader) {
     Invalid();
   Layout.PaletteOffset = Info + HeaderSize;
   // A file says where its rows start; a resource has them right after the palette.
-  Layout.PixelOffset = HasFileHeader ? Reader.U32(10)
-                                     : Layout.PaletteOffset + size_t{Layout.PaletteSize} * 4;
+  Layout.PixelOffset =
+      HasFileHeader ? Reader.U32(10) : Layout.PaletteOffset + size_t{Layout.PaletteSize} * 4;
   return Layout;
 }
 
@@ -90,7 +90,8 @@ TDibImage ReadDib(std::span<const uint8_t> Bytes) {
   const TDibLayout Layout = ReadLayout(Reader, HasFileHeader);
   const int32_t Height = Layout.Height < 0 ? -Layout.Height : Layout.Height;
   // Rows are padded to whole 32-bit words.
-  const size_t Stride = (size_t{static_cast<uint32_t>(Layout.Width)} * Layout.BitCount + 31) / 32 * 4;
+  const size_t Stride =
+      (size_t{static_cast<uint32_t>(Layout.Width)} * Layout.BitCount + 31) / 32 * 4;
   // All rows must be there before anything is allocated for the pixels.
   const size_t Available =
       Layout.PixelOffset <= Bytes.size() ? Bytes.size() - Layout.PixelOffset : 0;

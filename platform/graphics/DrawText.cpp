@@ -9,8 +9,11 @@
 
 namespace {
 
+// The lines to draw: the whole text on one line, or one line per line feed (a carriage return
+// before it belongs to the break).
 QStringList LinesOf(std::string_view Text, int Length, uint32_t Flags) {
-  const size_t Count = Length < 0 ? Text.size() : std::min(Text.size(), size_t(Length));
+  const size_t Count =
+      Length < 0 ? Text.size() : std::min(Text.size(), static_cast<size_t>(Length));
   const QString Whole = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Count));
   if (Flags & DT_SINGLELINE)
     return {Whole};

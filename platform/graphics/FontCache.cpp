@@ -18,9 +18,10 @@ QString FamilyFor(const std::string& Name) {
   const QString Family = QString::fromStdString(Name);
   if (QFontDatabase::hasFamily(Family))
     return Family;
-  static const QString Fallback = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))
-                                      ? QStringLiteral("DejaVu Sans")
-                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  static const QString Fallback =
+      QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))
+          ? QStringLiteral("DejaVu Sans")
+          : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   return Fallback;
 }
 

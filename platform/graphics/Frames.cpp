@@ -7,9 +7,10 @@
 
 namespace {
 
-// The grip's ridges lie across the corner pixel at whole distances from it: a line at distance
-// K holds the pixels K steps away counted inwards across plus upwards. Each ridge spans four
-// distances: a 2-pixel shadow line nearest the corner, then the highlight line, then a gap.
+// The grip's ridges lie across the corner pixel at whole distances from it: the line at distance
+// K holds the pixels whose steps inwards and upwards from the corner add up to K. Each ridge
+// spans four distances: two shadow lines nearest the corner, a highlight line, then a gap. The
+// grip keeps its classic size whatever the rectangle; a smaller rectangle cuts it.
 constexpr int GripSize = 12;
 
 void DrawSizeGrip(QPainter& Painter, const TRect& R, bool LeftCorner) {

@@ -29,7 +29,8 @@ int32_t AppendImages(TImageListHandle& List, const QImage& Strip, const TMaskTes
   if (Count <= 0)
     return -1;
   const auto First = static_cast<int32_t>(List.Images.size());
-  // Parts of an image below the strip's last row come out transparent.
+  // With an alpha channel, the parts of an image below the strip's last row are copied out as
+  // transparent pixels.
   const QImage Source = Strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (int I = 0; I < Count; ++I) {
     const QRect Area = QRectF(I * List.Cx * Ratio, 0, List.Cx * Ratio, List.Cy * Ratio).toRect();
@@ -152,8 +153,8 @@ int32_t TCustomImageList::Add(TBitmap* Image, TBitmap* Mask) {
 int32_t TCustomImageList::AddMasked(TBitmap* Image, TColor MaskColor) {
   if (!Image)
     return -1;
-  const int32_t Index = AppendImages(*HandleNeeded(), Image->GetHandle()->Image,
-                                     ColorMask(ColorToRGB(MaskColor)));
+  const int32_t Index =
+      AppendImages(*HandleNeeded(), Image->GetHandle()->Image, ColorMask(ColorToRGB(MaskColor)));
   if (Index >= 0)
     Change();
   return Index;

@@ -107,7 +107,7 @@ class TImageList : public TCustomImageList {
 // bitmap, with the pixels of Mask transparent (CLR_NONE for none). The native list grows as
 // needed, so Grow only mirrors the usual call, and all resources belong to the executable, as
 // does Instance. Returns none when the resource is missing or is not a bitmap.
-HIMAGELIST ImageList_LoadBitmap(HINSTANCE Instance, std::string_view ResourceName, int Cx,
-                                int Grow, TColorRef Mask);
+HIMAGELIST ImageList_LoadBitmap(HINSTANCE Instance, std::string_view ResourceName, int Cx, int Grow,
+                                TColorRef Mask);
 // Frees a native list that no image list has taken over.
 bool ImageList_Destroy(HIMAGELIST List);

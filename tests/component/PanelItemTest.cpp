@@ -161,8 +161,9 @@ TEST_F(PanelItemTest, OnProgressFiresOnEveryEffectiveChangeButRepaintsOnlyProgre
 TEST_F(PanelItemTest, NameCarriesATextThatMirrorsIt) {
   TPanelItem* Panel = AddPanel();
   Panel->SetStyle(psTime);
+  Panel->SetName(Panel->GetText());  // the live text, which the name now mirrors
   Painted();
-  Panel->SetName("Clock");  // empty Text mirrors the empty Name
+  Panel->SetName("Clock");
   EXPECT_EQ(Panel->GetText(), "Clock") << "also for a read-only style";
   EXPECT_TRUE(Repaint().IsEmpty()) << "without any notification";
 

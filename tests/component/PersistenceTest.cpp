@@ -62,6 +62,7 @@ const char* const StoredBar = R"(object Form: TBarForm
     Panels = <
       item
         Alignment = taCenter
+        Enabled = False
         Name = 'DataState'
         Style = psDataState
         Width = 70
@@ -81,6 +82,7 @@ const char* const StoredBar = R"(object Form: TBarForm
         Style = psProgress
       end
       item
+        Enabled = False
         Font.Color = clMaroon
         Font.Height = -11
         Font.Name = 'MS Sans Serif'

@@ -25,7 +25,17 @@ TEST_F(StatusBarModelTest, UpdatePanelOfAHiddenPanelInvalidatesNothing) {
   EXPECT_TRUE(Repaint().IsWhole());
 }
 
-TEST_F(StatusBarModelTest, FontAndReadingDirectionReachFollowingPanelsUnlessSimplePanelShows) {
+using WindowedBarTest = FormBarFixture;
+
+TEST_F(StatusBarModelTest, FontChangesReachNoPanelBeforeTheBarHasAWindow) {
+  TPanelItem* Following = AddPanel();
+  Bar->GetFont()->SetColor(clTeal);
+  Bar->SetBiDiMode(bdRightToLeft);
+  EXPECT_NE(Following->GetFont()->GetColor(), clTeal);
+  EXPECT_EQ(Following->GetBiDiMode(), bdLeftToRight);
+}
+
+TEST_F(WindowedBarTest, FontAndReadingDirectionReachFollowingPanelsUnlessSimplePanelShows) {
   TPanelItem* Following = AddPanel();
   TPanelItem* Own = AddPanel();
   Own->SetParentFont(false);

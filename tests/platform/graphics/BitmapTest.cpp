@@ -45,32 +45,50 @@ TEST(BitmapTest, LoadsAFourBitStripWithExactColours) {
 
 namespace {
 
-struct TLayoutCase {
+struct TFormatCase {
   const char* Name;
+  int BitCount;
   TDibOptions Options;
 };
 
-class DibLayoutTest : public testing::TestWithParam<TLayoutCase> {};
+// Names the case in test listings.
+void PrintTo(const TFormatCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class DibFormatTest : public testing::TestWithParam<TFormatCase> {};
 
 }  // namespace
 
-// An odd width tests the row padding; distinct colours per row and column test the row order.
-TEST_P(DibLayoutTest, LoadsTrueColourBitmaps) {
-  auto ColorAt = [](int32_t X, int32_t Y) {
+// An odd width tests the row padding; colours that differ by row and column test the row order
+// and the packing of pixels.
+TEST_P(DibFormatTest, LoadsEachDepthAndLayout) {
+  const TFormatCase& Case = GetParam();
+  const bool Paletted = Case.BitCount <= 8;
+  auto At = [&](int32_t X, int32_t Y) {
+    if (Paletted)
+      return static_cast<uint32_t>(X + 2 * Y) % (Case.BitCount == 1 ? 2 : 16);
     return RGB(static_cast<uint8_t>(40 * X), static_cast<uint8_t>(60 * Y), 0x5A);
   };
   TBitmap Bitmap;
-  Bitmap.LoadFromBytes(EncodeDib(5, 3, 24, ColorAt, GetParam().Options));
+  Bitmap.LoadFromBytes(EncodeDib(5, 3, Case.BitCount, At, Case.Options));
   ASSERT_EQ(Bitmap.GetWidth(), 5);
+  ASSERT_EQ(Bitmap.GetHeight(), 3);
   for (int32_t Y = 0; Y < 3; ++Y)
     for (int32_t X = 0; X < 5; ++X)
-      EXPECT_EQ(static_cast<TColorRef>(Bitmap.GetCanvas()->GetPixel(X, Y)), ColorAt(X, Y));
+      EXPECT_EQ(static_cast<TColorRef>(Bitmap.GetCanvas()->GetPixel(X, Y)),
+                Paletted ? StandardPalette[At(X, Y)] : At(X, Y))
+          << X << "," << Y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bitmap, DibLayoutTest,
-                         testing::Values(TLayoutCase{"Resource", {}},
-                                         TLayoutCase{"File", {.FileHeader = true}},
-                                         TLayoutCase{"TopDown", {.TopDown = true}}),
+INSTANTIATE_TEST_SUITE_P(Bitmap, DibFormatTest,
+                         testing::Values(TFormatCase{"OneBit", 1, {}},
+                                         TFormatCase{"FourBit", 4, {}},
+                                         TFormatCase{"EightBit", 8, {}},
+                                         TFormatCase{"TrueColour", 24, {}},
+                                         TFormatCase{"TrueColourFile", 24, {.FileHeader = true}},
+                                         TFormatCase{"TrueColourTopDown", 24, {.TopDown = true}},
+                                         TFormatCase{"ThirtyTwoBit", 32, {}}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(BitmapTest, RejectsWhatIsNotABitmapAndKeepsItsImage) {

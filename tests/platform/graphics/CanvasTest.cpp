@@ -15,6 +15,11 @@ struct TFillCase {
   bool Expected;
 };
 
+// Names the case in test listings.
+void PrintTo(const TFillCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
 class FillRectTest : public testing::TestWithParam<TFillCase> {};
 
 }  // namespace
@@ -29,16 +34,15 @@ TEST_P(FillRectTest, FillsExactlyTheRectangle) {
   EXPECT_EQ(Canvas->GetPixel(Case.Probe.X, Case.Probe.Y), Case.Expected ? clRed : clWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, FillRectTest,
-    testing::Values(TFillCase{"TopLeft", {2, 3, 5, 7}, {2, 3}, true},
-                    TFillCase{"BottomRight", {2, 3, 5, 7}, {4, 6}, true},
-                    TFillCase{"RightEdge", {2, 3, 5, 7}, {5, 6}, false},
-                    TFillCase{"BottomEdge", {2, 3, 5, 7}, {4, 7}, false},
-                    TFillCase{"LeftOfIt", {2, 3, 5, 7}, {1, 3}, false},
-                    TFillCase{"InvertedWidth", {5, 3, 2, 7}, {3, 4}, false},
-                    TFillCase{"InvertedHeight", {2, 7, 5, 3}, {3, 4}, false}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Canvas, FillRectTest,
+                         testing::Values(TFillCase{"TopLeft", {2, 3, 5, 7}, {2, 3}, true},
+                                         TFillCase{"BottomRight", {2, 3, 5, 7}, {4, 6}, true},
+                                         TFillCase{"RightEdge", {2, 3, 5, 7}, {5, 6}, false},
+                                         TFillCase{"BottomEdge", {2, 3, 5, 7}, {4, 7}, false},
+                                         TFillCase{"LeftOfIt", {2, 3, 5, 7}, {1, 3}, false},
+                                         TFillCase{"InvertedWidth", {5, 3, 2, 7}, {3, 4}, false},
+                                         TFillCase{"InvertedHeight", {2, 7, 5, 3}, {3, 4}, false}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(CanvasTest, ClearBrushFillsNothingUntilAColourIsSet) {
   auto Bitmap = FilledBitmap(4, 4, clWhite);

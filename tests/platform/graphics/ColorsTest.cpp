@@ -13,10 +13,9 @@ int Brightness(TColorRef Color) {
 }
 
 // The system colours a status bar and its panels draw with.
-const std::vector<TColor> ThemedColors = {clBtnFace,   clBtnShadow,  clBtnHighlight, clHighlight,
-                                          clHighlightText, clWindow, clWindowText,   clBtnText,
-                                          clInfoBk,    clInfoText,   clGrayText,     cl3DDkShadow,
-                                          cl3DLight};
+const std::vector<TColor> ThemedColors = {
+    clBtnFace, clBtnShadow, clBtnHighlight, clHighlight, clHighlightText, clWindow, clWindowText,
+    clBtnText, clInfoBk,    clInfoText,     clGrayText,  cl3DDkShadow,    cl3DLight};
 
 // Changes the application's palette as a theme would, and puts the old colours back afterwards.
 class ThemeTest : public testing::Test {

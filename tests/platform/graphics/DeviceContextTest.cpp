@@ -61,12 +61,12 @@ TEST(DeviceContextTest, BitBltCopiesOnlyTheAreaAsked) {
 
 // Moving part of a bitmap within itself must not smear the pixels it has already moved.
 TEST(DeviceContextTest, BitBltWithinOneBitmapMovesTheOriginal) {
-  auto Bitmap = FilledBitmap(5, 1, clWhite);
+  auto Bitmap = FilledBitmap(1, 5, clWhite);
   TCanvas* Canvas = Bitmap->GetCanvas();
   Canvas->SetPixel(0, 0, clRed);
-  Canvas->SetPixel(1, 0, clLime);
-  Canvas->SetPixel(2, 0, clBlue);
-  EXPECT_TRUE(BitBlt(Canvas->GetHandle(), 1, 0, 3, 1, Canvas->GetHandle(), 0, 0, SRCCOPY));
+  Canvas->SetPixel(0, 1, clLime);
+  Canvas->SetPixel(0, 2, clBlue);
+  EXPECT_TRUE(BitBlt(Canvas->GetHandle(), 0, 1, 1, 3, Canvas->GetHandle(), 0, 0, SRCCOPY));
   EXPECT_EQ(Pixels(*Bitmap), (std::vector<TColor>{clRed, clRed, clLime, clBlue, clWhite}));
 }
 

@@ -93,6 +93,11 @@ struct TAlignCase {
   uint32_t Flags;
 };
 
+// Names the case in test listings.
+void PrintTo(const TAlignCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
 class DrawTextAlignTest : public DrawTextTest, public testing::WithParamInterface<TAlignCase> {};
 
 }  // namespace
@@ -147,7 +152,8 @@ TEST_F(DrawTextTest, EllipsisShortensOnlyTextThatDoesNotFit) {
   EXPECT_EQ(DrawnAs("Fits", Wide, Flags | DT_END_ELLIPSIS), DrawnAs("Fits", Wide, Flags));
 
   const TRect Narrow{10, 0, 50, 30};
-  const auto [Elided, ElidedPixels] = DrawnAs("Hello wonderful world", Narrow, Flags | DT_END_ELLIPSIS);
+  const auto [Elided, ElidedPixels] =
+      DrawnAs("Hello wonderful world", Narrow, Flags | DT_END_ELLIPSIS);
   const auto [Clipped, ClippedPixels] = DrawnAs("Hello wonderful world", Narrow, Flags);
   EXPECT_NE(ElidedPixels, ClippedPixels);
   EXPECT_GE(Elided.Left, Narrow.Left);

@@ -79,8 +79,8 @@ class SizeGripTest : public testing::Test {
 
 TEST_F(SizeGripTest, RidgesFillOnlyTheLowerRightCorner) {
   const TRect R{2, 2, 22, 18};
-  EXPECT_TRUE(DrawFrameControl(Bitmap->GetCanvas()->GetHandle(), R, DFC_SCROLL,
-                               DFCS_SCROLLSIZEGRIP));
+  EXPECT_TRUE(
+      DrawFrameControl(Bitmap->GetCanvas()->GetHandle(), R, DFC_SCROLL, DFCS_SCROLLSIZEGRIP));
   // Counted from the corner pixel, inwards and upwards: distances 1 and 2 shadow, 3 highlight,
   // 4 untouched, and so on for three ridges.
   EXPECT_EQ(Pixel(21, 17), Themed(clBtnFace));
@@ -104,8 +104,7 @@ TEST_F(SizeGripTest, RightToLeftStateMirrorsTheGrip) {
   const TRect R{0, 0, 24, 20};
   DrawFrameControl(Bitmap->GetCanvas()->GetHandle(), R, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
   auto Mirrored = FilledBitmap(24, 20, clBtnFace);
-  DrawFrameControl(Mirrored->GetCanvas()->GetHandle(), R, DFC_SCROLL,
-                   DFCS_SCROLLSIZEGRIPRIGHT + 1);
+  DrawFrameControl(Mirrored->GetCanvas()->GetHandle(), R, DFC_SCROLL, DFCS_SCROLLSIZEGRIPRIGHT + 1);
   for (int32_t Y = 0; Y < 20; ++Y)
     for (int32_t X = 0; X < 24; ++X)
       ASSERT_EQ(Mirrored->GetCanvas()->GetPixel(X, Y), Pixel(23 - X, Y)) << X << "," << Y;

@@ -74,42 +74,47 @@ inline void Put32(std::vector<uint8_t>& Bytes, uint32_t Value) {
 
 }  // namespace dib_detail
 
-// A device-independent bitmap of 4 bits per pixel with the standard palette (IndexAt gives
-// each pixel's palette index) or of 24 bits (ColorAt gives each pixel's colour).
+// A device-independent bitmap. With 1, 4 or 8 bits per pixel it has the first 2, 16 and 16
+// colours of the standard palette and At gives each pixel's palette index; with 24 or 32 bits
+// At gives each pixel's colour.
 inline std::vector<uint8_t> EncodeDib(int32_t Width, int32_t Height, int BitCount,
                                       const std::function<uint32_t(int32_t X, int32_t Y)>& At,
                                       TDibOptions Options = {}) {
   using namespace dib_detail;
-  const uint32_t PaletteBytes = BitCount == 4 ? 64 : 0;
+  const bool Paletted = BitCount <= 8;
+  const uint32_t Colors = !Paletted ? 0 : BitCount == 1 ? 2 : 16;
+  const uint32_t HeadersSize = 40 + Colors * 4;
   const uint32_t Stride = (static_cast<uint32_t>(Width) * BitCount + 31) / 32 * 4;
   std::vector<uint8_t> Bytes;
   if (Options.FileHeader) {
     Bytes = {'B', 'M'};
-    Put32(Bytes, 14 + 40 + PaletteBytes + Stride * Height);
+    Put32(Bytes, 14 + HeadersSize + Stride * Height);
     Put32(Bytes, 0);
-    Put32(Bytes, 14 + 40 + PaletteBytes);
+    Put32(Bytes, 14 + HeadersSize);
   }
   for (uint32_t Field : {40u, static_cast<uint32_t>(Width),
                          static_cast<uint32_t>(Options.TopDown ? -Height : Height)})
     Put32(Bytes, Field);
   Put16(Bytes, 1);
   Put16(Bytes, static_cast<uint32_t>(BitCount));
-  for (uint32_t Field : {0u, Stride * Height, 0u, 0u, 0u, 0u})
+  for (uint32_t Field : {0u, Stride * Height, 0u, 0u, Colors, 0u})
     Put32(Bytes, Field);
-  if (BitCount == 4)
-    for (TColorRef Color : StandardPalette)
-      Put32(Bytes, (GetRValue(Color) << 16) | (GetGValue(Color) << 8) | GetBValue(Color));
+  for (uint32_t I = 0; I < Colors; ++I)
+    Put32(Bytes, (GetRValue(StandardPalette[I]) << 16) | (GetGValue(StandardPalette[I]) << 8) |
+                     GetBValue(StandardPalette[I]));
   for (int32_t Row = 0; Row < Height; ++Row) {
     const int32_t Y = Options.TopDown ? Row : Height - 1 - Row;
     std::vector<uint8_t> Line(Stride, 0);
     for (int32_t X = 0; X < Width; ++X) {
       const uint32_t Value = At(X, Y);
-      if (BitCount == 4) {
-        Line[X / 2] |= static_cast<uint8_t>(X % 2 ? Value : Value << 4);
+      if (Paletted) {
+        const int32_t Bit = X * BitCount;
+        Line[Bit / 8] |= static_cast<uint8_t>(Value << (8 - BitCount - Bit % 8));
       } else {
-        Line[X * 3] = GetBValue(Value);
-        Line[X * 3 + 1] = GetGValue(Value);
-        Line[X * 3 + 2] = GetRValue(Value);
+        const int32_t Byte = X * BitCount / 8;
+        Line[Byte] = GetBValue(Value);
+        Line[Byte + 1] = GetGValue(Value);
+        Line[Byte + 2] = GetRValue(Value);
       }
     }
     Bytes.insert(Bytes.end(), Line.begin(), Line.end());

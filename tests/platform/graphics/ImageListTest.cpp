@@ -88,23 +88,27 @@ TEST_F(ImageListTest, AddTakesTransparencyFromTheWhiteOfTheMask) {
 }
 
 // A disabled image is its opaque pixels twice: the highlight 1 pixel right and down, the shadow
-// on top at the place asked.
+// on top at the place asked, so the shadow wins where the two overlap.
 TEST_F(ImageListTest, DisabledDrawsATwoToneSilhouette) {
   auto Image = FilledBitmap(16, 16, clFuchsia);
   Image->GetCanvas()->GetBrush()->SetColor(clGreen);
-  Image->GetCanvas()->FillRect({3, 3, 5, 4});
+  Image->GetCanvas()->FillRect({3, 3, 5, 5});
   List.AddMasked(Image.get(), clFuchsia);
   Target = FilledBitmap(30, 30, clNavy);
 
   List.Draw(Canvas(), 10, 10, 0, false);
-  const auto Shadow = static_cast<TColor>(ColorToRGB(clBtnShadow));
-  const auto Highlight = static_cast<TColor>(ColorToRGB(clBtnHighlight));
-  EXPECT_EQ(Canvas()->GetPixel(13, 13), Shadow);
-  EXPECT_EQ(Canvas()->GetPixel(14, 13), Shadow);
-  EXPECT_EQ(Canvas()->GetPixel(14, 14), Highlight);
-  EXPECT_EQ(Canvas()->GetPixel(15, 14), Highlight);
-  EXPECT_EQ(Canvas()->GetPixel(13, 14), clNavy);
-  EXPECT_EQ(InkBounds(*Target, clNavy), (TRect{13, 13, 16, 15}));
+  const auto S = static_cast<TColor>(ColorToRGB(clBtnShadow));
+  const auto H = static_cast<TColor>(ColorToRGB(clBtnHighlight));
+  const TColor N = clNavy;
+  const std::vector<TColor> Expected = {S, S, N,  //
+                                        S, S, H,  //
+                                        N, H, H};
+  std::vector<TColor> Drawn;
+  for (int32_t Y = 13; Y < 16; ++Y)
+    for (int32_t X = 13; X < 16; ++X)
+      Drawn.push_back(Canvas()->GetPixel(X, Y));
+  EXPECT_EQ(Drawn, Expected);
+  EXPECT_EQ(InkBounds(*Target, clNavy), (TRect{13, 13, 16, 16}));
 }
 
 TEST_F(ImageListTest, NothingIsDrawnForAnIndexItDoesNotHold) {
@@ -172,8 +176,7 @@ TEST(ChangeLinkTest, ALinkOutlivesItsList) {
 TEST_F(ImageListTest, HandleTakesOverANativeListAndItsImageSize) {
   RegisterResource("TEST_GLYPHS", GlyphResource());
   List.SetWidth(8);
-  HIMAGELIST Glyphs =
-      ImageList_LoadBitmap(HInstance, "test_glyphs", 16, 16, ColorToRGB(clFuchsia));
+  HIMAGELIST Glyphs = ImageList_LoadBitmap(HInstance, "test_glyphs", 16, 16, ColorToRGB(clFuchsia));
   ASSERT_NE(Glyphs, nullptr);
   List.SetHandle(Glyphs);
   EXPECT_EQ(List.GetHandle(), Glyphs);

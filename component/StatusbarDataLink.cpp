@@ -1,0 +1,35 @@
+#include "component/StatusbarDataLink.h"
+
+#include "component/StatusBar.h"
+
+const TClassInfo& TStatusbarZorvDataLink::StaticClassInfo() {
+  static const TClassInfo Info{.Name = "TStatusbarZorvDataLink",
+                               .Parent = &TDataLink::StaticClassInfo()};
+  return Info;
+}
+
+TStatusbarZorvDataLink::TStatusbarZorvDataLink(TCustomStatusBarZorv* StatusBar)
+    : FStatusBar(StatusBar) {}
+
+// The base destructor then leaves the data source.
+TStatusbarZorvDataLink::~TStatusbarZorvDataLink() {
+  FStatusBar = nullptr;
+}
+
+void TStatusbarZorvDataLink::ActiveChanged() {
+  TDataLink::ActiveChanged();
+  if (FStatusBar)
+    FStatusBar->DataLinkActiveChanged();
+}
+
+void TStatusbarZorvDataLink::DataSetChanged() {
+  TDataLink::DataSetChanged();
+  if (FStatusBar)
+    FStatusBar->DataLinkDataChanged();
+}
+
+void TStatusbarZorvDataLink::EditingChanged() {
+  TDataLink::EditingChanged();
+  if (FStatusBar)
+    FStatusBar->DataLinkEditingChanged();
+}

@@ -1,0 +1,407 @@
+#include "platform/controls/WinControl.h"
+
+#include <algorithm>
+
+#include "platform/controls/WindowWidget.h"
+#include "platform/core/SysUtils.h"
+#include "platform/graphics/DeviceContext.h"
+
+namespace {
+
+Qt::CursorShape CursorShapeOf(TCursor Cursor) {
+  switch (Cursor) {
+    case crNone:
+      return Qt::BlankCursor;
+    case crCross:
+      return Qt::CrossCursor;
+    case crIBeam:
+      return Qt::IBeamCursor;
+    case crSizeNESW:
+      return Qt::SizeBDiagCursor;
+    case crSizeNS:
+      return Qt::SizeVerCursor;
+    case crSizeNWSE:
+      return Qt::SizeFDiagCursor;
+    case crSizeWE:
+      return Qt::SizeHorCursor;
+    case crUpArrow:
+      return Qt::UpArrowCursor;
+    case crHourGlass:
+      return Qt::WaitCursor;
+    case crNo:
+      return Qt::ForbiddenCursor;
+    case crAppStart:
+      return Qt::BusyCursor;
+    case crHelp:
+      return Qt::WhatsThisCursor;
+    case crHandPoint:
+      return Qt::PointingHandCursor;
+    case crSizeAll:
+      return Qt::SizeAllCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+// Sets a flag for the life of the scope.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
+  ~TFlagScope() { FFlag = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& FFlag;
+};
+
+// The canvas of a custom-painted control: while the control has a window and no context was
+// lent to the canvas, it makes a context of the window when it first needs one.
+class TControlCanvas : public TCanvas {
+ public:
+  explicit TControlCanvas(TWinControl* Control) : FControl(Control) {}
+
+ protected:
+  void CreateHandle() override {
+    if (!FControl->HandleAllocated())
+      TCanvas::CreateHandle();
+    AdoptHandle(GetWindowDC(FControl->GetHandle()));
+  }
+
+ private:
+  TWinControl* const FControl;
+};
+
+}  // namespace
+
+const TClassInfo& TWinControl::StaticClassInfo() {
+  static const TClassInfo Info{.Name = "TWinControl", .Parent = &TControl::StaticClassInfo()};
+  return Info;
+}
+
+TWinControl::TWinControl(TComponent* AOwner)
+    : TControl(AOwner),
+      FObjectInstance(MakeObjectInstance([this](TMessage& Message) { WndProc(Message); })) {}
+
+TWinControl::~TWinControl() {
+  DestroyHandle();
+  for (TControl* Control : FControls)
+    Control->FParent = nullptr;
+  FControls.clear();
+  FreeObjectInstance(FObjectInstance);
+}
+
+HWND TWinControl::GetHandle() {
+  HandleNeeded();
+  return FHandle;
+}
+
+void TWinControl::HandleNeeded() {
+  if (FHandle)
+    return;
+  // Making the parent's window makes this one too.
+  if (TWinControl* Parent = GetParent())
+    Parent->HandleNeeded();
+  CreateHandle();
+}
+
+void TWinControl::RecreateWnd() {
+  if (!FHandle)
+    return;
+  DestroyHandle();
+  HandleNeeded();
+}
+
+void TWinControl::CreateHandle() {
+  if (FHandle)
+    return;
+  CreateWnd();
+  TWindowWidget* Widget = GetWidget();
+  if (!Widget)
+    return;
+  Widget->move(GetLeft(), GetTop());
+  Widget->resize(GetWidth(), GetHeight());
+  Widget->setEnabled(GetEnabled());
+  Widget->setCursor(CursorShapeOf(GetCursor()));
+  for (TControl* Control : FControls)
+    if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
+      WinControl->CreateHandle();
+  UpdateWindowShowing();
+}
+
+void TWinControl::DestroyHandle() {
+  if (!FHandle)
+    return;
+  for (TControl* Control : FControls)
+    if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
+      WinControl->DestroyHandle();
+  DestroyWnd();
+}
+
+void TWinControl::CreateWnd() {
+  const TWinControl* Parent = GetParent();
+  if (!Parent || !Parent->HandleAllocated())
+    throw EInvalidOperation(Format("Control '%s' has no parent window", {GetName()}));
+  CreateWindowHandle(Parent->FHandle);
+}
+
+void TWinControl::DestroyWnd() {
+  DestroyControlWindow(FHandle);
+  FHandle = nullptr;
+}
+
+void TWinControl::CreateWindowHandle(HWND ParentWnd) {
+  FHandle = CreateControlWindow(this, FObjectInstance, ParentWnd);
+}
+
+TWindowWidget* TWinControl::GetWidget() const {
+  return WindowWidgetOf(FHandle);
+}
+
+void TWinControl::UpdateWindowShowing() {
+  if (TWindowWidget* Widget = GetWidget())
+    Widget->setVisible(GetVisible());
+}
+
+TControl* TWinControl::GetControls(int Index) const {
+  if (Index < 0 || Index >= GetControlCount())
+    throw EListError(Format("List index out of bounds (%d)", {int64_t{Index}}));
+  return FControls[static_cast<size_t>(Index)];
+}
+
+void TWinControl::InsertControl(TControl* Control) {
+  FControls.push_back(Control);
+  Control->FParent = this;
+  for (uint32_t Msg : {CM_PARENTFONTCHANGED, CM_PARENTCOLORCHANGED, CM_PARENTBIDIMODECHANGED,
+                       CM_PARENTSHOWHINTCHANGED})
+    Control->Perform(Msg, 0, 0);
+  if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl && FHandle)
+    WinControl->CreateHandle();
+  Realign();
+}
+
+void TWinControl::RemoveControl(TControl* Control) {
+  if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
+    WinControl->DestroyHandle();
+  FControls.erase(std::remove(FControls.begin(), FControls.end(), Control), FControls.end());
+  Control->FParent = nullptr;
+  Realign();
+}
+
+void TWinControl::Realign() {
+  if (FAligning)
+    return;
+  TFlagScope Aligning(FAligning);
+  TRect Rect = GetClientRect();
+  AlignControls(Rect);
+}
+
+void TWinControl::AlignControls(TRect& Rect) {
+  for (TAlign Kind : {alTop, alBottom, alLeft, alRight, alClient})
+    for (TControl* Control : FControls) {
+      if (Control->GetAlign() != Kind || !Control->GetVisible())
+        continue;
+      const int32_t Width = std::max(Rect.Width(), 0);
+      const int32_t Height = std::max(Rect.Height(), 0);
+      const int32_t OwnWidth = Control->GetWidth();
+      const int32_t OwnHeight = Control->GetHeight();
+      switch (Kind) {
+        case alTop:
+          Control->SetBounds(Rect.Left, Rect.Top, Width, OwnHeight);
+          Rect.Top += OwnHeight;
+          break;
+        case alBottom:
+          Control->SetBounds(Rect.Left, Rect.Bottom - OwnHeight, Width, OwnHeight);
+          Rect.Bottom -= OwnHeight;
+          break;
+        case alLeft:
+          Control->SetBounds(Rect.Left, Rect.Top, OwnWidth, Height);
+          Rect.Left += OwnWidth;
+          break;
+        case alRight:
+          Control->SetBounds(Rect.Right - OwnWidth, Rect.Top, OwnWidth, Height);
+          Rect.Right -= OwnWidth;
+          break;
+        default:
+          Control->SetBounds(Rect.Left, Rect.Top, Width, Height);
+      }
+    }
+}
+
+void TWinControl::NotifyControls(uint32_t Msg) {
+  for (TControl* Control : FControls)
+    Control->Perform(Msg, 0, 0);
+}
+
+void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
+  const int32_t OldWidth = GetWidth();
+  const int32_t OldHeight = GetHeight();
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  // The parent may have docked this control anew meanwhile, so the window takes the bounds the
+  // control has now rather than the ones asked for.
+  TWindowWidget* Widget = GetWidget();
+  if (Widget && !FUpdatingBounds) {
+    {
+      TFlagScope Moving(FUpdatingBounds);
+      Widget->move(GetLeft(), GetTop());
+      Widget->resize(GetWidth(), GetHeight());
+    }
+    // The window may refuse a size (a form's size limits); the control then takes the size the
+    // window has.
+    UpdateBounds();
+  }
+  if (GetWidth() != OldWidth || GetHeight() != OldHeight)
+    Realign();
+}
+
+void TWinControl::UpdateBounds() {
+  const TWindowWidget* Widget = GetWidget();
+  if (!Widget || FUpdatingBounds)
+    return;
+  TFlagScope Updating(FUpdatingBounds);
+  SetBounds(Widget->x(), Widget->y(), Widget->width(), Widget->height());
+}
+
+void TWinControl::Invalidate() {
+  if (FHandle)
+    ::InvalidateRect(FHandle, nullptr, true);
+  else
+    TControl::Invalidate();
+}
+
+void TWinControl::InvalidateRect(const TRect& R) {
+  if (FHandle)
+    ::InvalidateRect(FHandle, &R, true);
+  else
+    TControl::InvalidateRect(R);
+}
+
+TPoint TWinControl::GetClientOrigin() const {
+  TPoint Origin;
+  if (FHandle && ::ClientToScreen(FHandle, Origin))
+    return Origin;
+  return TControl::GetClientOrigin();
+}
+
+void TWinControl::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_PAINT:
+      WMPaint(Message);
+      break;
+    case WM_ERASEBKGND:
+      WMEraseBkgnd(Message);
+      break;
+    case WM_SIZE:
+      WMSize(Message);
+      break;
+    case WM_MOVE:
+      WMMove(Message);
+      break;
+    default:
+      TControl::WndProc(Message);
+  }
+}
+
+void TWinControl::DefaultHandler(TMessage& Message) {
+  if (FHandle)
+    Message.Result = DefWindowProc(FHandle, Message.Msg, Message.WParam, Message.LParam);
+}
+
+void TWinControl::WMPaint(TMessage& Message) {
+  auto* Given = reinterpret_cast<HDC>(Message.WParam);
+  // The context is given back even when painting raises.
+  const auto Release = [this](HDC DC) { ReleaseDC(FHandle, DC); };
+  const std::unique_ptr<TDeviceContext, decltype(Release)> Own(Given ? nullptr
+                                                                     : GetWindowDC(FHandle),
+                                                               Release);
+  HDC DC = Given ? Given : Own.get();
+  if (!DC)
+    return;
+  PaintWindow(DC);
+  ValidateAll();
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& Message) {
+  auto* DC = reinterpret_cast<HDC>(Message.WParam);
+  if (!DC)
+    return;
+  TCanvas Canvas;
+  Canvas.SetHandle(DC);
+  Canvas.GetBrush()->SetColor(GetColor());
+  Canvas.FillRect(GetClientRect());
+  Message.Result = 1;
+}
+
+void TWinControl::WMSize(TMessage&) {
+  UpdateBounds();
+}
+
+void TWinControl::WMMove(TMessage&) {
+  UpdateBounds();
+}
+
+void TWinControl::PaintWindow(HDC) {}
+
+void TWinControl::CMFontChanged(TMessage& Message) {
+  TControl::CMFontChanged(Message);
+  NotifyControls(CM_PARENTFONTCHANGED);
+}
+
+void TWinControl::CMBiDiModeChanged(TMessage& Message) {
+  TControl::CMBiDiModeChanged(Message);
+  NotifyControls(CM_PARENTBIDIMODECHANGED);
+}
+
+void TWinControl::CMColorChanged(TMessage& Message) {
+  TControl::CMColorChanged(Message);
+  NotifyControls(CM_PARENTCOLORCHANGED);
+}
+
+void TWinControl::CMShowHintChanged(TMessage& Message) {
+  TControl::CMShowHintChanged(Message);
+  NotifyControls(CM_PARENTSHOWHINTCHANGED);
+}
+
+void TWinControl::CMVisibleChanged(TMessage& Message) {
+  TControl::CMVisibleChanged(Message);
+  UpdateWindowShowing();
+}
+
+void TWinControl::CMEnabledChanged(TMessage& Message) {
+  TControl::CMEnabledChanged(Message);
+  if (TWindowWidget* Widget = GetWidget())
+    Widget->setEnabled(GetEnabled());
+}
+
+void TWinControl::CMCursorChanged(TMessage& Message) {
+  TControl::CMCursorChanged(Message);
+  if (TWindowWidget* Widget = GetWidget())
+    Widget->setCursor(CursorShapeOf(GetCursor()));
+}
+
+const TClassInfo& TCustomControl::StaticClassInfo() {
+  static const TClassInfo Info{.Name = "TCustomControl",
+                               .Parent = &TWinControl::StaticClassInfo()};
+  return Info;
+}
+
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::DestroyWnd() {
+  // A context the canvas made draws on the window's surface, which goes with the window.
+  FCanvas->SetHandle(nullptr);
+  TWinControl::DestroyWnd();
+}
+
+void TCustomControl::Paint() {}
+
+void TCustomControl::PaintWindow(HDC DC) {
+  // The canvas draws on DC only while Paint runs, even when Paint raises.
+  const auto Done = [](TCanvas* Canvas) { Canvas->SetHandle(nullptr); };
+  const std::unique_ptr<TCanvas, decltype(Done)> Painting(FCanvas.get(), Done);
+  FCanvas->SetHandle(DC);
+  Paint();
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/controls/Control.h"
+#include "platform/controls/Windows.h"
+#include "platform/graphics/Canvas.h"
+
+class TWindowWidget;
+
+// A control with a window of its own, made on demand, and a list of the controls placed in it,
+// which it docks by their Align whenever its client area or one of them changes.
+//
+// The window's messages reach WndProc through the window's current procedure, which starts as
+// the control's own; a subclass installed with SetWindowLong sees every message first. Making
+// the window makes the windows of the windowed controls inside it; destroying the control
+// destroys its window with its timers, and takes it out of its parent.
+class TWinControl : public TControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  // The window, made first when there is none (see CreateWnd).
+  HWND GetHandle();
+  bool HandleAllocated() const { return FHandle != nullptr; }
+  // Makes the window, and the parent's before it, unless it exists.
+  void HandleNeeded();
+  // Replaces the window by a new one (with a new handle) when there is one.
+  void RecreateWnd();
+
+  int GetControlCount() const { return static_cast<int>(FControls.size()); }
+  // Raises EListError for an index outside the list.
+  TControl* GetControls(int Index) const;
+  // Docks the aligned controls again.
+  void Realign();
+
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+  // With a window, invalidation goes to the window, which paints what waits in the update
+  // region; without one it only records it.
+  void Invalidate() override;
+  void InvalidateRect(const TRect& R) override;
+
+ protected:
+  // Makes the window. The base needs a parent with a window and raises EInvalidOperation
+  // "Control '<name>' has no parent window" without one; a top-level form overrides it, and a
+  // control that never has a window may do nothing.
+  virtual void CreateWnd();
+  virtual void DestroyWnd();
+  // Makes the window inside ParentWnd, or a top-level window for none.
+  void CreateWindowHandle(HWND ParentWnd);
+  // The widget of the window, for the framework's sources; none without a window.
+  TWindowWidget* GetWidget() const;
+  // Shows or hides the window as Visible says.
+  virtual void UpdateWindowShowing();
+  // Places the aligned controls in Rect, each kind in turn (top, bottom, left, right, then the
+  // client filler) and each kind in the order the controls were inserted; Rect shrinks by what
+  // each takes.
+  virtual void AlignControls(TRect& Rect);
+  // Sends Msg to every control inside this one.
+  void NotifyControls(uint32_t Msg);
+
+  void WndProc(TMessage& Message) override;
+  // Hands a message none of the handlers took to the window's default handling.
+  void DefaultHandler(TMessage& Message) override;
+  // Paints into the window's surface (or into the context in WParam when there is one) through
+  // PaintWindow, then clears the update region.
+  virtual void WMPaint(TMessage& Message);
+  // Fills the client area of the context in WParam with Color.
+  virtual void WMEraseBkgnd(TMessage& Message);
+  // The bounds follow the window, and the controls inside are docked again.
+  virtual void WMSize(TMessage& Message);
+  virtual void WMMove(TMessage& Message);
+  // Draws the control on DC; the base draws nothing.
+  virtual void PaintWindow(HDC DC);
+
+  void CMFontChanged(TMessage& Message) override;
+  void CMBiDiModeChanged(TMessage& Message) override;
+  void CMColorChanged(TMessage& Message) override;
+  void CMShowHintChanged(TMessage& Message) override;
+  void CMVisibleChanged(TMessage& Message) override;
+  void CMEnabledChanged(TMessage& Message) override;
+  void CMCursorChanged(TMessage& Message) override;
+
+  TPoint GetClientOrigin() const override;
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl* Control);
+  void RemoveControl(TControl* Control);
+  void CreateHandle();
+  void DestroyHandle();
+  // Takes the bounds the window has now, without moving the window again.
+  void UpdateBounds();
+
+  HWND FHandle = nullptr;
+  WNDPROC const FObjectInstance;
+  std::vector<TControl*> FControls;
+  bool FAligning = false;
+  bool FUpdatingBounds = false;
+};
+
+// A windowed control that paints itself: on WM_PAINT its canvas draws on the window's context
+// while Paint runs.
+class TCustomControl : public TWinControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TCustomControl(TComponent* AOwner);
+  ~TCustomControl() override;
+
+  // Draws on the context lent with SetHandle or, while the control paints, the window's. Used
+  // otherwise, it makes a context of the window, or raises EInvalidOp when there is no window.
+  // After a paint it holds no context.
+  TCanvas* GetCanvas() const { return FCanvas.get(); }
+
+ protected:
+  // Draws the control on the canvas; the base draws nothing.
+  virtual void Paint();
+  void PaintWindow(HDC DC) override;
+  void DestroyWnd() override;
+
+ private:
+  std::unique_ptr<TCanvas> const FCanvas;
+};

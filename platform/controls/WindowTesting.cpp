@@ -1,0 +1,179 @@
+#include "platform/controls/WindowTesting.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QToolTip>
+
+#include "platform/controls/WindowWidget.h"
+
+namespace {
+
+TWindowWidget& WidgetOf(HWND Wnd) {
+  TWindowWidget* Widget = WindowWidgetOf(Wnd);
+  if (!Widget)
+    throw EInvalidOperation("Not a live window");
+  return *Widget;
+}
+
+Qt::MouseButton QtButtonOf(TMouseButton Button) {
+  switch (Button) {
+    case mbRight:
+      return Qt::RightButton;
+    case mbMiddle:
+      return Qt::MiddleButton;
+    default:
+      return Qt::LeftButton;
+  }
+}
+
+Qt::KeyboardModifiers ModifiersOf(TShiftState Shift) {
+  Qt::KeyboardModifiers Modifiers;
+  if (Shift.Contains(ssShift))
+    Modifiers |= Qt::ShiftModifier;
+  if (Shift.Contains(ssCtrl))
+    Modifiers |= Qt::ControlModifier;
+  if (Shift.Contains(ssAlt))
+    Modifiers |= Qt::AltModifier;
+  return Modifiers;
+}
+
+Qt::MouseButtons HeldButtonsOf(TShiftState Shift) {
+  Qt::MouseButtons Buttons;
+  if (Shift.Contains(ssLeft))
+    Buttons |= Qt::LeftButton;
+  if (Shift.Contains(ssRight))
+    Buttons |= Qt::RightButton;
+  if (Shift.Contains(ssMiddle))
+    Buttons |= Qt::MiddleButton;
+  return Buttons;
+}
+
+QMenu* ShowingMenu() {
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+std::vector<QAction*> VisibleActions(const QMenu& Menu) {
+  std::vector<QAction*> Result;
+  for (QAction* Action : Menu.actions())
+    if (Action->isVisible())
+      Result.push_back(Action);
+  return Result;
+}
+
+}  // namespace
+
+void SendMouseInput(HWND Wnd, TMouseAction Action, TMouseButton Button, TPoint Point,
+                    TShiftState Shift) {
+  TWindowWidget& Widget = WidgetOf(Wnd);
+  const QPointF Local(Point.X, Point.Y);
+  const QPointF Global = Widget.mapToGlobal(Local);
+  const Qt::MouseButton QtButton = QtButtonOf(Button);
+  QEvent::Type Type = QEvent::MouseMove;
+  Qt::MouseButton Changed = Qt::NoButton;
+  Qt::MouseButtons Held = HeldButtonsOf(Shift);
+  switch (Action) {
+    case maPress:
+      Type = QEvent::MouseButtonPress;
+      Changed = QtButton;
+      Held |= QtButton;
+      break;
+    case maDoubleClick:
+      Type = QEvent::MouseButtonDblClick;
+      Changed = QtButton;
+      Held |= QtButton;
+      break;
+    case maRelease:
+      Type = QEvent::MouseButtonRelease;
+      Changed = QtButton;
+      Held &= ~Qt::MouseButtons(QtButton);
+      break;
+    case maMove:
+      break;
+  }
+  QMouseEvent Event(Type, Local, Global, Changed, Held, ModifiersOf(Shift));
+  QCoreApplication::sendEvent(&Widget, &Event);
+}
+
+void SendKeyInput(HWND Wnd, const std::string& KeyName, bool Pressed, bool AutoRepeat) {
+  bool Known = false;
+  const int Key = QMetaEnum::fromType<Qt::Key>().keyToValue(KeyName.c_str(), &Known);
+  if (!Known)
+    throw EInvalidOperation("Unknown key " + KeyName);
+  QKeyEvent Event(Pressed ? QEvent::KeyPress : QEvent::KeyRelease, Key, Qt::NoModifier, QString(),
+                  AutoRepeat);
+  QCoreApplication::sendEvent(&WidgetOf(Wnd), &Event);
+}
+
+void ResizeWindowAsUser(HWND Wnd, int32_t Width, int32_t Height) {
+  WidgetOf(Wnd).resize(Width, Height);
+}
+
+void CloseWindowAsUser(HWND Wnd) {
+  WidgetOf(Wnd).close();
+}
+
+bool WindowShowing(HWND Wnd) {
+  return WidgetOf(Wnd).isVisible();
+}
+
+std::string WindowTitle(HWND Wnd) {
+  return WidgetOf(Wnd).windowTitle().toStdString();
+}
+
+bool WindowUserSizeable(HWND Wnd) {
+  const TWindowWidget& Widget = WidgetOf(Wnd);
+  return Widget.minimumSize() != Widget.maximumSize();
+}
+
+std::string WindowCursorName(HWND Wnd) {
+  return QMetaEnum::fromType<Qt::CursorShape>().valueToKey(WidgetOf(Wnd).cursor().shape());
+}
+
+TColorRef WindowScreenPixel(HWND Wnd, TPoint Point) {
+  const QImage Shown = WidgetOf(Wnd).grab().toImage();
+  const QColor Color = Shown.pixelColor(Point.X, Point.Y);
+  return RGB(static_cast<uint8_t>(Color.red()), static_cast<uint8_t>(Color.green()),
+             static_cast<uint8_t>(Color.blue()));
+}
+
+std::optional<std::string> ShowingToolTip() {
+  if (!QToolTip::isVisible())
+    return std::nullopt;
+  return QToolTip::text().toStdString();
+}
+
+std::vector<std::string> ShowingPopupMenu() {
+  std::vector<std::string> Captions;
+  if (const QMenu* Menu = ShowingMenu())
+    for (const QAction* Action : VisibleActions(*Menu))
+      Captions.push_back(Action->text().toStdString());
+  return Captions;
+}
+
+void ClickPopupMenuEntry(int Index) {
+  QMenu* Menu = ShowingMenu();
+  if (!Menu)
+    throw EInvalidOperation("No popup menu shows");
+  const std::vector<QAction*> Actions = VisibleActions(*Menu);
+  if (Index < 0 || Index >= static_cast<int>(Actions.size()))
+    throw EInvalidOperation("No such menu entry");
+  const QPointF Center = Menu->actionGeometry(Actions[static_cast<size_t>(Index)]).center();
+  const QPointF Global = Menu->mapToGlobal(Center);
+  QMouseEvent Press(QEvent::MouseButtonPress, Center, Global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(Menu, &Press);
+  QMouseEvent Release(QEvent::MouseButtonRelease, Center, Global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(Menu, &Release);
+}
+
+void ClosePopups() {
+  while (QWidget* Popup = QApplication::activePopupWidget())
+    Popup->close();
+  QToolTip::hideText();
+}

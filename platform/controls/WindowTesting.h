@@ -1,0 +1,46 @@
+#pragma once
+
+// Test support, linked by the tests only: drives windows as a user would, with real input
+// events of the windowing system, and reads back what a user would see.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/controls/Control.h"
+#include "platform/core/Types.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Handles.h"
+
+enum TMouseAction : uint8_t { maPress, maRelease, maDoubleClick, maMove };
+
+// Sends the mouse event Action of Button at the client point Point to the window, with the
+// keys of Shift held (ssShift, ssCtrl, ssAlt) and, for a move, its buttons held.
+void SendMouseInput(HWND Wnd, TMouseAction Action, TMouseButton Button, TPoint Point,
+                    TShiftState Shift = {});
+// Sends a press or release of the key Qt names KeyName (such as "Key_Insert") to the window.
+void SendKeyInput(HWND Wnd, const std::string& KeyName, bool Pressed, bool AutoRepeat = false);
+// Resizes the window as the window manager would.
+void ResizeWindowAsUser(HWND Wnd, int32_t Width, int32_t Height);
+// Asks the window to close, as its close button does.
+void CloseWindowAsUser(HWND Wnd);
+
+// Whether the window is on screen.
+bool WindowShowing(HWND Wnd);
+std::string WindowTitle(HWND Wnd);
+// Whether the window's size limits leave the user room to size it.
+bool WindowUserSizeable(HWND Wnd);
+// The name of the mouse pointer shape over the window, as Qt names it ("SizeFDiagCursor").
+std::string WindowCursorName(HWND Wnd);
+// The colour at a client point of the window as it shows on screen.
+TColorRef WindowScreenPixel(HWND Wnd, TPoint Point);
+
+// The text of the tooltip showing, or none.
+std::optional<std::string> ShowingToolTip();
+// The captions of the entries of the popup menu showing; none when no menu shows.
+std::vector<std::string> ShowingPopupMenu();
+// Clicks entry Index of the popup menu showing.
+void ClickPopupMenuEntry(int Index);
+// Closes the popup menus and the tooltip showing, so a test leaves none behind.
+void ClosePopups();
