@@ -1,30 +1,36 @@
 # zorv_embed_resources(TARGET <target> FUNCTION <name> [BITMAPS <name> <file.bmp> ...]
-#                      [STRINGS <file>])
+#                      [DATA <name> <file> ...] [STRINGS <file>])
 #
 # Compiles resources into <target>: a generated source defines void <name>(), which registers
 # each bitmap (a .bmp file; the resource is its device-independent bitmap, without the file
-# header) under its name and each string of the string table (lines "<id> <text>") under its
-# id. Nothing is read from disk at run time.
+# header) and each data file (all of its bytes) under its name, and each string of the string
+# table (lines "<id> <text>") under its id. Nothing is read from disk at run time.
 function(zorv_embed_resources)
-  cmake_parse_arguments(ARG "" "TARGET;FUNCTION;STRINGS" "BITMAPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TARGET;FUNCTION;STRINGS" "BITMAPS;DATA" ${ARGN})
   set(output "${CMAKE_CURRENT_BINARY_DIR}/${ARG_FUNCTION}.cpp")
   set(body "")
   set(data "")
-  set(index 0)
-  list(LENGTH ARG_BITMAPS count)
-  while(index LESS count)
-    list(GET ARG_BITMAPS ${index} name)
-    math(EXPR next "${index} + 1")
-    list(GET ARG_BITMAPS ${next} file)
-    get_filename_component(file "${file}" ABSOLUTE)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
-    # A .bmp file starts with a 14-byte file header that bitmap resources do not carry.
-    file(READ "${file}" hex OFFSET 14 HEX)
-    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-    string(APPEND data "const uint8_t Bitmap_${name}[] = {${bytes}};\n")
-    string(APPEND body "  RegisterResource(\"${name}\", Bitmap_${name});\n")
-    math(EXPR index "${index} + 2")
-  endwhile()
+  # A .bmp file starts with a 14-byte file header that bitmap resources do not carry.
+  foreach(kind IN ITEMS BITMAPS DATA)
+    set(offset 0)
+    if(kind STREQUAL "BITMAPS")
+      set(offset 14)
+    endif()
+    set(index 0)
+    list(LENGTH ARG_${kind} count)
+    while(index LESS count)
+      list(GET ARG_${kind} ${index} name)
+      math(EXPR next "${index} + 1")
+      list(GET ARG_${kind} ${next} file)
+      get_filename_component(file "${file}" ABSOLUTE)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+      file(READ "${file}" hex OFFSET ${offset} HEX)
+      string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+      string(APPEND data "const uint8_t Resource_${name}[] = {${bytes}};\n")
+      string(APPEND body "  RegisterResource(\"${name}\", Resource_${name});\n")
+      math(EXPR index "${index} + 2")
+    endwhile()
+  endforeach()
   if(ARG_STRINGS)
     get_filename_component(strings "${ARG_STRINGS}" ABSOLUTE)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${strings}")

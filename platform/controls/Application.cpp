@@ -109,11 +109,9 @@ void TApplication::ShowException(TObject* Sender, const Exception& E) {
     return;
   }
   EnsureQtRuntime();
-  QWidget* Parent = FMainForm && FMainForm->HandleAllocated()
-                        ? WindowWidgetOf(FMainForm->GetHandle())
-                        : nullptr;
-  QMessageBox::critical(Parent,
-                        QGuiApplication::applicationDisplayName(),
+  QWidget* Parent =
+      FMainForm && FMainForm->HandleAllocated() ? WindowWidgetOf(FMainForm->GetHandle()) : nullptr;
+  QMessageBox::critical(Parent, QGuiApplication::applicationDisplayName(),
                         QString::fromStdString(E.Message()));
 }
 

@@ -17,7 +17,8 @@ const TIdentMap FormBorderStyleIdents{"TFormBorderStyle",
                                        {bsSizeToolWin, "bsSizeToolWin"}}};
 
 const TIdentMap WindowStateIdents{
-    "TWindowState", {{wsNormal, "wsNormal"}, {wsMinimized, "wsMinimized"}, {wsMaximized, "wsMaximized"}}};
+    "TWindowState",
+    {{wsNormal, "wsNormal"}, {wsMinimized, "wsMinimized"}, {wsMaximized, "wsMaximized"}}};
 
 const TIdentMap PositionIdents{"TPosition",
                                {{poDesigned, "poDesigned"},
@@ -77,11 +78,10 @@ const TClassInfo& TSizeConstraints::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TSizeConstraints",
       .Parent = &TPersistent::StaticClassInfo(),
-      .Properties = {
-          IntegerProp<C, int32_t>("MaxHeight", &C::GetMaxHeight, &C::SetMaxHeight, 0),
-          IntegerProp<C, int32_t>("MaxWidth", &C::GetMaxWidth, &C::SetMaxWidth, 0),
-          IntegerProp<C, int32_t>("MinHeight", &C::GetMinHeight, &C::SetMinHeight, 0),
-          IntegerProp<C, int32_t>("MinWidth", &C::GetMinWidth, &C::SetMinWidth, 0)}};
+      .Properties = {IntegerProp<C, int32_t>("MaxHeight", &C::GetMaxHeight, &C::SetMaxHeight, 0),
+                     IntegerProp<C, int32_t>("MaxWidth", &C::GetMaxWidth, &C::SetMaxWidth, 0),
+                     IntegerProp<C, int32_t>("MinHeight", &C::GetMinHeight, &C::SetMinHeight, 0),
+                     IntegerProp<C, int32_t>("MinWidth", &C::GetMinWidth, &C::SetMinWidth, 0)}};
   return Info;
 }
 
@@ -95,8 +95,7 @@ void TSizeConstraints::Change(int32_t& Field, int32_t Value) {
 }
 
 const TClassInfo& TCustomForm::StaticClassInfo() {
-  static const TClassInfo Info{.Name = "TCustomForm",
-                               .Parent = &TCustomControl::StaticClassInfo()};
+  static const TClassInfo Info{.Name = "TCustomForm", .Parent = &TCustomControl::StaticClassInfo()};
   return Info;
 }
 
@@ -116,8 +115,8 @@ const TClassInfo& TForm::StaticClassInfo() {
                                   std::nullopt),
           IntegerProp<F, int32_t>("ClientWidth", &F::GetClientWidth, &F::SetClientWidth,
                                   std::nullopt),
-          IntegerProp<F, TColor>("Color", &F::GetColor, &F::SetColor, clBtnFace,
-                                 &F::IsColorStored, &ColorIdents),
+          IntegerProp<F, TColor>("Color", &F::GetColor, &F::SetColor, clBtnFace, &F::IsColorStored,
+                                 &ColorIdents),
           ObjectProp<F>("Constraints", &F::GetConstraints),
           ObjectProp<F>("Font", &F::GetFont, &F::IsFontStored),
           EnumProp<F, TPosition>("Position", &F::GetPosition, &F::SetPosition, PositionIdents,
@@ -174,10 +173,8 @@ void TCustomForm::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t
 
 void TCustomForm::Show() {
   SetVisible(true);
-  if (TWindowWidget* Widget = GetWidget()) {
-    Widget->raise();
+  if (TWindowWidget* Widget = GetWidget())
     Widget->activateWindow();
-  }
 }
 
 void TCustomForm::Close() {
@@ -254,8 +251,8 @@ void TCustomForm::PlaceForShowing() {
   const TCustomForm* MainForm = Application->GetMainForm();
   const bool OverMainForm = FPosition == poMainFormCenter || FPosition == poOwnerFormCenter;
   if (OverMainForm && MainForm && MainForm != this && MainForm->HandleAllocated())
-    Area = QRect(MainForm->GetLeft(), MainForm->GetTop(), MainForm->GetWidth(),
-                 MainForm->GetHeight());
+    Area =
+        QRect(MainForm->GetLeft(), MainForm->GetTop(), MainForm->GetWidth(), MainForm->GetHeight());
   else if (const QScreen* Screen = QGuiApplication::primaryScreen())
     Area = Screen->availableGeometry();
   if (Area.isValid())

@@ -88,10 +88,10 @@ const TClassInfo& TMenuItem::StaticClassInfo() {
       .Create = [](TPersistent* Owner) -> TPersistent* {
         return new TMenuItem(static_cast<TComponent*>(Owner));
       },
-      .Properties = {StringProp<M>("Caption", &M::GetCaption, &M::SetCaption),
-                     IntegerProp<M, int32_t>("ImageIndex", &M::GetImageIndex, &M::SetImageIndex,
-                                             -1),
-                     EventProp<M, TNotifyEvent>("OnClick", &M::OnClick)}};
+      .Properties = {
+          StringProp<M>("Caption", &M::GetCaption, &M::SetCaption),
+          IntegerProp<M, int32_t>("ImageIndex", &M::GetImageIndex, &M::SetImageIndex, -1),
+          EventProp<M, TNotifyEvent>("OnClick", &M::OnClick)}};
   return Info;
 }
 
@@ -170,7 +170,9 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
 }
 
 TPopupMenu::TPopupMenu(TComponent* AOwner)
-    : TComponent(AOwner), d(std::make_unique<TPrivate>()), FItems(std::make_unique<TMenuItem>(nullptr)) {
+    : TComponent(AOwner),
+      d(std::make_unique<TPrivate>()),
+      FItems(std::make_unique<TMenuItem>(nullptr)) {
   FItems->FMenu = this;
 }
 

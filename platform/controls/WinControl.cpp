@@ -311,9 +311,8 @@ void TWinControl::WMPaint(TMessage& Message) {
   auto* Given = reinterpret_cast<HDC>(Message.WParam);
   // The context is given back even when painting raises.
   const auto Release = [this](HDC DC) { ReleaseDC(FHandle, DC); };
-  const std::unique_ptr<TDeviceContext, decltype(Release)> Own(Given ? nullptr
-                                                                     : GetWindowDC(FHandle),
-                                                               Release);
+  const std::unique_ptr<TDeviceContext, decltype(Release)> Own(
+      Given ? nullptr : GetWindowDC(FHandle), Release);
   HDC DC = Given ? Given : Own.get();
   if (!DC)
     return;
@@ -380,8 +379,7 @@ void TWinControl::CMCursorChanged(TMessage& Message) {
 }
 
 const TClassInfo& TCustomControl::StaticClassInfo() {
-  static const TClassInfo Info{.Name = "TCustomControl",
-                               .Parent = &TWinControl::StaticClassInfo()};
+  static const TClassInfo Info{.Name = "TCustomControl", .Parent = &TWinControl::StaticClassInfo()};
   return Info;
 }
 

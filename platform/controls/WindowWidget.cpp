@@ -195,8 +195,11 @@ void TWindowWidget::paintEvent(QPaintEvent* Event) {
 }
 
 void TWindowWidget::resizeEvent(QResizeEvent*) {
-  GetSurface();
-  FEraseNeeded = true;
+  // Qt repeats the resize of a hidden window each time it renders it; only a new size leaves
+  // new areas to erase.
+  const QSize Before = FSurface.Image.size();
+  if (GetSurface()->Image.size() != Before)
+    FEraseNeeded = true;
   Dispatch(WM_SIZE, SizeKind(),
            MakeLParam(static_cast<uint16_t>(width()), static_cast<uint16_t>(height())));
 }

@@ -69,8 +69,7 @@ TWindowWidget* WindowWidgetOf(HWND Wnd) {
 
 HWND CreateControlWindow(TWinControl* Control, WNDPROC Proc, HWND ParentWnd) {
   EnsureQtRuntime();
-  [[maybe_unused]] static const bool ProviderInstalled =
-      (SetWindowDCProvider(&GetWindowDC), true);
+  [[maybe_unused]] static const bool ProviderInstalled = (SetWindowDCProvider(&GetWindowDC), true);
   const uintptr_t Number = NextWindowNumber++;
   const auto Handle = reinterpret_cast<HWND>(Number);
   Registry()[Number] = new TWindowWidget(Handle, Control, Proc, WindowWidgetOf(ParentWnd));

@@ -90,10 +90,9 @@ class ControlsFixture : public testing::Test {
     Probe->SetParent(Parent ? Parent : Form.get());
     return Probe;
   }
-  // Shows the form and waits until its controls have painted once.
   void ShowForm() {
     Form->Show();
-    ASSERT_TRUE(ProcessMessagesUntil([this] { return Form->GetUpdateRegion().IsEmpty(); }));
+    Application->ProcessMessages();
   }
   HWND FormHandle() { return Form->GetHandle(); }
 

@@ -22,11 +22,10 @@ class TOrdersForm : public TForm {
 };
 
 const TClassInfo& TOrdersForm::StaticClassInfo() {
-  static const TClassInfo Info{
-      .Name = "TOrdersForm",
-      .Parent = &TForm::StaticClassInfo(),
-      .Methods = {PublishedMethod("FormCreate", &TOrdersForm::FormCreate)},
-      .Fields = {PublishedField("Grid", &TOrdersForm::Grid)}};
+  static const TClassInfo Info{.Name = "TOrdersForm",
+                               .Parent = &TForm::StaticClassInfo(),
+                               .Methods = {PublishedMethod("FormCreate", &TOrdersForm::FormCreate)},
+                               .Fields = {PublishedField("Grid", &TOrdersForm::Grid)}};
   return Info;
 }
 
@@ -132,9 +131,9 @@ TEST_F(FormsTest, ASizingCommandPostedToAFormReachesItsWindowProcedure) {
 }
 
 TEST_F(FormsTest, OnlySizeableBordersLetTheUserSizeTheWindow) {
-  const std::pair<TFormBorderStyle, bool> Styles[] = {
-      {bsNone, false},       {bsSingle, false},     {bsSizeable, true},
-      {bsDialog, false},     {bsToolWindow, false}, {bsSizeToolWin, true}};
+  const std::pair<TFormBorderStyle, bool> Styles[] = {{bsNone, false},       {bsSingle, false},
+                                                      {bsSizeable, true},    {bsDialog, false},
+                                                      {bsToolWindow, false}, {bsSizeToolWin, true}};
   const HWND Wnd = FormHandle();
   for (const auto& [Style, Sizeable] : Styles) {
     Form->SetBorderStyle(Style);

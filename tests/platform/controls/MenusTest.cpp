@@ -36,6 +36,10 @@ constexpr const char* MenuDefinition = R"(object MenuForm: TMenuForm
   Top = 0
   ClientHeight = 240
   ClientWidth = 320
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
   object Menu: TPopupMenu
     AutoPopup = False
     object Copy: TMenuItem

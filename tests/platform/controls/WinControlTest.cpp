@@ -104,7 +104,9 @@ TEST_F(WinControlTest, FollowingThePropertiesOfTheParent) {
   };
   const TCase Cases[] = {
       {"Font", [](TControl& C, int V) { C.GetFont()->SetColor(V ? clNavy : clMaroon); },
-       [](const TControl& A, const TControl& B) { return A.GetFont()->SameAttributes(*B.GetFont()); },
+       [](const TControl& A, const TControl& B) {
+         return A.GetFont()->SameAttributes(*B.GetFont());
+       },
        [](const TControl& C) { return C.GetParentFont(); }},
       {"Color", [](TControl& C, int V) { C.SetColor(V ? clAqua : clTeal); },
        [](const TControl& A, const TControl& B) { return A.GetColor() == B.GetColor(); },
@@ -159,7 +161,7 @@ TEST_F(WinControlTest, AlignedControlsDockAndFollowTheParentsSize) {
   TProbe* Left = AddProbe({0, 0, 40, 10});
   TProbe* Right = AddProbe({0, 0, 50, 10});
   TProbe* Client = AddProbe({0, 0, 10, 10});
-  TProbe* Free = AddProbe({7, 8, 9, 10});
+  TProbe* Free = AddProbe({7, 8, 16, 18});
   Bottom->SetAlign(alBottom);
   Top->SetAlign(alTop);
   Left->SetAlign(alLeft);
@@ -197,9 +199,9 @@ TEST_F(WinControlTest, VisibleEnabledAndCursorReachTheWindow) {
   const HWND Wnd = Probe->GetHandle();
   EXPECT_EQ(WindowCursorName(Wnd), "SizeFDiagCursor") << "set before the window was made";
   const std::pair<TCursor, const char*> Cursors[] = {
-      {crDefault, "ArrowCursor"},       {crSizeNESW, "SizeBDiagCursor"},
-      {crSizeNWSE, "SizeFDiagCursor"},  {crSizeWE, "SizeHorCursor"},
-      {crSizeNS, "SizeVerCursor"},      {crIBeam, "IBeamCursor"},
+      {crDefault, "ArrowCursor"},          {crSizeNESW, "SizeBDiagCursor"},
+      {crSizeNWSE, "SizeFDiagCursor"},     {crSizeWE, "SizeHorCursor"},
+      {crSizeNS, "SizeVerCursor"},         {crIBeam, "IBeamCursor"},
       {crHandPoint, "PointingHandCursor"}, {crHourGlass, "WaitCursor"}};
   for (const auto& [Cursor, Name] : Cursors) {
     Probe->SetCursor(Cursor);
@@ -213,7 +215,8 @@ TEST_F(WinControlTest, VisibleEnabledAndCursorReachTheWindow) {
   EXPECT_TRUE(WindowShowing(Wnd));
 
   int Presses = 0;
-  Probe->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { ++Presses; });
+  Probe->OnMouseDown =
+      TMouseEvent([&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { ++Presses; });
   Probe->SetEnabled(false);
   SendMouseInput(Wnd, maPress, mbLeft, {5, 5});
   EXPECT_EQ(Presses, 0) << "a disabled window takes no input";
@@ -226,12 +229,12 @@ class MouseTest : public ControlsFixture {
  protected:
   MouseTest() {
     Probe = AddProbe({0, 0, 50, 20});
-    Probe->OnMouseDown = TMouseEvent(
-        [this](TObject*, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+    Probe->OnMouseDown =
+        TMouseEvent([this](TObject*, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
           Events.push_back(Describe("down", Button, Shift, X, Y));
         });
-    Probe->OnMouseUp = TMouseEvent(
-        [this](TObject*, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+    Probe->OnMouseUp =
+        TMouseEvent([this](TObject*, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
           Events.push_back(Describe("up", Button, Shift, X, Y));
         });
     Probe->OnMouseMove = TMouseMoveEvent([this](TObject*, TShiftState Shift, int32_t X, int32_t Y) {
@@ -242,12 +245,12 @@ class MouseTest : public ControlsFixture {
     Wnd = Probe->GetHandle();
   }
 
-  static std::string Describe(const char* What, TMouseButton Button, TShiftState Shift,
-                              int32_t X, int32_t Y) {
+  static std::string Describe(const char* What, TMouseButton Button, TShiftState Shift, int32_t X,
+                              int32_t Y) {
     std::string Text = std::string(What) + (Button == mbLeft ? " L" : " R");
-    for (const auto& [Item, Name] : {std::pair{ssShift, "shift"}, std::pair{ssCtrl, "ctrl"},
-                                     std::pair{ssLeft, "left"}, std::pair{ssRight, "right"},
-                                     std::pair{ssDouble, "double"}})
+    for (const auto& [Item, Name] :
+         {std::pair{ssShift, "shift"}, std::pair{ssCtrl, "ctrl"}, std::pair{ssLeft, "left"},
+          std::pair{ssRight, "right"}, std::pair{ssDouble, "double"}})
       if (Shift.Contains(Item))
         Text += std::string(" ") + Name;
     return Text + " " + std::to_string(X) + "," + std::to_string(Y);
@@ -278,16 +281,15 @@ TEST_F(MouseTest, ADoubleClickClicksOnceThenDoubleClicks) {
   SendMouseInput(Wnd, maDoubleClick, mbLeft, {5, 6});
   SendMouseInput(Wnd, maRelease, mbLeft, {5, 6});
   EXPECT_EQ(Events, (std::vector<std::string>{"down L left 5,6", "up L 5,6", "click",
-                                              "down L left double 5,6", "dblclick",
-                                              "up L 5,6"}));
+                                              "down L left double 5,6", "dblclick", "up L 5,6"}));
 }
 
 TEST_F(MouseTest, RightButtonsAndMovesReportButNeverClick) {
   SendMouseInput(Wnd, maPress, mbRight, {1, 2}, {ssCtrl});
   SendMouseInput(Wnd, maMove, mbLeft, {3, 4}, {ssRight});
   SendMouseInput(Wnd, maRelease, mbRight, {3, 4});
-  EXPECT_EQ(Events, (std::vector<std::string>{"down R ctrl right 1,2", "move L right 3,4",
-                                              "up R 3,4"}));
+  EXPECT_EQ(Events,
+            (std::vector<std::string>{"down R ctrl right 1,2", "move L right 3,4", "up R 3,4"}));
 }
 
 TEST_F(WinControlTest, KeysReachTheKeyStateAndTheWindowProcedure) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "component/StatusBar.h"
+#include "platform/controls/ComCtrls.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/ExtCtrls.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/StdCtrls.h"
+#include "platform/data/Table.h"
+
+// The demonstration window: a status bar bound to a table of countries, a page to browse the
+// table and drive a progress panel, and a page to compose new panels. Its layout is its form
+// definition; this class holds the handlers.
+class TStatusbarDemoWnd : public TForm {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TStatusbarDemoWnd(TComponent* AOwner);
+
+  TStatusbarZorv* Statusbar = nullptr;
+  TButton* btnDataset = nullptr;
+  TScrollBar* ScrollBar = nullptr;
+  TComboBox* cboAlignment = nullptr;
+  TComboBox* cboBevel = nullptr;
+  TPanel* pnlFont = nullptr;
+  TEdit* edtHint = nullptr;
+  TComboBox* cboHintStyle = nullptr;
+  TComboBox* cboImage = nullptr;
+  TComboBox* cboStyle = nullptr;
+  TEdit* edtText = nullptr;
+  TUpDown* udWidth = nullptr;
+  TUpDown* udMin = nullptr;
+  TUpDown* udMax = nullptr;
+  TUpDown* udPosition = nullptr;
+  TComboBox* cboField = nullptr;
+  TEdit* edtName = nullptr;
+  TCheckBox* chkAutoSize = nullptr;
+  TCheckBox* chkEnabled = nullptr;
+  TCheckBox* chkVisible = nullptr;
+  TImageList* ilSB = nullptr;
+  TTable* tblTest = nullptr;
+  TFontDialog* FontDlg = nullptr;
+
+  void FormCreate(TObject* Sender);
+  void btnDatasetClick(TObject* Sender);
+  void ScrollBarChange(TObject* Sender);
+  void StatusbarPanels0Click(TCustomStatusBarZorv* StatusBar, TPanelItem* Panel);
+  void StatusbarPanels5DblClick(TCustomStatusBarZorv* StatusBar, TPanelItem* Panel);
+  void cboStyleChange(TObject* Sender);
+  void btnFontClick(TObject* Sender);
+  void cboImageDrawItem(TWinControl* Control, int Index, const TRect& Rect,
+                        TOwnerDrawState State);
+  void btnAddClick(TObject* Sender);
+};

@@ -1,0 +1,17 @@
+#include "demo/Screenshot.h"
+
+#include "demo/DemoU.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/WindowImage.h"
+
+int SaveDemoScreenshot(TStatusbarDemoWnd& Window, const std::string& Path,
+                       const std::string& Page) {
+  Window.Show();
+  Window.btnDatasetClick(&Window);
+  if (!Page.empty())
+    if (auto* Sheet = dynamic_cast<TTabSheet*>(Window.FindComponent(Page)))
+      Sheet->GetPageControl()->SetActivePage(Sheet);
+  // Let the window lay itself out, paint, and the status bar's timer tick a few times.
+  for (int Round = 0; Round < 20; ++Round) Application->ProcessMessages();
+  return SaveWindowImage(Window, Path) ? 0 : 1;
+}

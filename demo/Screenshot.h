@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+class TStatusbarDemoWnd;
+
+// Renders the demo window headlessly to a PNG at Path, with its table open so the data
+// panels show live content, and on the page named Page when one is given.
+int SaveDemoScreenshot(TStatusbarDemoWnd& Window, const std::string& Path, const std::string& Page);

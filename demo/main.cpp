@@ -1,0 +1,21 @@
+#include <cstdlib>
+
+#include "component/DataStates.h"
+#include "demo/DemoU.h"
+#include "demo/Screenshot.h"
+#include "platform/controls/Application.h"
+
+int main() {
+  TStatusbarZorvModule Module;
+  Application->Initialize();
+  Application->SetTitle("Zorv Statusbar Demo");
+  TStatusbarDemoWnd* StatusbarDemoWnd;
+  Application->CreateForm(StatusbarDemoWnd);
+  // Without a display the demo renders its window to a picture instead of running.
+  if (const char* Path = std::getenv("ZORV_SCREENSHOT")) {
+    const char* Page = std::getenv("ZORV_SCREENSHOT_PAGE");
+    return SaveDemoScreenshot(*StatusbarDemoWnd, Path, Page ? Page : "");
+  }
+  Application->Run();
+  return 0;
+}
