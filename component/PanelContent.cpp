@@ -118,7 +118,7 @@ void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
     if (!Styles.Contains(Panel->GetStyle()) || !Panel->GetVisible())
       continue;
     if (Panel->UpdateContent())
-      InvalidateRect(Panel->GetRect());
+      InvalidatePanel(Panel->GetRect());
   }
 }
 

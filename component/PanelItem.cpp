@@ -196,6 +196,10 @@ void TPanelItem::SetParentFont(bool Value) {
 
 void TPanelItem::SetPopupMenu(TPopupMenu* Value) {
   FPopupMenu = Value;
+  // The bar asks every menu a panel references for its removal notice, so that a menu freed
+  // anywhere, not only one of the bar's own owner, never leaves a dangling reference.
+  TCustomStatusBarZorv* Bar = GetStatusBar();
+  if (Value && Bar) Value->FreeNotification(Bar);
 }
 
 void TPanelItem::SetPosition(uint32_t Value) {

@@ -175,7 +175,14 @@ void TCustomStatusBarZorv::UpdatePanel(int Index) {
   if (Index < 0)
     Invalidate();
   else
-    InvalidateRect(FPanels->GetItem(Index)->GetRect());
+    InvalidatePanel(FPanels->GetItem(Index)->GetRect());
+}
+
+void TCustomStatusBarZorv::InvalidatePanel(const TRect& R) {
+  if (HandleAllocated())
+    ::InvalidateRect(GetHandle(), &R, false);
+  else
+    InvalidateRect(R);
 }
 
 void TCustomStatusBarZorv::CMFontChanged(TMessage& Message) {

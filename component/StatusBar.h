@@ -71,6 +71,9 @@ class TCustomStatusBarZorv : public TCustomControl {
   void WMTimer(TMessage& Message);
   void UpdateTimer(bool Enable);
   void ImageListChange(TObject* Sender);
+  // Adds one panel's area to what waits to be repainted, without erasing the background: the
+  // paint covers it from the buffer.
+  void InvalidatePanel(const TRect& R);
   void UpdateHint(int Index);
   void HookOwner();
   void UnhookOwner();

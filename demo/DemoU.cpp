@@ -1,6 +1,9 @@
 #include "demo/DemoU.h"
 
+#include "platform/controls/Menus.h"
 #include "platform/core/FormReader.h"
+#include "platform/data/DBCtrls.h"
+#include "platform/data/DataSource.h"
 #include "platform/core/Resources.h"
 #include "platform/graphics/DrawText.h"
 
@@ -47,8 +50,28 @@ const TClassInfo& TStatusbarDemoWnd::StaticClassInfo() {
 // Defined by the demo's compiled-in resources: its form definition, picture and icons.
 void RegisterDemoResources();
 
+namespace {
+
+// Registers every class the window's definition names, which also links each one in.
+void RegisterDemoClasses() {
+  for (const TClassInfo* Class :
+       {&TBevel::StaticClassInfo(), &TImage::StaticClassInfo(), &TPageControl::StaticClassInfo(),
+        &TTabSheet::StaticClassInfo(), &TLabel::StaticClassInfo(), &TDBEdit::StaticClassInfo(),
+        &TDBNavigator::StaticClassInfo(), &TScrollBar::StaticClassInfo(),
+        &TComboBox::StaticClassInfo(), &TPanel::StaticClassInfo(), &TButton::StaticClassInfo(),
+        &TEdit::StaticClassInfo(), &TUpDown::StaticClassInfo(), &TCheckBox::StaticClassInfo(),
+        &TImageList::StaticClassInfo(), &TTable::StaticClassInfo(),
+        &TStringField::StaticClassInfo(), &TFloatField::StaticClassInfo(),
+        &TDataSource::StaticClassInfo(), &TFontDialog::StaticClassInfo(),
+        &TPopupMenu::StaticClassInfo(), &TMenuItem::StaticClassInfo()})
+    RegisterClass(*Class);
+}
+
+}  // namespace
+
 TStatusbarDemoWnd::TStatusbarDemoWnd(TComponent* AOwner) : TForm(AOwner) {
   RegisterDemoResources();
+  RegisterDemoClasses();
   const auto Definition = FindResource("DEMOU_FORM");
   ReadComponentDefinitionInto(
       *this, std::string_view(reinterpret_cast<const char*>(Definition->data()),

@@ -7,6 +7,7 @@
 #include "platform/controls/Forms.h"
 #include "platform/controls/StdCtrls.h"
 #include "platform/data/Table.h"
+#include "platform/graphics/ImageList.h"
 
 // The demonstration window: a status bar bound to a table of countries, a page to browse the
 // table and drive a progress panel, and a page to compose new panels. Its layout is its form

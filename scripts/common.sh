@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core locales-all
+  fonts-dejavu-core fonts-liberation2 locales-all
   xvfb xdotool x11-utils
 )
 

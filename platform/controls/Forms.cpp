@@ -185,11 +185,6 @@ void TCustomForm::Close() {
 
 void TCustomForm::Loaded() {
   TCustomControl::Loaded();
-  for (int I = 0; I < GetComponentCount(); ++I) {
-    auto* Control = dynamic_cast<TControl*>(GetComponents(I));
-    if (Control && !Control->GetParent() && !dynamic_cast<TCustomForm*>(Control))
-      Control->SetParent(this);
-  }
   DoCreate();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaEnum>
@@ -72,6 +74,9 @@ void SendMouseInput(HWND Wnd, TMouseAction Action, TMouseButton Button, TPoint P
   TWindowWidget& Widget = WidgetOf(Wnd);
   const QPointF Local(Point.X, Point.Y);
   const QPointF Global = Widget.mapToGlobal(Local);
+  // The pointer moves with the event, as a user's mouse does, so code that asks where the
+  // cursor is (a click handler, say) sees the same point.
+  QCursor::setPos(Global.toPoint());
   const Qt::MouseButton QtButton = QtButtonOf(Button);
   QEvent::Type Type = QEvent::MouseMove;
   Qt::MouseButton Changed = Qt::NoButton;
@@ -107,6 +112,13 @@ void SendKeyInput(HWND Wnd, const std::string& KeyName, bool Pressed, bool AutoR
   QKeyEvent Event(Pressed ? QEvent::KeyPress : QEvent::KeyRelease, Key, Qt::NoModifier, QString(),
                   AutoRepeat);
   QCoreApplication::sendEvent(&WidgetOf(Wnd), &Event);
+}
+
+void SendToolTipRequest(HWND Wnd, TPoint Point) {
+  TWindowWidget& Widget = WidgetOf(Wnd);
+  const QPoint Local(Point.X, Point.Y);
+  QHelpEvent Event(QEvent::ToolTip, Local, Widget.mapToGlobal(Local));
+  QCoreApplication::sendEvent(&Widget, &Event);
 }
 
 void ResizeWindowAsUser(HWND Wnd, int32_t Width, int32_t Height) {

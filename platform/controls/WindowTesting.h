@@ -21,6 +21,8 @@ void SendMouseInput(HWND Wnd, TMouseAction Action, TMouseButton Button, TPoint P
                     TShiftState Shift = {});
 // Sends a press or release of the key Qt names KeyName (such as "Key_Insert") to the window.
 void SendKeyInput(HWND Wnd, const std::string& KeyName, bool Pressed, bool AutoRepeat = false);
+// Asks the window for its tooltip at Point, as Qt does when the mouse rests there.
+void SendToolTipRequest(HWND Wnd, TPoint Point);
 // Resizes the window as the window manager would.
 void ResizeWindowAsUser(HWND Wnd, int32_t Width, int32_t Height);
 // Asks the window to close, as its close button does.

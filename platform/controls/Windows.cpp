@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/controls/ResizeTracker.h"
 #include "platform/controls/WindowWidget.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/QtRuntime.h"
@@ -54,9 +55,14 @@ Qt::Edges SizingEdges(WPARAM Edge) {
 }
 
 // The one place that asks the window system to let the user size a window with the mouse.
+// Where the window system cannot size the window itself, the framework follows the mouse.
 void StartSystemResize(TWindowWidget* Widget, Qt::Edges Edges) {
-  if (QWindow* Window = Widget->window()->windowHandle(); Window && Edges)
-    Window->startSystemResize(Edges);
+  QWidget* TopLevel = Widget->window();
+  QWindow* Window = TopLevel->windowHandle();
+  if (!Window || !Edges)
+    return;
+  if (!Window->startSystemResize(Edges))
+    TrackResize(TopLevel, Edges);
 }
 
 }  // namespace

@@ -188,9 +188,9 @@ void TFormReader::ReadChild(TComponent& Parent, const TFormObject& Definition) {
   SetReading(*Child, true);
   if (!Definition.Name.empty())
     Guard(Definition.Line, "", [&] { Child->SetName(Definition.Name); });
-  if (&Parent != &FRoot)
-    Guard(Definition.Line, "Error placing " + Label(*Child) + ": ",
-          [&] { Child->SetParentComponent(&Parent); });
+  // Every child is placed in the object whose block holds it, the root included.
+  Guard(Definition.Line, "Error placing " + Label(*Child) + ": ",
+        [&] { Child->SetParentComponent(&Parent); });
   ReadBody(*Child, Definition);
 }
 

@@ -13,15 +13,20 @@
 namespace {
 
 // Families the system lacks, the framework's default "MS Sans Serif" among them, are drawn in
-// one sans-serif family, so that text looks and measures the same on every machine.
+// one sans-serif family, so that text looks and measures the same on every machine. The
+// narrow Liberation Sans comes first: layouts made for the classic 8-point interface font fit
+// in it, where the wider DejaVu Sans cuts their texts short.
 QString FamilyFor(const std::string& Name) {
   const QString Family = QString::fromStdString(Name);
   if (QFontDatabase::hasFamily(Family))
     return Family;
-  static const QString Fallback =
-      QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))
-          ? QStringLiteral("DejaVu Sans")
-          : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  static const QString Fallback = [] {
+    for (const QString& Candidate :
+         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
+      if (QFontDatabase::hasFamily(Candidate))
+        return Candidate;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  }();
   return Fallback;
 }
 

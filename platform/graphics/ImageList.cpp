@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DeviceContextPrivate.h"
@@ -103,12 +104,28 @@ const TClassInfo& TCustomImageList::StaticClassInfo() {
 }
 
 const TClassInfo& TImageList::StaticClassInfo() {
-  static const TClassInfo Info{.Name = "TImageList",
-                               .Parent = &TCustomImageList::StaticClassInfo(),
-                               .Create = [](TPersistent* Owner) -> TPersistent* {
-                                 return new TImageList(dynamic_cast<TComponent*>(Owner));
-                               }};
+  static const TClassInfo Info{
+      .Name = "TImageList",
+      .Parent = &TCustomImageList::StaticClassInfo(),
+      .Create = [](TPersistent* Owner) -> TPersistent* {
+        return new TImageList(dynamic_cast<TComponent*>(Owner));
+      },
+      .Properties = {StringProp<TImageList>("ResourceName", &TImageList::GetResourceName,
+                                            &TImageList::SetResourceName)}};
   return Info;
+}
+
+void TImageList::SetResourceName(const std::string& Value) {
+  HIMAGELIST List = nullptr;
+  if (!Value.empty()) {
+    if (!FindResource(Value))
+      throw EResNotFound(Format("Resource '%s' not found", {Value}));
+    List = ImageList_LoadBitmap(HInstance, Value, GetWidth(), 0, RGB(255, 0, 255));
+    if (!List)
+      throw EInvalidGraphic("Bitmap image is not valid");
+  }
+  FResourceName = Value;
+  SetHandle(List);
 }
 
 TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}

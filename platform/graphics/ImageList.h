@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -95,12 +96,24 @@ class TCustomImageList : public TComponent {
   std::vector<TChangeLink*> FChangeLinks;
 };
 
-// The image list that form definitions create and store (its images are not stored).
+// The image list that form definitions create and store (its images are not stored, but the
+// bitmap resource they come from is).
 class TImageList : public TCustomImageList {
   DECLARE_CLASS_INFO()
 
  public:
   using TCustomImageList::TCustomImageList;
+
+  // The bitmap resource of the executable the images come from: setting it replaces the images
+  // by the resource cut into images of Width, with its fuchsia ($FF00FF) pixels transparent.
+  // Raises EResNotFound "Resource '<name>' not found" when the executable carries no such
+  // resource, or EInvalidGraphic when it is not a bitmap, and then keeps the images it has; an
+  // empty name leaves the list without images.
+  const std::string& GetResourceName() const { return FResourceName; }
+  void SetResourceName(const std::string& Value);
+
+ private:
+  std::string FResourceName;
 };
 
 // Loads the bitmap resource ResourceName as a native list of images Cx wide and as high as the

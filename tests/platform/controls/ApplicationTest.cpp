@@ -71,6 +71,10 @@ TEST_F(ApplicationTest, AHintShowsAfterThePauseWhileShowHintIsTrue) {
   SendMouseInput(Busy->GetHandle(), maPress, mbLeft, {5, 5});
   ASSERT_TRUE(ProcessMessagesUntil([] { return !ShowingToolTip(); })) << "a press puts it away";
 
+  SendToolTipRequest(Busy->GetHandle(), {6, 6});
+  ASSERT_TRUE(ToolTipShows("Busy")) << "Qt's own request takes the same way";
+  SendMouseInput(Busy->GetHandle(), maPress, mbLeft, {5, 5});
+
   MoveOver(Silent, {5, 5});
   for (int I = 0; I < 20; ++I)
     Application->ProcessMessages();

@@ -98,6 +98,11 @@ TEST_F(FormsTest, MaximizingAndRestoringReachTheWindowProcedureAsWmSize) {
   EXPECT_EQ(Sizes.back(), SIZE_RESTORED);
   EXPECT_EQ(Form->GetWindowState(), wsNormal);
   EXPECT_EQ(Bar->GetTop(), 180);
+
+  Form->SetWindowState(wsMinimized);
+  Application->ProcessMessages();
+  EXPECT_EQ(Sizes.back(), SIZE_MINIMIZED);
+  EXPECT_EQ(Form->GetWindowState(), wsMinimized);
   SetWindowLong(Wnd, GWL_WNDPROC, Original);
   FreeObjectInstance(Hook);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "ControlsTesting.h"
 #include "platform/controls/KeyState.h"
@@ -79,6 +80,25 @@ TEST_F(WinControlTest, DestroyingAControlTakesItOutOfItsParentWithItsWindows) {
   EXPECT_FALSE(IsWindow(InnerWnd));
   EXPECT_FALSE(Inner->HandleAllocated());
   EXPECT_EQ(Form->GetControlCount(), 0);
+}
+
+TEST_F(WinControlTest, AHandlerMayFreeTheFormItsControlSitsIn) {
+  auto* Dialog = new TForm(nullptr);
+  auto* Button = new TProbe(Dialog);
+  Button->SetBounds(0, 0, 40, 20);
+  Button->SetParent(Dialog);
+  const HWND ButtonWnd = Button->GetHandle();
+  const HWND DialogWnd = Dialog->GetHandle();
+  // The handler is freed with the button, so it must not use what it captured afterwards.
+  Button->OnClick = TNotifyEvent([&Dialog](TObject*) { delete std::exchange(Dialog, nullptr); });
+  SendMouseInput(ButtonWnd, maPress, mbLeft, {5, 5});
+  SendMouseInput(ButtonWnd, maRelease, mbLeft, {5, 5});
+  EXPECT_EQ(Dialog, nullptr);
+  EXPECT_FALSE(IsWindow(ButtonWnd));
+  EXPECT_FALSE(IsWindow(DialogWnd));
+  // The widgets still handling the click go once events are processed.
+  Application->ProcessMessages();
+  EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(WinControlTest, AControlCannotBePlacedInsideItself) {

@@ -108,7 +108,7 @@ TEST_F(FormReaderTest, AppliesEveryKindOfValue) {
   Gadget1->OnChange(Gadget1);
   EXPECT_EQ(Form.Changes, std::vector<TObject*>{Gadget1});
   EXPECT_EQ(Form.Gadget1, Gadget1);
-  EXPECT_EQ(Gadget1->GetParentComponent(), nullptr);
+  EXPECT_EQ(Gadget1->GetParentComponent(), &Form) << "placed in the root that holds it";
   EXPECT_EQ(Gadget2->GetParentComponent(), Gadget1);
   const auto* Unnamed = dynamic_cast<TGadget*>(Form.GetComponents(2));
   ASSERT_NE(Unnamed, nullptr);

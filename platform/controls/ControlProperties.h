@@ -1,0 +1,17 @@
+#pragma once
+
+// The published properties that every standard control shares. The base control classes publish
+// only their bounds, so each standard control's table lists its own properties followed by these.
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/TypInfo.h"
+#include "platform/graphics/Colors.h"
+
+// Own, followed by Color, Enabled, Font, Hint, ParentColor, ParentFont, ParentShowHint, ShowHint
+// and Visible. Color, Font and ShowHint are stored only while they do not follow the parent. A
+// class with a colour of its own (OwnColor) does not follow its parent's by default, and stores
+// its colour only when it is another.
+std::vector<TPropInfo> WithControlProperties(std::vector<TPropInfo> Own,
+                                             std::optional<TColor> OwnColor = std::nullopt);

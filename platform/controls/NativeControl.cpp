@@ -1,0 +1,129 @@
+#include "platform/controls/NativeControl.h"
+
+#include <QFocusEvent>
+#include <QPalette>
+
+#include "platform/controls/StdCtrls.h"
+#include "platform/core/TypInfo.h"
+#include "platform/graphics/FontCache.h"
+#include "platform/graphics/QtColors.h"
+
+namespace {
+
+// Keeps a native widget over its whole window and reports its focus changes to the window.
+class TNativeFilter : public QObject {
+ public:
+  TNativeFilter(TWindowWidget* Window, QWidget* Native)
+      : QObject(Native), FWindow(Window), FNative(Native) {
+    Window->installEventFilter(this);
+    Native->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == FWindow && Event->type() == QEvent::Resize)
+      FNative->setGeometry(FWindow->rect());
+    else if (Watched == FNative && (Event->type() == QEvent::FocusIn ||
+                                    Event->type() == QEvent::FocusOut))
+      ReportFocus(static_cast<QFocusEvent*>(Event));
+    return false;
+  }
+
+ private:
+  // A popup taking the focus for a while (a combo box's list) neither enters nor leaves.
+  void ReportFocus(const QFocusEvent* Event) {
+    if (Event->reason() == Qt::PopupFocusReason)
+      return;
+    FWindow->Dispatch(Event->gotFocus() ? CM_ENTER : CM_EXIT, 0, 0);
+  }
+
+  TWindowWidget* const FWindow;
+  QWidget* const FNative;
+};
+
+}  // namespace
+
+void FillWindow(TWindowWidget* Window, QWidget* Native) {
+  Native->setObjectName(NativeWidgetName);
+  Native->setGeometry(Window->rect());
+  Native->setAttribute(Qt::WA_NoMousePropagation);
+  Window->setFocusProxy(Native);
+  new TNativeFilter(Window, Native);
+  Native->show();
+}
+
+void ApplyFont(QWidget* Widget, const TFont& Font) {
+  Widget->setFont(CachedFont(Font));
+  const QColor Color = ToQColor(ColorToRGB(Font.GetColor()));
+  QPalette Palette = Widget->palette();
+  for (QPalette::ColorGroup Group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      Palette.setColor(Group, Role, Color);
+  Widget->setPalette(Palette);
+}
+
+void NotifyControl(TWindowWidget* Window, WPARAM Code, LPARAM Value) {
+  Window->Dispatch(CN_COMMAND, Code, Value);
+}
+
+void FocusWindow(TWinControl& Control) {
+  if (TWindowWidget* Window = WindowWidgetOf(Control.GetHandle()))
+    Window->setFocus(Qt::ShortcutFocusReason);
+}
+
+const TClassInfo& TNativeControl::StaticClassInfo() {
+  static const TClassInfo Info{.Name = "TNativeControl",
+                               .Parent = &TWinControl::StaticClassInfo()};
+  return Info;
+}
+
+TNativeControl::TNativeControl(TComponent* AOwner) : TWinControl(AOwner) {}
+
+void TNativeControl::SetFocus() {
+  FocusWindow(*this);
+}
+
+bool TNativeControl::Focused() const {
+  const QWidget* Native = NativeOf<QWidget>(GetWidget());
+  return Native && Native->hasFocus();
+}
+
+void TNativeControl::CreateWnd() {
+  TWinControl::CreateWnd();
+  CreateNative();
+  // The window is new, so the widget just made is its only child.
+  QWidget* Native = GetWidget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  FillWindow(GetWidget(), Native);
+  ApplyFont(Native, *GetFont());
+  UpdateNative();
+}
+
+void TNativeControl::UpdateNative() {}
+
+void TNativeControl::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case CN_COMMAND:
+      CNCommand(Message);
+      break;
+    case CM_ENTER:
+      CMEnter(Message);
+      break;
+    case CM_EXIT:
+      CMExit(Message);
+      break;
+    default:
+      TWinControl::WndProc(Message);
+  }
+}
+
+void TNativeControl::CNCommand(TMessage&) {}
+
+void TNativeControl::CMEnter(TMessage&) {}
+
+void TNativeControl::CMExit(TMessage&) {}
+
+void TNativeControl::CMFontChanged(TMessage& Message) {
+  TWinControl::CMFontChanged(Message);
+  if (QWidget* Native = NativeOf<QWidget>(GetWidget()))
+    ApplyFont(Native, *GetFont());
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+// Helpers of the windowed bar tests: reading what a window shows, watching the messages a
+// window receives, waiting for the event loop, and putting global settings back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/controls/Application.h"
+#include "platform/controls/Windows.h"
+#include "platform/core/Types.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/DeviceContext.h"
+
+inline void PrintTo(const TRect& R, std::ostream* Out) {
+  *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
+}
+inline void PrintTo(const TPoint& P, std::ostream* Out) {
+  *Out << "(" << P.X << ", " << P.Y << ")";
+}
+
+// The RGB value a colour, a system colour included, is drawn with.
+inline TColorRef Rgb(TColor Color) {
+  return ColorToRGB(Color);
+}
+
+// Handles the events of the event loop until Done holds or a generous bound has passed; the
+// result says whether Done holds. Nothing is timed: the bound only keeps a broken test finite.
+inline bool PumpUntil(const std::function<bool()>& Done) {
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!Done()) {
+    if (std::chrono::steady_clock::now() > Deadline)
+      return false;
+    Application->ProcessMessages();
+  }
+  return true;
+}
+
+// Sets the system's Middle-East flag for the life of the scope.
+class TMiddleEastScope {
+ public:
+  explicit TMiddleEastScope(bool Value) : FSaved(SysLocale.MiddleEast) {
+    SysLocale.MiddleEast = Value;
+  }
+  ~TMiddleEastScope() { SysLocale.MiddleEast = FSaved; }
+  TMiddleEastScope(const TMiddleEastScope&) = delete;
+  TMiddleEastScope& operator=(const TMiddleEastScope&) = delete;
+
+ private:
+  const bool FSaved;
+};
+
+// Collects what reaches the application's exception handler while the scope lives.
+class TExceptionTrap {
+ public:
+  TExceptionTrap() : FSaved(Application->OnException) {
+    Application->OnException = TExceptionEvent([this](TObject* Sender, const Exception& E) {
+      Senders.push_back(Sender);
+      Messages.push_back(E.Message());
+    });
+  }
+  ~TExceptionTrap() { Application->OnException = FSaved; }
+  TExceptionTrap(const TExceptionTrap&) = delete;
+  TExceptionTrap& operator=(const TExceptionTrap&) = delete;
+
+  std::vector<TObject*> Senders;
+  std::vector<std::string> Messages;
+
+ private:
+  const TExceptionEvent FSaved;
+};
+
+// Subclasses a window: every message is recorded and then passed on to the procedure the window
+// had, except those that Swallow picks, which stop here. The window gets its procedure back when
+// the spy goes, if it still lives and still has the spy.
+class TWindowSpy {
+ public:
+  explicit TWindowSpy(HWND Wnd, std::function<bool(const TMessage&)> Swallow = {})
+      : FWnd(Wnd), FSwallow(std::move(Swallow)) {
+    FProc = MakeObjectInstance([this](TMessage& M) { Receive(M); });
+    FOld = SetWindowLong(FWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(FProc));
+  }
+  ~TWindowSpy() {
+    if (GetWindowLong(FWnd, GWL_WNDPROC) == reinterpret_cast<LONG_PTR>(FProc))
+      SetWindowLong(FWnd, GWL_WNDPROC, FOld);
+    FreeObjectInstance(FProc);
+  }
+  TWindowSpy(const TWindowSpy&) = delete;
+  TWindowSpy& operator=(const TWindowSpy&) = delete;
+
+  // The messages of one kind received so far.
+  std::vector<TMessage> Of(uint32_t Msg) const {
+    std::vector<TMessage> Result;
+    for (const TMessage& M : Received)
+      if (M.Msg == Msg)
+        Result.push_back(M);
+    return Result;
+  }
+  int Count(uint32_t Msg) const { return static_cast<int>(Of(Msg).size()); }
+  WNDPROC GetProc() const { return FProc; }
+
+  std::vector<TMessage> Received;
+
+ private:
+  void Receive(TMessage& M) {
+    Received.push_back(M);
+    if (FSwallow && FSwallow(M))
+      return;
+    M.Result = CallWindowProc(reinterpret_cast<WNDPROC>(FOld), FWnd, M.Msg, M.WParam, M.LParam);
+  }
+
+  const HWND FWnd;
+  const std::function<bool(const TMessage&)> FSwallow;
+  WNDPROC FProc = nullptr;
+  LONG_PTR FOld = 0;
+};
+
+// What a window shows: its retained surface, read pixel by pixel.
+class TWindowPixels {
+ public:
+  explicit TWindowPixels(HWND Wnd) : FWnd(Wnd), FDC(GetWindowDC(Wnd)) {}
+  ~TWindowPixels() { ReleaseDC(FWnd, FDC); }
+  TWindowPixels(const TWindowPixels&) = delete;
+  TWindowPixels& operator=(const TWindowPixels&) = delete;
+
+  TColorRef At(int32_t X, int32_t Y) const { return GetPixel(FDC, X, Y); }
+  // The smallest rectangle inside Area holding every pixel that Is picks; empty for none.
+  TRect Bounds(const TRect& Area, const std::function<bool(TColorRef)>& Is) const {
+    TRect Found{Area.Right, Area.Bottom, Area.Left, Area.Top};
+    for (int32_t Y = Area.Top; Y < Area.Bottom; ++Y)
+      for (int32_t X = Area.Left; X < Area.Right; ++X)
+        if (Is(At(X, Y))) {
+          Found.Left = std::min(Found.Left, X);
+          Found.Top = std::min(Found.Top, Y);
+          Found.Right = std::max(Found.Right, X + 1);
+          Found.Bottom = std::max(Found.Bottom, Y + 1);
+        }
+    return IsRectEmpty(Found) ? TRect{} : Found;
+  }
+  // Where Area shows anything but Background.
+  TRect Ink(const TRect& Area, TColor Background = clBtnFace) const {
+    const TColorRef Paper = Rgb(Background);
+    return Bounds(Area, [Paper](TColorRef C) { return C != Paper; });
+  }
+  int Count(const TRect& Area, TColor Color) const {
+    int Result = 0;
+    for (int32_t Y = Area.Top; Y < Area.Bottom; ++Y)
+      for (int32_t X = Area.Left; X < Area.Right; ++X)
+        Result += At(X, Y) == Rgb(Color) ? 1 : 0;
+    return Result;
+  }
+  // The pixels of the W x H area at (X, Y), row by row: two areas look alike when these match.
+  std::vector<TColorRef> Area(int32_t X, int32_t Y, int32_t W, int32_t H) const {
+    std::vector<TColorRef> Result;
+    for (int32_t Row = Y; Row < Y + H; ++Row)
+      for (int32_t Col = X; Col < X + W; ++Col)
+        Result.push_back(At(Col, Row));
+    return Result;
+  }
+
+ private:
+  const HWND FWnd;
+  const HDC FDC;
+};
