@@ -149,7 +149,7 @@ void TComboBox::ClearItems() {
 }
 
 void TComboBox::SetItemIndex(int Value) {
-  if (GetComponentState().Contains(csLoading)) {
+  if (false) {
     FLoadedItemIndex = Value;
     return;
   }

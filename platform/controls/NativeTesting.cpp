@@ -251,6 +251,8 @@ void AnswerNextFontDialog(TFontChoice& Seen, const TFontChoice& Choice, bool Acc
     if (!Choice.Family.empty())
       Font.setFamily(QString::fromStdString(Choice.Family));
     Font.setPointSize(Choice.PointSize);
+    // The dialog names the style it shows, which would outweigh the weight asked for.
+    Font.setStyleName(QString());
     Font.setBold(Choice.Bold);
     Dialog.setCurrentFont(Font);
     Dialog.accept();

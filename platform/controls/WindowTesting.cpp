@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QToolTip>
+#include <cstdlib>
 
 #include "platform/controls/WindowWidget.h"
 
@@ -100,8 +103,20 @@ void SendMouseInput(HWND Wnd, TMouseAction Action, TMouseButton Button, TPoint P
     case maMove:
       break;
   }
-  QMouseEvent Event(Type, Local, Global, Changed, Held, ModifiersOf(Shift));
-  QCoreApplication::sendEvent(&Widget, &Event);
+  // Like the window system, the event goes to the widget under the pointer (a native button
+  // inside a control's window, say), and while a button is held to the widget that was pressed.
+  static QPointer<QWidget> Grabber;
+  QWidget* Target = Grabber;
+  if (!Target) {
+    QWidget* Child = Widget.childAt(Local.toPoint());
+    Target = Child ? Child : &Widget;
+  }
+  if (Type == QEvent::MouseButtonPress)
+    Grabber = Target;
+  if (Type == QEvent::MouseButtonRelease)
+    Grabber = nullptr;
+  QMouseEvent Event(Type, Target->mapFromGlobal(Global), Global, Changed, Held, ModifiersOf(Shift));
+  QCoreApplication::sendEvent(Target, &Event);
 }
 
 void SendKeyInput(HWND Wnd, const std::string& KeyName, bool Pressed, bool AutoRepeat) {
@@ -151,6 +166,30 @@ TColorRef WindowScreenPixel(HWND Wnd, TPoint Point) {
   const QColor Color = Shown.pixelColor(Point.X, Point.Y);
   return RGB(static_cast<uint8_t>(Color.red()), static_cast<uint8_t>(Color.green()),
              static_cast<uint8_t>(Color.blue()));
+}
+
+int CountScreenPixels(HWND Wnd, const TRect& Area, TColorRef Color) {
+  TWindowWidget& Widget = WidgetOf(Wnd);
+  const QPoint Origin = Widget.mapToGlobal(QPoint(Area.Left, Area.Top));
+  QScreen* Screen = Widget.screen();
+  const QImage Shot =
+      Screen
+          ->grabWindow(0, Origin.x() - Screen->geometry().x(), Origin.y() - Screen->geometry().y(),
+                       Area.Width(), Area.Height())
+          .toImage();
+  // Text is antialiased, so the pixels of a stroke come close to its colour without always
+  // reaching it exactly.
+  constexpr int Tolerance = 40;
+  auto Near = [&](QColor Shown) {
+    return std::abs(Shown.red() - GetRValue(Color)) <= Tolerance &&
+           std::abs(Shown.green() - GetGValue(Color)) <= Tolerance &&
+           std::abs(Shown.blue() - GetBValue(Color)) <= Tolerance;
+  };
+  int Count = 0;
+  for (int Y = 0; Y < Shot.height(); ++Y)
+    for (int X = 0; X < Shot.width(); ++X)
+      Count += Near(Shot.pixelColor(X, Y));
+  return Count;
 }
 
 std::optional<std::string> ShowingToolTip() {

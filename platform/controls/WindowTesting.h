@@ -38,6 +38,10 @@ std::string WindowCursorName(HWND Wnd);
 // The colour at a client point of the window as it shows on screen.
 TColorRef WindowScreenPixel(HWND Wnd, TPoint Point);
 
+// How many pixels of the client area Area of the window show Color, or nearly (antialiased
+// text), on the screen itself, as a screenshot shows them.
+int CountScreenPixels(HWND Wnd, const TRect& Area, TColorRef Color);
+
 // The text of the tooltip showing, or none.
 std::optional<std::string> ShowingToolTip();
 // The captions of the entries of the popup menu showing; none when no menu shows.

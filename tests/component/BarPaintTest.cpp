@@ -152,6 +152,13 @@ TEST_F(BarPaintTest, DataStatePanelsShowTheirGlyphAndMoveTheText) {
   EXPECT_GE(Glyph.Left, 3);
   EXPECT_GE(Glyph.Top, 3);
   EXPECT_LE(Glyph.Right, 20) << "a greyed 16-pixel glyph at x 3, its light copy one further";
+  EXPECT_EQ(Pixels->Bounds({1, 3, 21, 19},
+                           [](TColorRef C) {
+                             return C != Rgb(clBtnFace) && C != Rgb(clBtnShadow) &&
+                                    C != Rgb(clBtnHighlight);
+                           }),
+            TRect{})
+      << "greyed, as the panel is disabled";
   EXPECT_FALSE(IsRectEmpty(Pixels->Ink({125, 3, 239, 19})));
   EXPECT_EQ(Pixels->Area(21, 3, 96, 16), Pixels->Area(125, 3, 96, 16))
       << "the text starts 18 pixels later than in a text panel";

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include "demo/DemoU.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/WindowTesting.h"
+#include "platform/data/DBCtrls.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The demo window shown in a real X server, driven as a person would: real mouse and key
+// events into its windows, the keyboard's own Caps Lock, and what the screen shows.
+class DemoEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY"))
+      GTEST_SKIP() << "needs an X display (scripts/test runs Xvfb)";
+    Application->Initialize();
+    Window = new TStatusbarDemoWnd(Application);
+    Window->Show();
+    Bar = Window->Statusbar;
+    ASSERT_TRUE(WaitFor([&] { return WindowShowing(Window->GetHandle()); }));
+    Settle();
+  }
+  void TearDown() override {
+    ClosePopups();
+    delete Window;
+    Settle();
+  }
+
+  // Processes events until Condition holds, for at most five seconds.
+  bool WaitFor(const std::function<bool()>& Condition) {
+    const auto Deadline = std::chrono::steady_clock::now() + 5s;
+    while (!Condition()) {
+      if (std::chrono::steady_clock::now() > Deadline)
+        return false;
+      Application->ProcessMessages();
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+  // Lets the window paint and the bar's timer tick a few times.
+  void Settle() {
+    for (int Round = 0; Round < 15; ++Round) {
+      Application->ProcessMessages();
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  static TPoint Center(const TRect& R) { return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}; }
+  void Click(TWinControl* Control, TPoint P, TMouseButton Button = mbLeft) {
+    SendMouseInput(Control->GetHandle(), maPress, Button, P);
+    SendMouseInput(Control->GetHandle(), maRelease, Button, P);
+  }
+  void ClickCenter(TWinControl* Control) {
+    Click(Control, {Control->GetWidth() / 2, Control->GetHeight() / 2});
+  }
+  TPanelItem* Panel(const char* Name) { return Bar->FindPanel(Name); }
+  // How many pixels of a panel's area show Color on the screen.
+  int PanelPixels(const char* Name, TColor Color) {
+    return CountScreenPixels(Bar->GetHandle(), Panel(Name)->GetRect(), ColorToRGB(Color));
+  }
+  void OpenDataset() {
+    ClickCenter(Window->btnDataset);
+    ASSERT_TRUE(WaitFor([&] { return Panel("DataState")->GetText() == "Browse"; }));
+    Settle();
+  }
+
+  TStatusbarDemoWnd* Window = nullptr;
+  TStatusbarZorv* Bar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DemoEndToEndTest, StartsWithSevenPanelsAndTheDataPanelsDisabled) {
+  ASSERT_EQ(Bar->GetPanels()->GetCount(), 7);
+  EXPECT_EQ(Panel("DataState")->GetText(), "Inactive");
+  EXPECT_EQ(Panel("RecCount")->GetText(), "Inactive");
+  // Reading applies FieldName (which empties the disabled text) before Name, and an empty text
+  // follows the name: the field panel shows its name, embossed, until the table opens.
+  EXPECT_EQ(Panel("Population")->GetText(), "Population");
+  EXPECT_FALSE(Panel("Population")->GetEnabled());
+  EXPECT_EQ(PanelPixels("Population", clNavy), 0);
+  EXPECT_EQ(PanelPixels("RecCount", clMaroon), 0) << "disabled: embossed, not in its maroon";
+  EXPECT_GT(PanelPixels("RecCount", clBtnHighlight), 0);
+  EXPECT_GT(PanelPixels("Time", clWindowText), 0) << "the time shows";
+  EXPECT_EQ(Bar->GetPanels()->GetItem(6)->GetRect().Right, Bar->GetClientWidth() - 14)
+      << "the last panel fills the width left of the grip";
+}
+
+TEST_F(DemoEndToEndTest, OpeningTheDatasetMakesTheDataPanelsLive) {
+  OpenDataset();
+  EXPECT_EQ(Window->btnDataset->GetCaption(), "Close Dataset");
+  EXPECT_EQ(Panel("RecCount")->GetText(), "1 of 18");
+  EXPECT_EQ(Panel("Population")->GetText(), "46,044,703");
+  EXPECT_GT(PanelPixels("RecCount", clMaroon), 0);
+  EXPECT_GT(PanelPixels("Population", clNavy), 0);
+  ClickCenter(Window->btnDataset);
+  ASSERT_TRUE(WaitFor([&] { return Panel("RecCount")->GetText() == "Inactive"; }));
+  EXPECT_EQ(Window->btnDataset->GetCaption(), "Open Dataset");
+}
+
+TEST_F(DemoEndToEndTest, TheNavigatorMovesTheRecordAndThePositionFollows) {
+  OpenDataset();
+  auto* Navigator = dynamic_cast<TDBNavigator*>(Window->FindComponent("dbNav"));
+  ASSERT_NE(Navigator, nullptr);
+  // Ten buttons side by side: first, prior, next, last, ...
+  const int32_t Button = Navigator->GetWidth() / 10;
+  Click(Navigator, {Button * 2 + Button / 2, Navigator->GetHeight() / 2});
+  EXPECT_TRUE(WaitFor([&] { return Panel("RecCount")->GetText() == "2 of 18"; }));
+  Click(Navigator, {Button * 3 + Button / 2, Navigator->GetHeight() / 2});
+  EXPECT_TRUE(WaitFor([&] { return Panel("RecCount")->GetText() == "18 of 18"; }));
+}
+
+TEST_F(DemoEndToEndTest, CapsLockTurnsTheCapPanelOnWithinAFewTicks) {
+  const bool WasOn = Panel("Cap")->GetEnabled();
+  ASSERT_EQ(std::system("xdotool key Caps_Lock"), 0) << "xdotool presses the real key";
+  EXPECT_TRUE(WaitFor([&] { return Panel("Cap")->GetEnabled() != WasOn; }));
+  Settle();
+  EXPECT_EQ(PanelPixels("Cap", clWindowText) > 0, !WasOn) << "CAP drawn in its font colour";
+  ASSERT_EQ(std::system("xdotool key Caps_Lock"), 0);
+  EXPECT_TRUE(WaitFor([&] { return Panel("Cap")->GetEnabled() == WasOn; }));
+}
+
+TEST_F(DemoEndToEndTest, DraggingTheScrollBarFillsTheProgressPanel) {
+  TScrollBar* Scroll = Window->ScrollBar;
+  EXPECT_EQ(PanelPixels("Pregress", clHighlight), 0);
+  const int32_t Y = Scroll->GetHeight() / 2;
+  SendMouseInput(Scroll->GetHandle(), maPress, mbLeft, {22, Y});
+  SendMouseInput(Scroll->GetHandle(), maMove, mbLeft, {120, Y}, {ssLeft});
+  SendMouseInput(Scroll->GetHandle(), maMove, mbLeft, {Scroll->GetWidth() + 40, Y}, {ssLeft});
+  SendMouseInput(Scroll->GetHandle(), maRelease, mbLeft, {Scroll->GetWidth() + 40, Y});
+  ASSERT_TRUE(WaitFor([&] { return Scroll->GetPosition() == 100; }));
+  EXPECT_EQ(Panel("Pregress")->GetPosition(), 100u);
+  Settle();
+  EXPECT_GT(PanelPixels("Pregress", clHighlight), 100) << "blocks fill the panel";
+}
+
+TEST_F(DemoEndToEndTest, ComposingAPanelAppendsIt) {
+  auto* Pages = dynamic_cast<TPageControl*>(Window->FindComponent("pgcStatus"));
+  Pages->SetActivePage(dynamic_cast<TTabSheet*>(Window->FindComponent("tsNew")));
+  Window->edtText->SetText("Hello");
+  Window->edtName->SetText("Extra");
+  Settle();
+  ClickCenter(dynamic_cast<TButton*>(Window->FindComponent("btnAdd")));
+  ASSERT_TRUE(WaitFor([&] { return Bar->GetPanels()->GetCount() == 8; }));
+  TPanelItem* Added = Bar->GetPanels()->GetItem(7);
+  EXPECT_EQ(Added->GetName(), "Extra");
+  EXPECT_EQ(Added->GetText(), "Hello");
+  EXPECT_EQ(Added->GetBevel(), pbLowered);
+  Settle();
+  EXPECT_GT(PanelPixels("Extra", clWindowText), 0) << "its text shows at the end of the bar";
+}
+
+TEST_F(DemoEndToEndTest, RightClickOnThePopulationPanelOpensItsMenu) {
+  Click(Bar, Center(Panel("Population")->GetRect()), mbRight);
+  ASSERT_TRUE(WaitFor([&] { return !ShowingPopupMenu().empty(); }));
+  const std::vector<std::string> Expected = {"Item 1", "Item 2", "Item 3", "Item 4",
+                                             "Item 5", "Item 6", "Item 7", "Item 8"};
+  EXPECT_EQ(ShowingPopupMenu(), Expected);
+}
+
+TEST_F(DemoEndToEndTest, PressingTheGripResizesTheWindow) {
+  const int32_t Width = Window->GetWidth(), Height = Window->GetHeight();
+  const TPoint Grip = Center(Bar->GetSizeGripRect());
+  SendMouseInput(Bar->GetHandle(), maPress, mbLeft, Grip);
+  Settle();
+  SendMouseInput(Bar->GetHandle(), maMove, mbLeft, {Grip.X + 60, Grip.Y + 40}, {ssLeft});
+  SendMouseInput(Bar->GetHandle(), maRelease, mbLeft, {Grip.X + 60, Grip.Y + 40});
+  EXPECT_TRUE(WaitFor([&] { return Window->GetWidth() == Width + 60; }));
+  EXPECT_EQ(Window->GetHeight(), Height + 40);
+  EXPECT_EQ(Bar->GetWidth(), Width + 60) << "the bar stays docked at the bottom";
+}
+
+TEST_F(DemoEndToEndTest, MaximizingHidesTheGrip) {
+  const TRect Grip = Bar->GetSizeGripRect();
+  ASSERT_FALSE(IsRectEmpty(Grip));
+  const int ShadowBefore = CountScreenPixels(Bar->GetHandle(), Grip, ColorToRGB(clBtnShadow));
+  EXPECT_GT(ShadowBefore, 0) << "the grip's ridges show";
+  Window->SetWindowState(wsMaximized);
+  ASSERT_TRUE(WaitFor([&] { return IsRectEmpty(Bar->GetSizeGripRect()); }));
+  Settle();
+  const int32_t Right = Bar->GetClientWidth();
+  EXPECT_EQ(Bar->GetPanels()->GetItem(6)->GetRect().Right, Right)
+      << "the last panel reaches the edge";
+  Window->SetWindowState(wsNormal);
+  EXPECT_TRUE(WaitFor([&] { return !IsRectEmpty(Bar->GetSizeGripRect()); }));
+}
