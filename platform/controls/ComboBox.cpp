@@ -149,7 +149,7 @@ void TComboBox::ClearItems() {
 }
 
 void TComboBox::SetItemIndex(int Value) {
-  if (false) {
+  if (GetComponentState().Contains(csLoading)) {
     FLoadedItemIndex = Value;
     return;
   }

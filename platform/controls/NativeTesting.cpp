@@ -13,7 +13,6 @@
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTimer>
-#include <QDebug>
 #include <functional>
 
 #include "platform/controls/WindowWidget.h"
@@ -173,10 +172,8 @@ void PressKeyAsUser(HWND Wnd, const std::string& KeyName, TShiftState Shift) {
   if (!Target)
     Target = &WidgetOf(Wnd);
   const Qt::KeyboardModifiers Modifiers = ModifiersOf(Shift);
-  qDebug() << "active" << QApplication::activeWindow() << "focus" << QApplication::focusWidget() << Target << Key << Modifiers;
   if (qt_sendShortcutOverrideEvent(Target, 0, Key, Modifiers, QString(), false, 1))
     return;
-  qDebug() << "no shortcut";
   for (QEvent::Type Type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     QKeyEvent Event(Type, Key, Modifiers);
     QCoreApplication::sendEvent(Target, &Event);

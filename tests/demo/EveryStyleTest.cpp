@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "component/StatusBar.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Forms.h"
+#include "platform/controls/WindowImage.h"
+#include "platform/controls/WindowTesting.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/DatabaseAliases.h"
+#include "platform/data/Table.h"
+#include "platform/graphics/Canvas.h"
+
+namespace {
+
+// Paints an owner-draw panel with a teal bar, so the screen shows who drew it.
+struct TTealPainter {
+  void Draw(TCanvas* Canvas, TPanelItem*, const TRect& Area) {
+    Canvas->GetBrush()->SetColor(clTeal);
+    Canvas->FillRect({Area.Left + 2, Area.Top + 2, Area.Right - 2, Area.Bottom - 2});
+  }
+};
+
+}  // namespace
+
+// A bar with one panel of every style in a real window, as a person sees it. The picture is
+// saved for looking at when ZORV_SCREENSHOT_DIR names a folder.
+TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (scripts/test runs Xvfb)";
+  Application->Initialize();
+  auto Form = std::make_unique<TForm>(nullptr);
+  Form->SetBounds(40, 40, 880, 60);
+  auto* Table = new TTable(Form.get());
+  Table->SetDatabaseName(std::string(SampleDatabaseAlias));
+  Table->SetTableName("country.db");
+  auto* Source = new TDataSource(Form.get());
+  Source->SetDataSet(Table);
+  auto* Bar = new TStatusbarZorv(Form.get());
+  Bar->SetParent(Form.get());
+  Bar->SetDataSource(Source);
+  TTealPainter Painter;
+  const struct {
+    TPanelStyle Style;
+    int32_t Width;
+  } Panels[] = {{psText, 70},     {psDataState, 80}, {psFieldValue, 80}, {psRecCount, 70},
+                {psNumLock, 34},  {psCaps, 34},      {psInsert, 34},     {psDate, 80},
+                {psTime, 60},     {psOwnerDraw, 60}, {psProgress, 50}};
+  for (const auto& Spec : Panels) {
+    TPanelItem* Panel = Bar->GetPanels()->Add();
+    Panel->SetWidth(Spec.Width);
+    if (Spec.Style == psText) Panel->SetText("Ready");
+    if (Spec.Style == psFieldValue) Panel->SetFieldName("Capital");
+    Panel->SetStyle(Spec.Style);
+    if (Spec.Style == psOwnerDraw) Panel->OnDraw = TDrawPanelEvent(&Painter, &TTealPainter::Draw);
+    if (Spec.Style == psProgress) Panel->SetPosition(60);
+  }
+  Table->Open();
+  Form->Show();
+  for (int Round = 0; Round < 30; ++Round) {
+    Application->ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const HWND Window = Bar->GetHandle();
+  auto Shows = [&](int Index, TColor Color) {
+    return CountScreenPixels(Window, Bar->GetPanels()->GetItem(Index)->GetRect(),
+                             ColorToRGB(Color));
+  };
+  EXPECT_EQ(Bar->GetPanels()->GetItem(1)->GetText(), "Browse");
+  EXPECT_EQ(Bar->GetPanels()->GetItem(2)->GetText(), "Buenos Aires");
+  EXPECT_EQ(Bar->GetPanels()->GetItem(3)->GetText(), "1 of 18");
+  EXPECT_GT(Shows(1, clAqua), 0) << "the browse glyph's lens";
+  EXPECT_GT(Shows(9, clTeal), 100) << "the owner-draw handler painted";
+  EXPECT_GT(Shows(10, clHighlight), 50) << "progress blocks at 60 percent";
+  EXPECT_GT(CountScreenPixels(Window, Bar->GetSizeGripRect(), ColorToRGB(clBtnShadow)), 0);
+  if (const char* Folder = std::getenv("ZORV_SCREENSHOT_DIR"))
+    EXPECT_TRUE(SaveWindowImage(*Bar, std::string(Folder) + "/every_style.png"));
+}
