@@ -11,13 +11,6 @@
 
 namespace {
 
-template <class C>
-std::function<TPersistent*(TPersistent*)> Creator() {
-  return [](TPersistent* Owner) -> TPersistent* {
-    return new C(static_cast<TComponent*>(Owner));
-  };
-}
-
 // Form definitions name these controls by class, so the classes are known from the start.
 [[maybe_unused]] const bool ComCtrlsRegistered = [] {
   for (const TClassInfo* Class : {&TUpDown::StaticClassInfo(), &TPageControl::StaticClassInfo(),
@@ -46,7 +39,7 @@ const TClassInfo& TUpDown::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TUpDown",
       .Parent = &TNativeControl::StaticClassInfo(),
-      .Create = Creator<U>(),
+      .Create = ComponentCreator<U>(),
       .Properties = WithControlProperties(
           {ComponentProp<U, TWinControl>("Associate", &U::GetAssociate, &U::SetAssociate),
            IntegerProp<U, int32_t>("Increment", &U::GetIncrement, &U::SetIncrement, 1),
@@ -62,7 +55,7 @@ const TClassInfo& TPageControl::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TPageControl",
       .Parent = &TCustomControl::StaticClassInfo(),
-      .Create = Creator<P>(),
+      .Create = ComponentCreator<P>(),
       .Properties = WithControlProperties(
           {ComponentProp<P, TTabSheet>("ActivePage", &P::GetActivePage, &P::SetActivePage),
            EventProp<P, TNotifyEvent>("OnChange", &P::OnChange)})};
@@ -71,12 +64,11 @@ const TClassInfo& TPageControl::StaticClassInfo() {
 
 const TClassInfo& TTabSheet::StaticClassInfo() {
   using T = TTabSheet;
-  static const TClassInfo Info{
-      .Name = "TTabSheet",
-      .Parent = &TWinControl::StaticClassInfo(),
-      .Create = Creator<T>(),
-      .Properties =
-          WithControlProperties({StringProp<T>("Caption", &T::GetCaption, &T::SetCaption)})};
+  static const TClassInfo Info{.Name = "TTabSheet",
+                               .Parent = &TWinControl::StaticClassInfo(),
+                               .Create = ComponentCreator<T>(),
+                               .Properties = WithControlProperties(
+                                   {StringProp<T>("Caption", &T::GetCaption, &T::SetCaption)})};
   return Info;
 }
 

@@ -30,15 +30,15 @@ void PaintOwnerDrawnItem(QPainter& Painter, TWindowWidget* Window, int Index, co
                          TOwnerDrawState State) {
   const double Ratio = Painter.device()->devicePixelRatioF();
   TBitmapHandle Surface;
-  Surface.Image = QImage(static_cast<int>(std::ceil((Rect.right() + 1) * Ratio)),
-                         static_cast<int>(std::ceil((Rect.bottom() + 1) * Ratio)),
-                         QImage::Format_RGB32);
+  Surface.Image =
+      QImage(static_cast<int>(std::ceil((Rect.right() + 1) * Ratio)),
+             static_cast<int>(std::ceil((Rect.bottom() + 1) * Ratio)), QImage::Format_RGB32);
   Surface.Image.setDevicePixelRatio(Ratio);
   Surface.Image.fill(Qt::white);
   HDC DC = CreateCompatibleDC(nullptr);
   SelectObject(DC, &Surface);
-  TDrawItemStruct Item{Index, {Rect.left(), Rect.top(), Rect.right() + 1, Rect.bottom() + 1},
-                       State, DC};
+  TDrawItemStruct Item{
+      Index, {Rect.left(), Rect.top(), Rect.right() + 1, Rect.bottom() + 1}, State, DC};
   Window->Dispatch(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&Item));
   DeleteDC(DC);
   const QRectF Source(Rect.x() * Ratio, Rect.y() * Ratio, Rect.width() * Ratio,

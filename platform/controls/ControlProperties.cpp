@@ -11,13 +11,12 @@ std::vector<TPropInfo> WithControlProperties(std::vector<TPropInfo> Own,
   Own.push_back(BoolProp<C>("Enabled", &C::GetEnabled, &C::SetEnabled, true));
   Own.push_back(ObjectProp<C>("Font", &C::GetFont, &C::IsFontStored));
   Own.push_back(StringProp<C>("Hint", &C::GetHint, &C::SetHint));
-  Own.push_back(BoolProp<C>("ParentColor", &C::GetParentColor, &C::SetParentColor,
-                            !OwnColor.has_value()));
-  Own.push_back(BoolProp<C>("ParentFont", &C::GetParentFont, &C::SetParentFont, true));
   Own.push_back(
-      BoolProp<C>("ParentShowHint", &C::GetParentShowHint, &C::SetParentShowHint, true));
-  Own.push_back(BoolProp<C>("ShowHint", &C::GetShowHint, &C::SetShowHint, false,
-                            &C::IsShowHintStored));
+      BoolProp<C>("ParentColor", &C::GetParentColor, &C::SetParentColor, !OwnColor.has_value()));
+  Own.push_back(BoolProp<C>("ParentFont", &C::GetParentFont, &C::SetParentFont, true));
+  Own.push_back(BoolProp<C>("ParentShowHint", &C::GetParentShowHint, &C::SetParentShowHint, true));
+  Own.push_back(
+      BoolProp<C>("ShowHint", &C::GetShowHint, &C::SetShowHint, false, &C::IsShowHintStored));
   Own.push_back(BoolProp<C>("Visible", &C::GetVisible, &C::SetVisible, true));
   return Own;
 }

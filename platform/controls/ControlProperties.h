@@ -1,13 +1,22 @@
 #pragma once
 
-// The published properties that every standard control shares. The base control classes publish
-// only their bounds, so each standard control's table lists its own properties followed by these.
+// What the class descriptions of the standard controls share: how a form definition creates
+// one, and the published properties of every control. The base control classes publish only
+// their bounds, so each standard control's table lists its own properties followed by these.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Colors.h"
+
+// Creates a component of class C owned by the component Owner.
+template <class C>
+std::function<TPersistent*(TPersistent*)> ComponentCreator() {
+  return [](TPersistent* Owner) -> TPersistent* { return new C(static_cast<TComponent*>(Owner)); };
+}
 
 // Own, followed by Color, Enabled, Font, Hint, ParentColor, ParentFont, ParentShowHint, ShowHint
 // and Visible. Color, Font and ShowHint are stored only while they do not follow the parent. A

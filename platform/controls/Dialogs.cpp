@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/controls/Application.h"
+#include "platform/controls/ControlProperties.h"
 #include "platform/controls/WindowWidget.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/FontCache.h"
@@ -43,14 +44,11 @@ const TClassInfo& TFontDialog::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TFontDialog",
       .Parent = &TComponent::StaticClassInfo(),
-      .Create = [](TPersistent* Owner) -> TPersistent* {
-        return new TFontDialog(static_cast<TComponent*>(Owner));
-      },
-      .Properties = {ObjectProp<D>("Font", &D::GetFont),
-                     IntegerProp<D, int32_t>("MaxFontSize", &D::GetMaxFontSize,
-                                             &D::SetMaxFontSize, 0),
-                     IntegerProp<D, int32_t>("MinFontSize", &D::GetMinFontSize,
-                                             &D::SetMinFontSize, 0)}};
+      .Create = ComponentCreator<D>(),
+      .Properties = {
+          ObjectProp<D>("Font", &D::GetFont),
+          IntegerProp<D, int32_t>("MaxFontSize", &D::GetMaxFontSize, &D::SetMaxFontSize, 0),
+          IntegerProp<D, int32_t>("MinFontSize", &D::GetMinFontSize, &D::SetMinFontSize, 0)}};
   return Info;
 }
 

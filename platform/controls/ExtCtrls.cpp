@@ -30,13 +30,6 @@ const TIdentMap BevelStyleIdents{"TBevelStyle", {{bsLowered, "bsLowered"}, {bsRa
 
 namespace {
 
-template <class C>
-std::function<TPersistent*(TPersistent*)> Creator() {
-  return [](TPersistent* Owner) -> TPersistent* {
-    return new C(static_cast<TComponent*>(Owner));
-  };
-}
-
 // Form definitions name these controls by class, so the classes are known from the start.
 [[maybe_unused]] const bool ExtCtrlsRegistered = [] {
   for (const TClassInfo* Class :
@@ -79,10 +72,10 @@ const TClassInfo& TPanel::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TPanel",
       .Parent = &TCustomControl::StaticClassInfo(),
-      .Create = Creator<P>(),
+      .Create = ComponentCreator<P>(),
       .Properties = WithControlProperties(
-          {EnumProp<P, TAlignment>("Alignment", &P::GetAlignment, &P::SetAlignment,
-                                   AlignmentIdents, taCenter),
+          {EnumProp<P, TAlignment>("Alignment", &P::GetAlignment, &P::SetAlignment, AlignmentIdents,
+                                   taCenter),
            EnumProp<P, TBevelCut>("BevelInner", &P::GetBevelInner, &P::SetBevelInner,
                                   BevelCutIdents, bvNone),
            EnumProp<P, TBevelCut>("BevelOuter", &P::GetBevelOuter, &P::SetBevelOuter,
@@ -97,7 +90,7 @@ const TClassInfo& TBevel::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TBevel",
       .Parent = &TCustomControl::StaticClassInfo(),
-      .Create = Creator<B>(),
+      .Create = ComponentCreator<B>(),
       .Properties = WithControlProperties(
           {EnumProp<B, TBevelShape>("Shape", &B::GetShape, &B::SetShape, BevelShapeIdents, bsBox),
            EnumProp<B, TBevelStyle>("Style", &B::GetStyle, &B::SetStyle, BevelStyleIdents,
@@ -110,7 +103,7 @@ const TClassInfo& TImage::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TImage",
       .Parent = &TCustomControl::StaticClassInfo(),
-      .Create = Creator<I>(),
+      .Create = ComponentCreator<I>(),
       .Properties = WithControlProperties(
           {BoolProp<I>("AutoSize", &I::GetAutoSize, &I::SetAutoSize, false),
            BoolProp<I>("Center", &I::GetCenter, &I::SetCenter, false),
@@ -217,8 +210,7 @@ void TBevel::Paint() {
   }
 }
 
-TImage::TImage(TComponent* AOwner)
-    : TCustomControl(AOwner), FPicture(std::make_unique<TBitmap>()) {
+TImage::TImage(TComponent* AOwner) : TCustomControl(AOwner), FPicture(std::make_unique<TBitmap>()) {
   SetBounds(0, 0, 105, 105);
 }
 

@@ -23,8 +23,8 @@ class TNativeFilter : public QObject {
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Watched == FWindow && Event->type() == QEvent::Resize)
       FNative->setGeometry(FWindow->rect());
-    else if (Watched == FNative && (Event->type() == QEvent::FocusIn ||
-                                    Event->type() == QEvent::FocusOut))
+    else if (Watched == FNative &&
+             (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut))
       ReportFocus(static_cast<QFocusEvent*>(Event));
     return false;
   }
@@ -72,8 +72,7 @@ void FocusWindow(TWinControl& Control) {
 }
 
 const TClassInfo& TNativeControl::StaticClassInfo() {
-  static const TClassInfo Info{.Name = "TNativeControl",
-                               .Parent = &TWinControl::StaticClassInfo()};
+  static const TClassInfo Info{.Name = "TNativeControl", .Parent = &TWinControl::StaticClassInfo()};
   return Info;
 }
 

@@ -196,7 +196,8 @@ TRect ScrollThumbRect(HWND Wnd) {
   if (Bar.orientation() == Qt::Horizontal)
     Option.state |= QStyle::State_Horizontal;
   const QRect Thumb =
-      Bar.style()->subControlRect(QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, &Bar)
+      Bar.style()
+          ->subControlRect(QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, &Bar)
           .translated(Bar.pos());
   return {Thumb.left(), Thumb.top(), Thumb.right() + 1, Thumb.bottom() + 1};
 }

@@ -42,9 +42,7 @@ struct TShownImage {
   int32_t Height = 0;
   std::vector<TColorRef> Pixels;
 
-  TColorRef At(int32_t X, int32_t Y) const {
-    return Pixels[static_cast<size_t>(Y * Width + X)];
-  }
+  TColorRef At(int32_t X, int32_t Y) const { return Pixels[static_cast<size_t>(Y * Width + X)]; }
 };
 TShownImage ShownImage(HWND Wnd);
 

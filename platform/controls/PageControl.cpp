@@ -64,6 +64,8 @@ void TPageControl::CreateWnd() {
   TWindowWidget* Window = GetWidget();
   auto* Tabs = new QTabBar(Window);
   Tabs->setDrawBase(false);
+  // Each tab is as wide as its caption, whatever room the row has.
+  Tabs->setExpanding(false);
   ApplyFont(Tabs, *GetFont());
   Tabs->setGeometry(0, 0, GetWidth(), TabHeight());
   QObject::connect(Tabs, &QTabBar::currentChanged, Window,

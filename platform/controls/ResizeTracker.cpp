@@ -17,16 +17,22 @@ class TResizeTracker : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::MouseMove) {
-      Follow(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
-      return true;
-    }
-    if (Event->type() == QEvent::MouseButtonRelease) {
-      deleteLater();
+    const QEvent::Type Type = Event->type();
+    // Sizing ends with the release of the button, or with the next press when that release
+    // went elsewhere; either reaches its receiver as usual.
+    if (Type == QEvent::MouseButtonRelease || Type == QEvent::MouseButtonPress) {
       qApp->removeEventFilter(this);
-      return true;
+      deleteLater();
+      return false;
     }
-    return false;
+    if (Type != QEvent::MouseMove)
+      return false;
+    const auto* Mouse = static_cast<QMouseEvent*>(Event);
+    // Only a drag sizes; a pointer merely moving (a warp, say) passes by.
+    if (Mouse->buttons() == Qt::NoButton)
+      return false;
+    Follow(Mouse->globalPosition().toPoint());
+    return true;
   }
 
  private:

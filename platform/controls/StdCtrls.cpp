@@ -39,19 +39,11 @@ TPropInfo StringsProp(std::string_view Name, const std::vector<std::string>& (C:
   return Prop;
 }
 
-template <class C>
-std::function<TPersistent*(TPersistent*)> Creator() {
-  return [](TPersistent* Owner) -> TPersistent* {
-    return new C(static_cast<TComponent*>(Owner));
-  };
-}
-
 // Form definitions name the standard controls by class, so the classes are known from the start.
 [[maybe_unused]] const bool StdCtrlsRegistered = [] {
-  for (const TClassInfo* Class :
-       {&TLabel::StaticClassInfo(), &TButton::StaticClassInfo(), &TEdit::StaticClassInfo(),
-        &TCheckBox::StaticClassInfo(), &TComboBox::StaticClassInfo(),
-        &TScrollBar::StaticClassInfo()})
+  for (const TClassInfo* Class : {&TLabel::StaticClassInfo(), &TButton::StaticClassInfo(),
+                                  &TEdit::StaticClassInfo(), &TCheckBox::StaticClassInfo(),
+                                  &TComboBox::StaticClassInfo(), &TScrollBar::StaticClassInfo()})
     RegisterClass(*Class);
   return true;
 }();
@@ -68,12 +60,11 @@ const TClassInfo& TLabel::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TLabel",
       .Parent = &TCustomControl::StaticClassInfo(),
-      .Create = Creator<L>(),
+      .Create = ComponentCreator<L>(),
       .Properties = WithControlProperties(
           {BoolProp<L>("AutoSize", &L::GetAutoSize, &L::SetAutoSize, true),
            StringProp<L>("Caption", &L::GetCaption, &L::SetCaption),
-           ComponentProp<L, TWinControl>("FocusControl", &L::GetFocusControl,
-                                         &L::SetFocusControl),
+           ComponentProp<L, TWinControl>("FocusControl", &L::GetFocusControl, &L::SetFocusControl),
            BoolProp<L>("Transparent", &L::GetTransparent, &L::SetTransparent, false),
            BoolProp<L>("WordWrap", &L::GetWordWrap, &L::SetWordWrap, false)})};
   return Info;
@@ -84,10 +75,9 @@ const TClassInfo& TButton::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TButton",
       .Parent = &TNativeControl::StaticClassInfo(),
-      .Create = Creator<B>(),
-      .Properties =
-          WithControlProperties({StringProp<B>("Caption", &B::GetCaption, &B::SetCaption),
-                                 EventProp<B, TNotifyEvent>("OnClick", &B::OnClick)})};
+      .Create = ComponentCreator<B>(),
+      .Properties = WithControlProperties({StringProp<B>("Caption", &B::GetCaption, &B::SetCaption),
+                                           EventProp<B, TNotifyEvent>("OnClick", &B::OnClick)})};
   return Info;
 }
 
@@ -96,25 +86,24 @@ const TClassInfo& TEdit::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TEdit",
       .Parent = &TNativeControl::StaticClassInfo(),
-      .Create = Creator<E>(),
-      .Properties = WithControlProperties(
-          {BoolProp<E>("ReadOnly", &E::GetReadOnly, &E::SetReadOnly, false),
-           StringProp<E>("Text", &E::GetText, &E::SetText),
-           EventProp<E, TNotifyEvent>("OnChange", &E::OnChange)},
-          clWindow)};
+      .Create = ComponentCreator<E>(),
+      .Properties =
+          WithControlProperties({BoolProp<E>("ReadOnly", &E::GetReadOnly, &E::SetReadOnly, false),
+                                 StringProp<E>("Text", &E::GetText, &E::SetText),
+                                 EventProp<E, TNotifyEvent>("OnChange", &E::OnChange)},
+                                clWindow)};
   return Info;
 }
 
 const TClassInfo& TCheckBox::StaticClassInfo() {
   using K = TCheckBox;
-  static const TClassInfo Info{
-      .Name = "TCheckBox",
-      .Parent = &TNativeControl::StaticClassInfo(),
-      .Create = Creator<K>(),
-      .Properties = WithControlProperties(
-          {StringProp<K>("Caption", &K::GetCaption, &K::SetCaption),
-           BoolProp<K>("Checked", &K::GetChecked, &K::SetChecked, false),
-           EventProp<K, TNotifyEvent>("OnClick", &K::OnClick)})};
+  static const TClassInfo Info{.Name = "TCheckBox",
+                               .Parent = &TNativeControl::StaticClassInfo(),
+                               .Create = ComponentCreator<K>(),
+                               .Properties = WithControlProperties(
+                                   {StringProp<K>("Caption", &K::GetCaption, &K::SetCaption),
+                                    BoolProp<K>("Checked", &K::GetChecked, &K::SetChecked, false),
+                                    EventProp<K, TNotifyEvent>("OnClick", &K::OnClick)})};
   return Info;
 }
 
@@ -123,12 +112,11 @@ const TClassInfo& TComboBox::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TComboBox",
       .Parent = &TNativeControl::StaticClassInfo(),
-      .Create = Creator<C>(),
+      .Create = ComponentCreator<C>(),
       .Properties = WithControlProperties(
           {EnumProp<C, TComboBoxStyle>("Style", &C::GetStyle, &C::SetStyle, ComboBoxStyleIdents,
                                        csDropDown),
-           IntegerProp<C, int32_t>("DropDownCount", &C::GetDropDownCount, &C::SetDropDownCount,
-                                   8),
+           IntegerProp<C, int32_t>("DropDownCount", &C::GetDropDownCount, &C::SetDropDownCount, 8),
            IntegerProp<C, int32_t>("ItemHeight", &C::GetItemHeight, &C::SetItemHeight, 16),
            StringsProp<C>("Items", &C::GetItems, &C::SetItems),
            IntegerProp<C, int>("ItemIndex", &C::GetItemIndex, &C::SetItemIndex, -1),
@@ -144,7 +132,7 @@ const TClassInfo& TScrollBar::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TScrollBar",
       .Parent = &TNativeControl::StaticClassInfo(),
-      .Create = Creator<S>(),
+      .Create = ComponentCreator<S>(),
       .Properties = WithControlProperties(
           {EnumProp<S, TScrollBarKind>("Kind", &S::GetKind, &S::SetKind, ScrollBarKindIdents,
                                        sbHorizontal),

@@ -106,7 +106,9 @@ void SendMouseInput(HWND Wnd, TMouseAction Action, TMouseButton Button, TPoint P
   // Like the window system, the event goes to the widget under the pointer (a native button
   // inside a control's window, say), and while a button is held to the widget that was pressed.
   static QPointer<QWidget> Grabber;
-  QWidget* Target = Grabber;
+  const bool Dragging =
+      Type == QEvent::MouseButtonRelease || (Type == QEvent::MouseMove && Held != Qt::NoButton);
+  QWidget* Target = Dragging ? Grabber.data() : nullptr;
   if (!Target) {
     QWidget* Child = Widget.childAt(Local.toPoint());
     Target = Child ? Child : &Widget;
@@ -215,6 +217,11 @@ void ClickPopupMenuEntry(int Index) {
     throw EInvalidOperation("No such menu entry");
   const QPointF Center = Menu->actionGeometry(Actions[static_cast<size_t>(Index)]).center();
   const QPointF Global = Menu->mapToGlobal(Center);
+  // The user points at the entry first: a menu takes a release where the mouse never moved
+  // since it opened for the end of the click that opened it.
+  QCursor::setPos(Global.toPoint());
+  QMouseEvent Move(QEvent::MouseMove, Center, Global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Menu, &Move);
   QMouseEvent Press(QEvent::MouseButtonPress, Center, Global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(Menu, &Press);

@@ -131,9 +131,7 @@ const TClassInfo& TDBEdit::StaticClassInfo() {
   static const TClassInfo Info{
       .Name = "TDBEdit",
       .Parent = &TNativeControl::StaticClassInfo(),
-      .Create = [](TPersistent* Owner) -> TPersistent* {
-        return new TDBEdit(static_cast<TComponent*>(Owner));
-      },
+      .Create = ComponentCreator<E>(),
       .Properties = WithControlProperties(
           {StringProp<E>("DataField", &E::GetDataField, &E::SetDataField),
            ComponentProp<E, TDataSource>("DataSource", &E::GetDataSource, &E::SetDataSource),
@@ -224,14 +222,11 @@ void TDBEdit::UpdateData(TObject*) {
 
 const TClassInfo& TDBNavigator::StaticClassInfo() {
   using N = TDBNavigator;
-  static const TClassInfo Info{
-      .Name = "TDBNavigator",
-      .Parent = &TWinControl::StaticClassInfo(),
-      .Create = [](TPersistent* Owner) -> TPersistent* {
-        return new TDBNavigator(static_cast<TComponent*>(Owner));
-      },
-      .Properties = WithControlProperties(
-          {ComponentProp<N, TDataSource>("DataSource", &N::GetDataSource, &N::SetDataSource)})};
+  static const TClassInfo Info{.Name = "TDBNavigator",
+                               .Parent = &TWinControl::StaticClassInfo(),
+                               .Create = ComponentCreator<N>(),
+                               .Properties = WithControlProperties({ComponentProp<N, TDataSource>(
+                                   "DataSource", &N::GetDataSource, &N::SetDataSource)})};
   return Info;
 }
 
@@ -324,7 +319,7 @@ void TDBNavigator::UpdateButtons() {
   const bool Bof = !Active || DataSet->GetBof();
   const bool Eof = !Active || DataSet->GetEof();
   const std::array<bool, NavigateButtonCount> Enabled{
-      !Bof, !Bof, !Eof, !Eof, Active, Active && !(Bof && Eof), Active && !Editing,
+      !Bof,    !Bof,    !Eof,  !Eof, Active, Active && !(Bof && Eof), Active && !Editing,
       Editing, Editing, Active};
   for (int I = 0; I < NavigateButtonCount; ++I)
     FButtons[static_cast<size_t>(I)]->SetEnabled(Enabled[static_cast<size_t>(I)]);

@@ -10,9 +10,13 @@
 
 namespace {
 
-// Caps Lock toggled on, every other key off.
+// Caps Lock toggled on, every other key off, while it lives.
 class TCapsOn : public TKeyStateSource {
  public:
+  TCapsOn() { SetKeyStateSource(this); }
+  ~TCapsOn() override { SetKeyStateSource(nullptr); }
+  TCapsOn(const TCapsOn&) = delete;
+  TCapsOn& operator=(const TCapsOn&) = delete;
   int16_t GetKeyState(int VirtualKey) const override { return VirtualKey == VK_CAPITAL ? 1 : 0; }
 };
 
@@ -77,7 +81,6 @@ TEST_F(BarWindowTest, UpdatePanelRepaintsThatPanelOnlyAndWithoutErasing) {
 
 TEST_F(BarWindowTest, TheRefreshTimerTicksWhileTheBarHasAWindow) {
   const TCapsOn Caps;
-  SetKeyStateSource(&Caps);
   TPanelItem* Windowed = AddPanel();
   Windowed->SetStyle(psCaps);
   Windowed->SetEnabled(false);
@@ -102,7 +105,6 @@ TEST_F(BarWindowTest, TheRefreshTimerTicksWhileTheBarHasAWindow) {
   const TWindowSpy Spy(Bar->GetHandle());
   EXPECT_TRUE(PumpUntil([&] { return Ticks(Spy) >= 3; })) << "the new window has its own timer";
   EXPECT_TRUE(Windowed->GetEnabled());
-  SetKeyStateSource(nullptr);
 }
 
 TEST_F(BarWindowTest, ChangingTheGripRepaintsTheWholeBarOnlyWhenItChanges) {

@@ -201,8 +201,11 @@ TEST_F(MouseTest, ARightClickOpensThePanelsMenuEvenOnADisabledPanel) {
 }
 
 TEST_F(MouseTest, TheHintFollowsThePanelUnderTheMouse) {
-  const int32_t Pause = Application->GetHintPause();
-  Application->SetHintPause(0);
+  struct TNoHintPause {
+    TNoHintPause() { Application->SetHintPause(0); }
+    ~TNoHintPause() { Application->SetHintPause(Saved); }
+    const int32_t Saved = Application->GetHintPause();
+  } const NoPause;
   Bar->SetShowHint(true);
   Panel(0)->SetHint("Records of the table");
   Panel(1)->SetHintStyle(phsText);
@@ -228,7 +231,6 @@ TEST_F(MouseTest, TheHintFollowsThePanelUnderTheMouse) {
 
   ClosePopups();
   Form->Close();
-  Application->SetHintPause(Pause);
 }
 
 TEST_F(MouseTest, TheCursorShowsSizingOverTheGripOnly) {

@@ -6,10 +6,6 @@ namespace {
 
 using ButtonTest = StdCtrlsFixture;
 
-TPoint CentreOf(const TControl& Control) {
-  return {Control.GetWidth() / 2, Control.GetHeight() / 2};
-}
-
 }  // namespace
 
 TEST_F(ButtonTest, AClickOnTheButtonRaisesTheHandlerItsDefinitionNames) {

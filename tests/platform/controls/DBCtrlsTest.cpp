@@ -26,8 +26,8 @@ class DBCtrlsTest : public TDatabaseFixture {
     AddField(Area, "Area");
     Source = new TDataSource(Form.get());
     Source->SetDataSet(Table);
-    Application->OnException = TExceptionEvent(
-        [this](TObject*, const Exception& E) { Errors.push_back(E.Message()); });
+    Application->OnException =
+        TExceptionEvent([this](TObject*, const Exception& E) { Errors.push_back(E.Message()); });
     Window->SetBounds(0, 0, 400, 200);
     Window->Show();
   }
@@ -70,7 +70,7 @@ class DBCtrlsTest : public TDatabaseFixture {
 
   static void Click(TDBNavigator& Navigator, TNavigateBtn Index) {
     TButton* Button = Navigator.GetButton(Index);
-    ClickAsUser(Button->GetHandle(), {Button->GetWidth() / 2, Button->GetHeight() / 2});
+    ClickAsUser(Button->GetHandle(), CentreOf(*Button));
   }
 
   std::string NameInFile(int RowId) const {

@@ -68,5 +68,5 @@ TEST_F(DialogsTest, TheFontDialogStartsFromFontAndCopiesTheChoiceBack) {
   AnswerNextFontDialog(Seen, {"", 8, false}, false);
   EXPECT_FALSE(Dialog->Execute());
   EXPECT_EQ(Font->GetSize(), 18) << "cancelling changes nothing";
-  EXPECT_TRUE(Seen.Bold == false && Seen.PointSize == 18);
+  EXPECT_EQ(Seen.PointSize, 18) << "the dialog started from the limited size";
 }

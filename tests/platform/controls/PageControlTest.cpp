@@ -15,8 +15,6 @@ class PageControlTest : public StdCtrlsFixture {
     ASSERT_TRUE(Pages && First && Second);
   }
 
-  static TPoint CentreOf(const TRect& R) { return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}; }
-
   const std::string Body =
       "  object pgcStatus: TPageControl\n"
       "    Left = 88\n"

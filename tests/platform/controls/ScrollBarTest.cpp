@@ -8,7 +8,8 @@ class ScrollBarTest : public StdCtrlsFixture {
  protected:
   TScrollBar* AddBar() {
     auto* Bar = Add<TScrollBar>({8, 8, 249, 24});
-    Bar->OnChange = TNotifyEvent([this, Bar](TObject*) { Positions.push_back(Bar->GetPosition()); });
+    Bar->OnChange =
+        TNotifyEvent([this, Bar](TObject*) { Positions.push_back(Bar->GetPosition()); });
     return Bar;
   }
 
@@ -35,7 +36,7 @@ TEST_F(ScrollBarTest, DraggingTheThumbRaisesOnChangeWithThePosition) {
   ShowAndPaint(*Frm);
 
   const TRect Thumb = ScrollThumbRect(Bar->GetHandle());
-  const TPoint Grip{(Thumb.Left + Thumb.Right) / 2, (Thumb.Top + Thumb.Bottom) / 2};
+  const TPoint Grip = CentreOf(Thumb);
   DragAsUser(Bar->GetHandle(), Grip, {Grip.X + 100, Grip.Y});
   EXPECT_GT(Bar->GetPosition(), 30);
   ASSERT_FALSE(Frm->Events.empty());
@@ -58,9 +59,9 @@ TEST_F(ScrollBarTest, PositionStaysInsideTheRangeLessAPage) {
   struct TCase {
     int32_t Min, Max, PageSize, Asked, Expected;
   };
-  for (const TCase& Case : {TCase{0, 100, 0, 150, 100}, TCase{0, 100, 0, -3, 0},
-                            TCase{0, 100, 10, 100, 91}, TCase{20, 30, 0, 0, 20},
-                            TCase{0, 5, 10, 3, 0}}) {
+  for (const TCase& Case :
+       {TCase{0, 100, 0, 150, 100}, TCase{0, 100, 0, -3, 0}, TCase{0, 100, 10, 100, 91},
+        TCase{20, 30, 0, 0, 20}, TCase{0, 5, 10, 3, 0}}) {
     auto* Bar = AddBar();
     Bar->SetPageSize(Case.PageSize);
     Bar->SetParams(Case.Asked, Case.Min, Case.Max);

@@ -4,15 +4,14 @@
 
 const TClassInfo& TStdForm::StaticClassInfo() {
   using F = TStdForm;
-  static const TClassInfo Info{
-      .Name = "TStdForm",
-      .Parent = &TForm::StaticClassInfo(),
-      .Create = [](TPersistent* Owner) -> TPersistent* {
-        return new TStdForm(static_cast<TComponent*>(Owner));
-      },
-      .Methods = {PublishedMethod("ControlClick", &F::ControlClick),
-                  PublishedMethod("ControlChange", &F::ControlChange),
-                  PublishedMethod("ItemDraw", &F::ItemDraw)}};
+  static const TClassInfo Info{.Name = "TStdForm",
+                               .Parent = &TForm::StaticClassInfo(),
+                               .Create = [](TPersistent* Owner) -> TPersistent* {
+                                 return new TStdForm(static_cast<TComponent*>(Owner));
+                               },
+                               .Methods = {PublishedMethod("ControlClick", &F::ControlClick),
+                                           PublishedMethod("ControlChange", &F::ControlChange),
+                                           PublishedMethod("ItemDraw", &F::ItemDraw)}};
   return Info;
 }
 
@@ -22,8 +21,7 @@ namespace {
 
 }  // namespace
 
-void TStdForm::ItemDraw(TWinControl* Control, int Index, const TRect& Rect,
-                        TOwnerDrawState State) {
+void TStdForm::ItemDraw(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State) {
   TCanvas* Canvas = static_cast<TComboBox*>(Control)->GetCanvas();
   Drawn.push_back({Index, Rect, State, Canvas->GetBrush()->GetColor()});
   Canvas->GetBrush()->SetColor(DrawColor);

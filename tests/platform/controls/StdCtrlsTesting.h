@@ -15,6 +15,14 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 
+// The middle of a rectangle, and of a control's client area.
+inline TPoint CentreOf(const TRect& R) {
+  return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+}
+inline TPoint CentreOf(const TControl& Control) {
+  return CentreOf(Control.GetClientRect());
+}
+
 // An item drawing as a handler of OnDrawItem received it, with the canvas's brush colour then.
 struct TDrawnItem {
   int Index;
