@@ -27,8 +27,9 @@ QToolButton* ArrowButton(TWindowWidget* Window, QWidget* Parent, Qt::ArrowType A
   Button->setAutoRepeat(true);
   Button->setFocusPolicy(Qt::NoFocus);
   Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  QObject::connect(Button, &QToolButton::clicked, Window,
-                   [Window, Direction] { NotifyControl(Window, UDN_DELTAPOS, Direction); });
+  QObject::connect(Button, &QToolButton::clicked, Window, [Wnd = Window->GetHandle(), Direction] {
+    NotifyControl(Wnd, UDN_DELTAPOS, Direction);
+  });
   return Button;
 }
 

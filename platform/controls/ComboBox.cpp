@@ -23,10 +23,10 @@ struct TDrawItemStruct {
   HDC DC;
 };
 
-// Has the combo box of Window draw item Index and puts what it drew at Rect of Painter's
+// Has the combo box of the window Wnd draw item Index and puts what it drew at Rect of Painter's
 // device. The control draws on a surface at the device's pixel ratio, in the coordinates of
 // the device, so that it sees the item's true rectangle.
-void PaintOwnerDrawnItem(QPainter& Painter, TWindowWidget* Window, int Index, const QRect& Rect,
+void PaintOwnerDrawnItem(QPainter& Painter, HWND Wnd, int Index, const QRect& Rect,
                          TOwnerDrawState State) {
   const double Ratio = Painter.device()->devicePixelRatioF();
   TBitmapHandle Surface;
@@ -39,7 +39,7 @@ void PaintOwnerDrawnItem(QPainter& Painter, TWindowWidget* Window, int Index, co
   SelectObject(DC, &Surface);
   TDrawItemStruct Item{
       Index, {Rect.left(), Rect.top(), Rect.right() + 1, Rect.bottom() + 1}, State, DC};
-  Window->Dispatch(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&Item));
+  DispatchToWindow(Wnd, CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&Item));
   DeleteDC(DC);
   const QRectF Source(Rect.x() * Ratio, Rect.y() * Ratio, Rect.width() * Ratio,
                       Rect.height() * Ratio);
@@ -49,8 +49,7 @@ void PaintOwnerDrawnItem(QPainter& Painter, TWindowWidget* Window, int Index, co
 // The items of an owner-drawn list, each ItemHeight high and drawn by the control.
 class TOwnerDrawDelegate : public QAbstractItemDelegate {
  public:
-  TOwnerDrawDelegate(TWindowWidget* Window, QObject* Parent)
-      : QAbstractItemDelegate(Parent), FWindow(Window) {}
+  TOwnerDrawDelegate(HWND Wnd, QObject* Parent) : QAbstractItemDelegate(Parent), FWnd(Wnd) {}
 
   int ItemHeight = 16;
 
@@ -63,21 +62,21 @@ class TOwnerDrawDelegate : public QAbstractItemDelegate {
       State.Include(odFocused);
     if (!(Option.state & QStyle::State_Enabled))
       State.Include(odDisabled);
-    PaintOwnerDrawnItem(*Painter, FWindow, Index.row(), Option.rect, State);
+    PaintOwnerDrawnItem(*Painter, FWnd, Index.row(), Option.rect, State);
   }
   QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const override {
     return {Option.rect.width(), ItemHeight};
   }
 
  private:
-  TWindowWidget* const FWindow;
+  const HWND FWnd;
 };
 
 // A combo box whose closed box, when owner-drawn, shows the chosen item as the control draws it.
 class TNativeComboBox : public QComboBox {
  public:
   TNativeComboBox(TWindowWidget* Window, bool OwnerDrawn)
-      : QComboBox(Window), FWindow(Window), FOwnerDrawn(OwnerDrawn) {}
+      : QComboBox(Window), FWnd(Window->GetHandle()), FOwnerDrawn(OwnerDrawn) {}
 
  protected:
   void paintEvent(QPaintEvent* Event) override {
@@ -100,11 +99,11 @@ class TNativeComboBox : public QComboBox {
       State = State + TOwnerDrawState{odSelected, odFocused};
     if (!isEnabled())
       State.Include(odDisabled);
-    PaintOwnerDrawnItem(Painter, FWindow, currentIndex(), Field, State);
+    PaintOwnerDrawnItem(Painter, FWnd, currentIndex(), Field, State);
   }
 
  private:
-  TWindowWidget* const FWindow;
+  const HWND FWnd;
   const bool FOwnerDrawn;
 };
 
@@ -202,17 +201,18 @@ void TComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
 void TComboBox::CreateNative() {
   TWindowWidget* Window = GetWidget();
   auto* Combo = new TNativeComboBox(Window, IsOwnerDrawn());
-  QObject::connect(Combo, &QComboBox::activated, Window,
-                   [Window](int Index) { NotifyControl(Window, CBN_SELCHANGE, Index); });
+  QObject::connect(Combo, &QComboBox::activated, Window, [Wnd = Window->GetHandle()](int Index) {
+    NotifyControl(Wnd, CBN_SELCHANGE, Index);
+  });
   if (IsEditable(FStyle)) {
     Combo->setEditable(true);
     // What the user types is the combo box's text, never a new item.
     Combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(Combo->lineEdit(), &QLineEdit::textEdited, Window,
-                     [Window] { NotifyControl(Window, CBN_EDITCHANGE); });
+                     [Wnd = Window->GetHandle()] { NotifyControl(Wnd, CBN_EDITCHANGE); });
   }
   if (IsOwnerDrawn())
-    Combo->setItemDelegate(new TOwnerDrawDelegate(Window, Combo));
+    Combo->setItemDelegate(new TOwnerDrawDelegate(Window->GetHandle(), Combo));
 }
 
 void TComboBox::UpdateNative() {

@@ -83,7 +83,7 @@ void TLabel::UpdateAccelerator() {
   if (!Shortcut) {
     Shortcut = new QShortcut(Window);
     QObject::connect(Shortcut, &QShortcut::activated, Window,
-                     [Window] { Window->Dispatch(CM_DIALOGCHAR, 0, 0); });
+                     [Wnd = Window->GetHandle()] { DispatchToWindow(Wnd, CM_DIALOGCHAR); });
   }
   Shortcut->setKey(QKeySequence::mnemonic(QString::fromStdString(FCaption)));
 }

@@ -14,7 +14,7 @@ namespace {
 class TNativeFilter : public QObject {
  public:
   TNativeFilter(TWindowWidget* Window, QWidget* Native)
-      : QObject(Native), FWindow(Window), FNative(Native) {
+      : QObject(Native), FWindow(Window), FHandle(Window->GetHandle()), FNative(Native) {
     Window->installEventFilter(this);
     Native->installEventFilter(this);
   }
@@ -34,10 +34,11 @@ class TNativeFilter : public QObject {
   void ReportFocus(const QFocusEvent* Event) {
     if (Event->reason() == Qt::PopupFocusReason)
       return;
-    FWindow->Dispatch(Event->gotFocus() ? CM_ENTER : CM_EXIT, 0, 0);
+    DispatchToWindow(FHandle, Event->gotFocus() ? CM_ENTER : CM_EXIT);
   }
 
   TWindowWidget* const FWindow;
+  const HWND FHandle;
   QWidget* const FNative;
 };
 
@@ -62,8 +63,9 @@ void ApplyFont(QWidget* Widget, const TFont& Font) {
   Widget->setPalette(Palette);
 }
 
-void NotifyControl(TWindowWidget* Window, WPARAM Code, LPARAM Value) {
-  Window->Dispatch(CN_COMMAND, Code, Value);
+void DispatchToWindow(HWND Wnd, uint32_t Msg, WPARAM WParam, LPARAM LParam) {
+  if (TWindowWidget* Window = WindowWidgetOf(Wnd))
+    Window->Dispatch(Msg, WParam, LParam);
 }
 
 void FocusWindow(TWinControl& Control) {

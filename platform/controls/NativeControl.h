@@ -30,8 +30,15 @@ W* NativeOf(const TWindowWidget* Window) {
 // widget keeps the colour the style greys it with.
 void ApplyFont(QWidget* Widget, const TFont& Font);
 
-// Sends CN_COMMAND with Code and Value to the procedure of Window.
-void NotifyControl(TWindowWidget* Window, WPARAM Code, LPARAM Value = 0);
+// Hands a message to the procedure of the window Wnd, as its widget does with the events it
+// receives. Once the window is destroyed nothing is sent, even while Qt still deletes its widgets,
+// so that what a dying widget reports reaches no control.
+void DispatchToWindow(HWND Wnd, uint32_t Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+
+// Sends CN_COMMAND with Code and Value to the window Wnd.
+inline void NotifyControl(HWND Wnd, WPARAM Code, LPARAM Value = 0) {
+  DispatchToWindow(Wnd, CN_COMMAND, Code, Value);
+}
 
 // Gives the keyboard focus to the window of Control (which a native widget's window hands on).
 void FocusWindow(TWinControl& Control);

@@ -68,8 +68,9 @@ void TPageControl::CreateWnd() {
   Tabs->setExpanding(false);
   ApplyFont(Tabs, *GetFont());
   Tabs->setGeometry(0, 0, GetWidth(), TabHeight());
-  QObject::connect(Tabs, &QTabBar::currentChanged, Window,
-                   [Window](int Index) { NotifyControl(Window, TCN_SELCHANGE, Index); });
+  QObject::connect(Tabs, &QTabBar::currentChanged, Window, [Wnd = Window->GetHandle()](int Index) {
+    NotifyControl(Wnd, TCN_SELCHANGE, Index);
+  });
   Tabs->show();
   UpdateTabs();
 }

@@ -160,7 +160,7 @@ void TButton::CreateNative() {
   TWindowWidget* Window = GetWidget();
   auto* Button = new QPushButton(QString::fromStdString(FCaption), Window);
   QObject::connect(Button, &QPushButton::clicked, Window,
-                   [Window] { NotifyControl(Window, BN_CLICKED); });
+                   [Wnd = Window->GetHandle()] { NotifyControl(Wnd, BN_CLICKED); });
 }
 
 void TButton::CNCommand(TMessage& Message) {
@@ -203,9 +203,9 @@ void TEdit::CreateNative() {
   auto* Edit = new QLineEdit(QString::fromStdString(FText), Window);
   Edit->setReadOnly(!CanEdit());
   QObject::connect(Edit, &QLineEdit::textEdited, Window,
-                   [Window] { NotifyControl(Window, EN_CHANGE); });
+                   [Wnd = Window->GetHandle()] { NotifyControl(Wnd, EN_CHANGE); });
   QObject::connect(Edit, &QLineEdit::returnPressed, Window,
-                   [Window] { NotifyControl(Window, EN_RETURN); });
+                   [Wnd = Window->GetHandle()] { NotifyControl(Wnd, EN_RETURN); });
 }
 
 void TEdit::CNCommand(TMessage& Message) {
@@ -242,7 +242,7 @@ void TCheckBox::CreateNative() {
   auto* Box = new QCheckBox(QString::fromStdString(FCaption), Window);
   Box->setChecked(FChecked);
   QObject::connect(Box, &QCheckBox::clicked, Window,
-                   [Window] { NotifyControl(Window, BN_CLICKED); });
+                   [Wnd = Window->GetHandle()] { NotifyControl(Wnd, BN_CLICKED); });
 }
 
 void TCheckBox::CNCommand(TMessage& Message) {
@@ -314,8 +314,9 @@ void TScrollBar::UpdateNative() {
 void TScrollBar::CreateNative() {
   TWindowWidget* Window = GetWidget();
   auto* Bar = new QScrollBar(Window);
-  QObject::connect(Bar, &QScrollBar::valueChanged, Window,
-                   [Window](int Value) { NotifyControl(Window, SBN_POSCHANGE, Value); });
+  QObject::connect(Bar, &QScrollBar::valueChanged, Window, [Wnd = Window->GetHandle()](int Value) {
+    NotifyControl(Wnd, SBN_POSCHANGE, Value);
+  });
 }
 
 void TScrollBar::CNCommand(TMessage& Message) {
