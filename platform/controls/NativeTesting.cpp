@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/controls/InputTesting.h"
 #include "platform/controls/WindowWidget.h"
 
 // Qt's own test support sends a key press through the application's shortcuts with this
@@ -60,17 +61,6 @@ void ClickWidget(QWidget& Target, QPointF Local) {
 
 QPointF LocalPoint(HWND Wnd, const QWidget& Target, TPoint Point) {
   return Target.mapFrom(&WidgetOf(Wnd), QPointF(Point.X, Point.Y));
-}
-
-Qt::KeyboardModifiers ModifiersOf(TShiftState Shift) {
-  Qt::KeyboardModifiers Modifiers;
-  if (Shift.Contains(ssShift))
-    Modifiers |= Qt::ShiftModifier;
-  if (Shift.Contains(ssCtrl))
-    Modifiers |= Qt::ControlModifier;
-  if (Shift.Contains(ssAlt))
-    Modifiers |= Qt::AltModifier;
-  return Modifiers;
 }
 
 TShownImage ImageOf(QWidget& Widget) {

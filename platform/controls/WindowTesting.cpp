@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <cstdlib>
 
+#include "platform/controls/InputTesting.h"
 #include "platform/controls/WindowWidget.h"
 
 namespace {
@@ -34,17 +35,6 @@ Qt::MouseButton QtButtonOf(TMouseButton Button) {
     default:
       return Qt::LeftButton;
   }
-}
-
-Qt::KeyboardModifiers ModifiersOf(TShiftState Shift) {
-  Qt::KeyboardModifiers Modifiers;
-  if (Shift.Contains(ssShift))
-    Modifiers |= Qt::ShiftModifier;
-  if (Shift.Contains(ssCtrl))
-    Modifiers |= Qt::ControlModifier;
-  if (Shift.Contains(ssAlt))
-    Modifiers |= Qt::AltModifier;
-  return Modifiers;
 }
 
 Qt::MouseButtons HeldButtonsOf(TShiftState Shift) {
@@ -71,6 +61,17 @@ std::vector<QAction*> VisibleActions(const QMenu& Menu) {
 }
 
 }  // namespace
+
+Qt::KeyboardModifiers ModifiersOf(TShiftState Shift) {
+  Qt::KeyboardModifiers Modifiers;
+  if (Shift.Contains(ssShift))
+    Modifiers |= Qt::ShiftModifier;
+  if (Shift.Contains(ssCtrl))
+    Modifiers |= Qt::ControlModifier;
+  if (Shift.Contains(ssAlt))
+    Modifiers |= Qt::AltModifier;
+  return Modifiers;
+}
 
 void SendMouseInput(HWND Wnd, TMouseAction Action, TMouseButton Button, TPoint Point,
                     TShiftState Shift) {

@@ -18,10 +18,11 @@ constexpr double UnixEpochDays = 25569.0;
 class TSystemClock : public TClock {
  public:
   TDateTime Now() const override {
-    timespec Spec{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &Spec);
-    if (Spec.tv_sec >= FOffsetValidUntil) RefreshOffset(Spec.tv_sec);
-    const double Local = static_cast<double>(Spec.tv_sec + FOffset) + Spec.tv_nsec * 1e-9;
+    timespec Reading{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &Reading);
+    if (Reading.tv_sec >= FOffsetValidUntil)
+      RefreshOffset(Reading.tv_sec);
+    const double Local = static_cast<double>(Reading.tv_sec + FOffset) + Reading.tv_nsec * 1e-9;
     return Local / SecondsPerDay + UnixEpochDays;
   }
 
@@ -43,8 +44,7 @@ const TClock* CurrentClock = &SystemClock;
 
 // Splits a TDateTime into calendar fields, rounding to the nearest second.
 tm ToTm(TDateTime Value) {
-  const auto Seconds =
-      static_cast<time_t>(std::llround((Value - UnixEpochDays) * SecondsPerDay));
+  const auto Seconds = static_cast<time_t>(std::llround((Value - UnixEpochDays) * SecondsPerDay));
   tm Result{};
   gmtime_r(&Seconds, &Result);
   return Result;
@@ -60,24 +60,34 @@ std::string Strftime(const std::string& Format, TDateTime Value) {
 // The locale's time format without seconds and without a leading zero on 12-hour clocks.
 std::string ShortTimeFormat() {
   std::string Format = nl_langinfo(T_FMT);
-  if (Format == "%r") Format = nl_langinfo(T_FMT_AMPM);
-  if (Format == "%T") Format = "%H:%M:%S";
+  if (Format == "%r")
+    Format = nl_langinfo(T_FMT_AMPM);
+  if (Format == "%T")
+    Format = "%H:%M:%S";
   for (const char* Seconds : {":%S", ".%S", "%S"}) {
     const size_t At = Format.find(Seconds);
-    if (At != std::string::npos) Format.erase(At, std::string_view(Seconds).size());
+    if (At != std::string::npos)
+      Format.erase(At, std::string_view(Seconds).size());
   }
   const size_t Hour12 = Format.find("%I");
-  if (Hour12 != std::string::npos) Format.replace(Hour12, 2, "%-I");
+  if (Hour12 != std::string::npos)
+    Format.replace(Hour12, 2, "%-I");
   return Format;
 }
 
 }  // namespace
 
-void SetClock(const TClock* Clock) { CurrentClock = Clock ? Clock : &SystemClock; }
+void SetClock(const TClock* Clock) {
+  CurrentClock = Clock ? Clock : &SystemClock;
+}
 
-TDateTime Now() { return CurrentClock->Now(); }
+TDateTime Now() {
+  return CurrentClock->Now();
+}
 
-TDateTime Date() { return std::floor(Now()); }
+TDateTime Date() {
+  return std::floor(Now());
+}
 
 TDateTime Time() {
   const TDateTime Value = Now();
@@ -95,11 +105,16 @@ TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute, int
   return static_cast<double>(timegm(&Fields)) / SecondsPerDay + UnixEpochDays;
 }
 
-std::string DateToStr(TDateTime Value) { return Strftime(nl_langinfo(D_FMT), Value); }
+std::string DateToStr(TDateTime Value) {
+  return Strftime(nl_langinfo(D_FMT), Value);
+}
 
 std::string FormatDateTime(std::string_view Format, TDateTime Value) {
-  if (Format == "t") return Strftime(ShortTimeFormat(), Value);
-  if (Format == "ddddd") return DateToStr(Value);
-  if (Format == "c") return DateToStr(Value) + " " + Strftime(ShortTimeFormat(), Value);
+  if (Format == "t")
+    return Strftime(ShortTimeFormat(), Value);
+  if (Format == "ddddd")
+    return DateToStr(Value);
+  if (Format == "c")
+    return DateToStr(Value) + " " + Strftime(ShortTimeFormat(), Value);
   return std::string(Format);
 }

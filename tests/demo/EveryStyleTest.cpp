@@ -30,7 +30,8 @@ struct TTealPainter {
 // A bar with one panel of every style in a real window, as a person sees it. The picture is
 // saved for looking at when ZORV_SCREENSHOT_DIR names a folder.
 TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (scripts/test runs Xvfb)";
+  if (!std::getenv("DISPLAY"))
+    GTEST_SKIP() << "needs an X display (scripts/test runs Xvfb)";
   Application->Initialize();
   auto Form = std::make_unique<TForm>(nullptr);
   Form->SetBounds(40, 40, 880, 60);
@@ -46,17 +47,21 @@ TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
   const struct {
     TPanelStyle Style;
     int32_t Width;
-  } Panels[] = {{psText, 70},     {psDataState, 80}, {psFieldValue, 80}, {psRecCount, 70},
-                {psNumLock, 34},  {psCaps, 34},      {psInsert, 34},     {psDate, 80},
-                {psTime, 60},     {psOwnerDraw, 60}, {psProgress, 50}};
-  for (const auto& Spec : Panels) {
+  } Panels[] = {{psText, 70},    {psDataState, 80}, {psFieldValue, 80}, {psRecCount, 70},
+                {psNumLock, 34}, {psCaps, 34},      {psInsert, 34},     {psDate, 80},
+                {psTime, 60},    {psOwnerDraw, 60}, {psProgress, 50}};
+  for (const auto& Entry : Panels) {
     TPanelItem* Panel = Bar->GetPanels()->Add();
-    Panel->SetWidth(Spec.Width);
-    if (Spec.Style == psText) Panel->SetText("Ready");
-    if (Spec.Style == psFieldValue) Panel->SetFieldName("Capital");
-    Panel->SetStyle(Spec.Style);
-    if (Spec.Style == psOwnerDraw) Panel->OnDraw = TDrawPanelEvent(&Painter, &TTealPainter::Draw);
-    if (Spec.Style == psProgress) Panel->SetPosition(60);
+    Panel->SetWidth(Entry.Width);
+    if (Entry.Style == psText)
+      Panel->SetText("Ready");
+    if (Entry.Style == psFieldValue)
+      Panel->SetFieldName("Capital");
+    Panel->SetStyle(Entry.Style);
+    if (Entry.Style == psOwnerDraw)
+      Panel->OnDraw = TDrawPanelEvent(&Painter, &TTealPainter::Draw);
+    if (Entry.Style == psProgress)
+      Panel->SetPosition(60);
   }
   Table->Open();
   Form->Show();
@@ -76,6 +81,7 @@ TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
   EXPECT_GT(Shows(9, clTeal), 100) << "the owner-draw handler painted";
   EXPECT_GT(Shows(10, clHighlight), 50) << "progress blocks at 60 percent";
   EXPECT_GT(CountScreenPixels(Window, Bar->GetSizeGripRect(), ColorToRGB(clBtnShadow)), 0);
-  if (const char* Folder = std::getenv("ZORV_SCREENSHOT_DIR"))
+  if (const char* Folder = std::getenv("ZORV_SCREENSHOT_DIR")) {
     EXPECT_TRUE(SaveWindowImage(*Bar, std::string(Folder) + "/every_style.png"));
+  }
 }
