@@ -9,6 +9,7 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/WindowTesting.h"
 #include "platform/data/DBCtrls.h"
+#include "platform/data/DatabaseAliases.h"
 
 namespace {
 
@@ -190,4 +191,19 @@ TEST_F(DemoEndToEndTest, MaximizingHidesTheGrip) {
       << "the last panel reaches the edge";
   Window->SetWindowState(wsNormal);
   EXPECT_TRUE(WaitFor([&] { return !IsRectEmpty(Bar->GetSizeGripRect()); }));
+}
+
+TEST_F(DemoEndToEndTest, ATableThatCannotBeOpenedIsReportedAndTheCaptionStays) {
+  // A file cannot be made below /dev/null, not even by root.
+  RegisterDatabaseAlias("DBDEMOS", "/dev/null/countries.sqlite");
+  std::vector<std::string> Reported;
+  Application->OnException =
+      TExceptionEvent([&](TObject*, const Exception& E) { Reported.push_back(E.Message()); });
+  ClickCenter(Window->btnDataset);
+  ASSERT_TRUE(WaitFor([&] { return !Reported.empty(); }));
+  EXPECT_NE(Reported.front().find("country.db"), std::string::npos) << Reported.front();
+  EXPECT_EQ(Window->btnDataset->GetCaption(), "Open Dataset");
+  EXPECT_EQ(Panel("DataState")->GetText(), "Inactive");
+  Application->OnException = {};
+  UnregisterDatabaseAlias("DBDEMOS");
 }
