@@ -187,22 +187,22 @@ void TCustomStatusBarZorv::InvalidatePanel(const TRect& R) {
 
 void TCustomStatusBarZorv::CMFontChanged(TMessage& Message) {
   TCustomControl::CMFontChanged(Message);
-  if (!HandleAllocated() || FSimplePanel->GetVisible())
-    return;
-  for (int I = 0; I < FPanels->GetCount(); ++I) {
-    TPanelItem* Panel = FPanels->GetItem(I);
-    if (Panel->GetParentFont())
-      Panel->ParentFontChanged();
-  }
+  PassToFollowingPanels(&TPanelItem::GetParentFont, &TPanelItem::ParentFontChanged);
 }
 
 void TCustomStatusBarZorv::CMBiDiModeChanged(TMessage& Message) {
   TCustomControl::CMBiDiModeChanged(Message);
+  PassToFollowingPanels(&TPanelItem::GetParentBiDiMode, &TPanelItem::ParentBiDiModeChanged);
+}
+
+void TCustomStatusBarZorv::PassToFollowingPanels(bool (TPanelItem::*Follows)() const,
+                                                 void (TPanelItem::*Take)()) {
+  // Panels follow the bar only once it has a window, and not while the simple panel shows.
   if (!HandleAllocated() || FSimplePanel->GetVisible())
     return;
   for (int I = 0; I < FPanels->GetCount(); ++I) {
     TPanelItem* Panel = FPanels->GetItem(I);
-    if (Panel->GetParentBiDiMode())
-      Panel->ParentBiDiModeChanged();
+    if ((Panel->*Follows)())
+      (Panel->*Take)();
   }
 }

@@ -69,6 +69,8 @@ class TCustomStatusBarZorv : public TCustomControl {
 
  private:
   void WMTimer(TMessage& Message);
+  // Tells every panel that follows the bar (Follows) to take the bar's value (Take).
+  void PassToFollowingPanels(bool (TPanelItem::*Follows)() const, void (TPanelItem::*Take)());
   void UpdateTimer(bool Enable);
   void ImageListChange(TObject* Sender);
   // Adds one panel's area to what waits to be repainted, without erasing the background: the
