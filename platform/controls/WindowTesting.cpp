@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolTip>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/controls/InputTesting.h"
 #include "platform/controls/WindowWidget.h"
@@ -235,4 +236,31 @@ void ClosePopups() {
   while (QWidget* Popup = QApplication::activePopupWidget())
     Popup->close();
   QToolTip::hideText();
+}
+
+TWindowSpy::TWindowSpy(HWND Wnd, std::function<bool(const TMessage&)> Swallow)
+    : FWnd(Wnd), FSwallow(std::move(Swallow)) {
+  FProc = MakeObjectInstance([this](TMessage& M) { Receive(M); });
+  FOld = SetWindowLong(FWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(FProc));
+}
+
+TWindowSpy::~TWindowSpy() {
+  if (GetWindowLong(FWnd, GWL_WNDPROC) == reinterpret_cast<LONG_PTR>(FProc))
+    SetWindowLong(FWnd, GWL_WNDPROC, FOld);
+  FreeObjectInstance(FProc);
+}
+
+std::vector<TMessage> TWindowSpy::Of(uint32_t Msg) const {
+  std::vector<TMessage> Result;
+  for (const TMessage& M : Received)
+    if (M.Msg == Msg)
+      Result.push_back(M);
+  return Result;
+}
+
+void TWindowSpy::Receive(TMessage& M) {
+  Received.push_back(M);
+  if (FSwallow && FSwallow(M))
+    return;
+  M.Result = CallWindowProc(reinterpret_cast<WNDPROC>(FOld), FWnd, M.Msg, M.WParam, M.LParam);
 }

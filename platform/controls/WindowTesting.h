@@ -4,11 +4,13 @@
 // events of the windowing system, and reads back what a user would see.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/Windows.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Handles.h"
@@ -50,3 +52,29 @@ std::vector<std::string> ShowingPopupMenu();
 void ClickPopupMenuEntry(int Index);
 // Closes the popup menus and the tooltip showing, so a test leaves none behind.
 void ClosePopups();
+
+// Subclasses a window: every message is recorded and then passed on to the procedure the window
+// had, except those that Swallow picks, which stop here. The window gets its procedure back when
+// the spy goes, if it still lives and still has the spy.
+class TWindowSpy {
+ public:
+  explicit TWindowSpy(HWND Wnd, std::function<bool(const TMessage&)> Swallow = {});
+  ~TWindowSpy();
+  TWindowSpy(const TWindowSpy&) = delete;
+  TWindowSpy& operator=(const TWindowSpy&) = delete;
+
+  // The messages of one kind received so far.
+  std::vector<TMessage> Of(uint32_t Msg) const;
+  int Count(uint32_t Msg) const { return static_cast<int>(Of(Msg).size()); }
+  WNDPROC GetProc() const { return FProc; }
+
+  std::vector<TMessage> Received;
+
+ private:
+  void Receive(TMessage& M);
+
+  const HWND FWnd;
+  const std::function<bool(const TMessage&)> FSwallow;
+  WNDPROC FProc = nullptr;
+  LONG_PTR FOld = 0;
+};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/controls/Application.h"
+#include "platform/controls/WindowTesting.h"
 #include "platform/controls/Windows.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
@@ -75,51 +76,6 @@ class TExceptionTrap {
 
  private:
   const TExceptionEvent FSaved;
-};
-
-// Subclasses a window: every message is recorded and then passed on to the procedure the window
-// had, except those that Swallow picks, which stop here. The window gets its procedure back when
-// the spy goes, if it still lives and still has the spy.
-class TWindowSpy {
- public:
-  explicit TWindowSpy(HWND Wnd, std::function<bool(const TMessage&)> Swallow = {})
-      : FWnd(Wnd), FSwallow(std::move(Swallow)) {
-    FProc = MakeObjectInstance([this](TMessage& M) { Receive(M); });
-    FOld = SetWindowLong(FWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(FProc));
-  }
-  ~TWindowSpy() {
-    if (GetWindowLong(FWnd, GWL_WNDPROC) == reinterpret_cast<LONG_PTR>(FProc))
-      SetWindowLong(FWnd, GWL_WNDPROC, FOld);
-    FreeObjectInstance(FProc);
-  }
-  TWindowSpy(const TWindowSpy&) = delete;
-  TWindowSpy& operator=(const TWindowSpy&) = delete;
-
-  // The messages of one kind received so far.
-  std::vector<TMessage> Of(uint32_t Msg) const {
-    std::vector<TMessage> Result;
-    for (const TMessage& M : Received)
-      if (M.Msg == Msg)
-        Result.push_back(M);
-    return Result;
-  }
-  int Count(uint32_t Msg) const { return static_cast<int>(Of(Msg).size()); }
-  WNDPROC GetProc() const { return FProc; }
-
-  std::vector<TMessage> Received;
-
- private:
-  void Receive(TMessage& M) {
-    Received.push_back(M);
-    if (FSwallow && FSwallow(M))
-      return;
-    M.Result = CallWindowProc(reinterpret_cast<WNDPROC>(FOld), FWnd, M.Msg, M.WParam, M.LParam);
-  }
-
-  const HWND FWnd;
-  const std::function<bool(const TMessage&)> FSwallow;
-  WNDPROC FProc = nullptr;
-  LONG_PTR FOld = 0;
 };
 
 // What a window shows: its retained surface, read pixel by pixel.

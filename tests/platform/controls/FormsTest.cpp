@@ -73,53 +73,41 @@ using FormsTest = ControlsFixture;
 
 TEST_F(FormsTest, MaximizingAndRestoringReachTheWindowProcedureAsWmSize) {
   ShowForm();
-  const HWND Wnd = FormHandle();
   // The hook a docked control installs on its form to follow the window state.
-  std::vector<WPARAM> Sizes;
-  const LONG_PTR Original = GetWindowLong(Wnd, GWL_WNDPROC);
-  WNDPROC Hook = MakeObjectInstance([&](TMessage& Message) {
-    if (Message.Msg == WM_SIZE)
-      Sizes.push_back(Message.WParam);
-    Message.Result = CallWindowProc(reinterpret_cast<WNDPROC>(Original), Wnd, Message.Msg,
-                                    Message.WParam, Message.LParam);
-  });
-  SetWindowLong(Wnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Hook));
+  const TWindowSpy Spy(FormHandle());
+  auto LastSize = [&] { return Spy.Of(WM_SIZE).back().WParam; };
   TProbe* Bar = AddProbe({0, 0, 10, 20});
   Bar->SetAlign(alBottom);
 
   Form->SetWindowState(wsMaximized);
   ASSERT_TRUE(ProcessMessagesUntil([&] { return Form->GetWidth() > 300; }));
-  EXPECT_EQ(Sizes.back(), SIZE_MAXIMIZED);
+  EXPECT_EQ(LastSize(), SIZE_MAXIMIZED);
   EXPECT_EQ(Form->GetWindowState(), wsMaximized);
   EXPECT_EQ(Bar->GetTop(), Form->GetClientHeight() - 20) << "docked controls follow";
 
   Form->SetWindowState(wsNormal);
   ASSERT_TRUE(ProcessMessagesUntil([&] { return Form->GetWidth() == 300; }));
-  EXPECT_EQ(Sizes.back(), SIZE_RESTORED);
+  EXPECT_EQ(LastSize(), SIZE_RESTORED);
   EXPECT_EQ(Form->GetWindowState(), wsNormal);
   EXPECT_EQ(Bar->GetTop(), 180);
 
   Form->SetWindowState(wsMinimized);
   Application->ProcessMessages();
-  EXPECT_EQ(Sizes.back(), SIZE_MINIMIZED);
+  EXPECT_EQ(LastSize(), SIZE_MINIMIZED);
   EXPECT_EQ(Form->GetWindowState(), wsMinimized);
-  SetWindowLong(Wnd, GWL_WNDPROC, Original);
-  FreeObjectInstance(Hook);
 }
 
 TEST_F(FormsTest, ASizingCommandPostedToAFormReachesItsWindowProcedure) {
   TProbe* Grip = AddProbe({0, 0, 10, 10});
   ShowForm();
   const HWND Wnd = FormHandle();
-  std::vector<WPARAM> Commands;
-  const LONG_PTR Original = GetWindowLong(Wnd, GWL_WNDPROC);
-  WNDPROC Hook = MakeObjectInstance([&](TMessage& Message) {
-    if (Message.Msg == WM_SYSCOMMAND)
-      Commands.push_back(Message.WParam);
-    Message.Result = CallWindowProc(reinterpret_cast<WNDPROC>(Original), Wnd, Message.Msg,
-                                    Message.WParam, Message.LParam);
-  });
-  SetWindowLong(Wnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Hook));
+  const TWindowSpy Spy(Wnd);
+  auto Commands = [&] {
+    std::vector<WPARAM> Result;
+    for (const TMessage& M : Spy.Of(WM_SYSCOMMAND))
+      Result.push_back(M.WParam);
+    return Result;
+  };
 
   // As a size grip does on a press: the form starts sizing once the press is handled.
   Grip->OnMessage = [Wnd](TMessage& Message) {
@@ -127,12 +115,10 @@ TEST_F(FormsTest, ASizingCommandPostedToAFormReachesItsWindowProcedure) {
       PostMessage(Wnd, WM_SYSCOMMAND, SC_SIZE + WMSZ_BOTTOMRIGHT, 0);
   };
   SendMouseInput(Grip->GetHandle(), maPress, mbLeft, {5, 5});
-  EXPECT_TRUE(Commands.empty());
+  EXPECT_TRUE(Commands().empty());
   Application->ProcessMessages();
-  EXPECT_EQ(Commands, (std::vector<WPARAM>{SC_SIZE + WMSZ_BOTTOMRIGHT}));
+  EXPECT_EQ(Commands(), (std::vector<WPARAM>{SC_SIZE + WMSZ_BOTTOMRIGHT}));
   EXPECT_TRUE(Errors.empty()) << "the default handling asks the window system, which may refuse";
-  SetWindowLong(Wnd, GWL_WNDPROC, Original);
-  FreeObjectInstance(Hook);
 }
 
 TEST_F(FormsTest, OnlySizeableBordersLetTheUserSizeTheWindow) {
