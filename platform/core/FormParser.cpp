@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
+#include "platform/core/Utf8.h"
 
 void ThrowReadError(int Line, const std::string& Message) {
   throw EReadError(Format("Line %d: %s", {int64_t{Line}, Message}));
@@ -11,7 +12,6 @@ void ThrowReadError(int Line, const std::string& Message) {
 
 namespace {
 
-constexpr char32_t MaxCodePoint = 0x10FFFF;
 // Tokens quoted in messages are cut to this length, so that a huge string stays readable.
 constexpr size_t MaxShownToken = 40;
 
@@ -31,28 +31,6 @@ bool IsIdentChar(char C) {
 
 bool IsBlank(char C) {
   return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\f' || C == '\v';
-}
-
-bool IsSurrogate(char32_t Code) {
-  return Code >= 0xD800 && Code <= 0xDFFF;
-}
-
-void AppendUtf8(std::string& Out, char32_t Code) {
-  if (Code < 0x80) {
-    Out += static_cast<char>(Code);
-  } else if (Code < 0x800) {
-    Out += static_cast<char>(0xC0 | (Code >> 6));
-    Out += static_cast<char>(0x80 | (Code & 0x3F));
-  } else if (Code < 0x10000) {
-    Out += static_cast<char>(0xE0 | (Code >> 12));
-    Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (Code & 0x3F));
-  } else {
-    Out += static_cast<char>(0xF0 | (Code >> 18));
-    Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-    Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (Code & 0x3F));
-  }
 }
 
 // A token as it appears in a message: quoted and shortened; a string token keeps its own quotes.
@@ -195,8 +173,11 @@ void TTokenizer::ReadQuoted(TToken& Token) {
       }
       ++FPos;
     }
-    Token.Text += Peek();
-    ++FPos;
+    // Strings hold UTF-8 only: anything else could be neither shown nor written back.
+    const size_t Start = FPos;
+    if (!DecodeUtf8(FText, FPos))
+      ThrowReadError(FLine, "Invalid UTF-8 byte " + ShowChar(Peek()) + " in a string");
+    Token.Text += FText.substr(Start, FPos - Start);
   }
 }
 
@@ -211,7 +192,7 @@ void TTokenizer::ReadCharCode(TToken& Token) {
       Code = Code * 10 + static_cast<char32_t>(Peek() - '0');
     ++FPos;
   }
-  if (Code > MaxCodePoint || IsSurrogate(Code))
+  if (!IsEncodable(Code))
     ThrowReadError(FLine, "Invalid character code " + ShowToken(FText.substr(Start, FPos - Start)));
   AppendUtf8(Token.Text, Code);
 }

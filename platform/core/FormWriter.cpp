@@ -10,48 +10,9 @@
 #include "platform/core/FormParser.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
+#include "platform/core/Utf8.h"
 
 namespace {
-
-// Decodes the UTF-8 character at Pos and moves past it; nothing for a malformed, overlong or
-// surrogate sequence, which no #nnn could give back.
-std::optional<char32_t> DecodeUtf8(std::string_view Text, size_t& Pos) {
-  const auto Lead = static_cast<unsigned char>(Text[Pos]);
-  int Length = 0;
-  char32_t Code = 0;
-  char32_t Least = 0;
-  if (Lead < 0x80) {
-    ++Pos;
-    return Lead;
-  }
-  if ((Lead & 0xE0) == 0xC0) {
-    Length = 2;
-    Code = Lead & 0x1F;
-    Least = 0x80;
-  } else if ((Lead & 0xF0) == 0xE0) {
-    Length = 3;
-    Code = Lead & 0x0F;
-    Least = 0x800;
-  } else if ((Lead & 0xF8) == 0xF0) {
-    Length = 4;
-    Code = Lead & 0x07;
-    Least = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (Pos + Length > Text.size())
-    return std::nullopt;
-  for (int I = 1; I < Length; ++I) {
-    const auto Next = static_cast<unsigned char>(Text[Pos + I]);
-    if ((Next & 0xC0) != 0x80)
-      return std::nullopt;
-    Code = (Code << 6) | (Next & 0x3F);
-  }
-  if (Code < Least || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
-    return std::nullopt;
-  Pos += Length;
-  return Code;
-}
 
 // Printable ASCII goes between quotes; everything else is written as #nnn by code point.
 std::optional<std::string> QuoteString(std::string_view Value) {

@@ -116,6 +116,14 @@ TEST_F(FormReaderTest, AppliesEveryKindOfValue) {
   EXPECT_EQ(Unnamed->GetTag(), 5);
 }
 
+TEST_F(FormReaderTest, KeepsUtf8WrittenStraightIntoStrings) {
+  std::unique_ptr<TComponent> Form(ReadComponentDefinition(
+      "object Form: TGadgetForm\n  Caption = 'Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80'\nend\n",
+      nullptr));
+  EXPECT_EQ(dynamic_cast<TGadgetForm&>(*Form).GetCaption(),
+            "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");
+}
+
 TEST_F(FormReaderTest, EveryTruncationFailsWithALineAndFreesEverything) {
   const std::string_view Text = EveryKindDefinition;
   for (size_t Length = 0; Length < Text.size(); ++Length) {
@@ -329,6 +337,18 @@ const TMalformed MalformedCases[] = {
     {"object Form: TGadgetForm\n  object Gadget1: TGadget\n    Caption = #55296\n  end\nend",
      3,
      {"Invalid character code #55296"}},
+    // Strings are UTF-8: a stray byte, a sequence cut short by the closing quote and an
+    // overlong encoding are refused, since the writer could not give any of them back.
+    {"object Form: TGadgetForm\n  object Gadget1: TGadget\n    Caption = 'MS \xFF Sans'\n"
+     "  end\nend",
+     3,
+     {"Invalid UTF-8 byte #255 in a string"}},
+    {"object Form: TGadgetForm\n  object Gadget1: TGadget\n    Caption = 'Caf\xC3'\n  end\nend",
+     3,
+     {"Invalid UTF-8 byte #195 in a string"}},
+    {"object Form: TGadgetForm\n  object Gadget1: TGadget\n    Lines = ('\xC0\xAF')\n  end\nend",
+     3,
+     {"Invalid UTF-8 byte #192 in a string"}},
     {"object Form: TGadgetForm\n  object Gadget1: TGadget\n    Buddy = Nobody\n  end\n"
      "  object Gadget2: TGadget\n  end\nend",
      3,
