@@ -2,9 +2,9 @@
 
 #include "platform/controls/Menus.h"
 #include "platform/core/FormReader.h"
+#include "platform/core/Resources.h"
 #include "platform/data/DBCtrls.h"
 #include "platform/data/DataSource.h"
-#include "platform/core/Resources.h"
 #include "platform/graphics/DrawText.h"
 
 const TClassInfo& TStatusbarDemoWnd::StaticClassInfo() {
@@ -47,40 +47,34 @@ const TClassInfo& TStatusbarDemoWnd::StaticClassInfo() {
   return Info;
 }
 
-// Defined by the demo's compiled-in resources: its form definition, picture and icons.
-void RegisterDemoResources();
-
-namespace {
-
-// Registers every class the window's definition names, which also links each one in.
 void RegisterDemoClasses() {
-  for (const TClassInfo* Class :
-       {&TBevel::StaticClassInfo(), &TImage::StaticClassInfo(), &TPageControl::StaticClassInfo(),
-        &TTabSheet::StaticClassInfo(), &TLabel::StaticClassInfo(), &TDBEdit::StaticClassInfo(),
-        &TDBNavigator::StaticClassInfo(), &TScrollBar::StaticClassInfo(),
-        &TComboBox::StaticClassInfo(), &TPanel::StaticClassInfo(), &TButton::StaticClassInfo(),
-        &TEdit::StaticClassInfo(), &TUpDown::StaticClassInfo(), &TCheckBox::StaticClassInfo(),
-        &TImageList::StaticClassInfo(), &TTable::StaticClassInfo(),
-        &TStringField::StaticClassInfo(), &TFloatField::StaticClassInfo(),
-        &TDataSource::StaticClassInfo(), &TFontDialog::StaticClassInfo(),
-        &TPopupMenu::StaticClassInfo(), &TMenuItem::StaticClassInfo()})
+  for (const TClassInfo* Class : {&TBevel::StaticClassInfo(),       &TImage::StaticClassInfo(),
+                                  &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
+                                  &TLabel::StaticClassInfo(),       &TDBEdit::StaticClassInfo(),
+                                  &TDBNavigator::StaticClassInfo(), &TScrollBar::StaticClassInfo(),
+                                  &TComboBox::StaticClassInfo(),    &TPanel::StaticClassInfo(),
+                                  &TButton::StaticClassInfo(),      &TEdit::StaticClassInfo(),
+                                  &TUpDown::StaticClassInfo(),      &TCheckBox::StaticClassInfo(),
+                                  &TImageList::StaticClassInfo(),   &TTable::StaticClassInfo(),
+                                  &TStringField::StaticClassInfo(), &TFloatField::StaticClassInfo(),
+                                  &TDataSource::StaticClassInfo(),  &TFontDialog::StaticClassInfo(),
+                                  &TPopupMenu::StaticClassInfo(),   &TMenuItem::StaticClassInfo()})
     RegisterClass(*Class);
 }
-
-}  // namespace
 
 TStatusbarDemoWnd::TStatusbarDemoWnd(TComponent* AOwner) : TForm(AOwner) {
   RegisterDemoResources();
   RegisterDemoClasses();
   const auto Definition = FindResource("DEMOU_FORM");
   ReadComponentDefinitionInto(
-      *this, std::string_view(reinterpret_cast<const char*>(Definition->data()),
-                              Definition->size()));
+      *this,
+      std::string_view(reinterpret_cast<const char*>(Definition->data()), Definition->size()));
 }
 
 void TStatusbarDemoWnd::FormCreate(TObject*) {
   // Item k of the image chooser stands for image index k - 1; item 0 ("-1") means none.
-  for (int Image = -1; Image < ilSB->GetCount(); ++Image) cboImage->AddItem(std::to_string(Image));
+  for (int Image = -1; Image < ilSB->GetCount(); ++Image)
+    cboImage->AddItem(std::to_string(Image));
   cboField->AddItem("< NONE >");
   for (int I = 0; I < tblTest->GetFieldCount(); ++I)
     cboField->AddItem(tblTest->GetFields(I)->GetDisplayLabel());
@@ -99,10 +93,12 @@ void TStatusbarDemoWnd::btnDatasetClick(TObject*) {
 
 void TStatusbarDemoWnd::ScrollBarChange(TObject*) {
   const auto Position = static_cast<uint32_t>(ScrollBar->GetPosition());
-  if (TPanelItem* Progress = Statusbar->FindPanel("Pregress")) Progress->SetPosition(Position);
+  if (TPanelItem* Progress = Statusbar->FindPanel("Pregress"))
+    Progress->SetPosition(Position);
   TPanelItems* Panels = Statusbar->GetPanels();
   for (int I = 0; I < Panels->GetCount(); ++I)
-    if (Panels->GetItem(I)->GetStyle() == psProgress) Panels->GetItem(I)->SetPosition(Position);
+    if (Panels->GetItem(I)->GetStyle() == psProgress)
+      Panels->GetItem(I)->SetPosition(Position);
 }
 
 void TStatusbarDemoWnd::StatusbarPanels0Click(TCustomStatusBarZorv*, TPanelItem*) {
@@ -119,7 +115,8 @@ void TStatusbarDemoWnd::cboStyleChange(TObject*) {
 
 void TStatusbarDemoWnd::btnFontClick(TObject*) {
   FontDlg->GetFont()->Assign(pnlFont->GetFont());
-  if (FontDlg->Execute()) pnlFont->GetFont()->Assign(FontDlg->GetFont());
+  if (FontDlg->Execute())
+    pnlFont->GetFont()->Assign(FontDlg->GetFont());
 }
 
 void TStatusbarDemoWnd::cboImageDrawItem(TWinControl*, int Index, const TRect& Rect,
@@ -129,7 +126,8 @@ void TStatusbarDemoWnd::cboImageDrawItem(TWinControl*, int Index, const TRect& R
   TRect TextRect = Rect;
   TextRect.Left += ilSB->GetWidth() + 6;
   Canvas->FillRect(Rect);
-  if (Index > 0) ilSB->Draw(Canvas, Rect.Left + 2, Rect.Top, Index - 1, true);
+  if (Index > 0)
+    ilSB->Draw(Canvas, Rect.Left + 2, Rect.Top, Index - 1, true);
   DrawText(Canvas->GetHandle(), Text, static_cast<int>(Text.size()), TextRect,
            DT_SINGLELINE | DT_VCENTER);
 }
@@ -146,11 +144,13 @@ void TStatusbarDemoWnd::btnAddClick(TObject*) {
   Panel->SetHintStyle(static_cast<TPanelHintStyle>(cboHintStyle->GetItemIndex()));
   Panel->SetImageIndex(cboImage->GetItemIndex() - 1);
   Panel->SetStyle(static_cast<TPanelStyle>(cboStyle->GetItemIndex()));
-  if (cboStyle->GetItemIndex() == 0) Panel->SetText(edtText->GetText());
+  if (cboStyle->GetItemIndex() == 0)
+    Panel->SetText(edtText->GetText());
   Panel->SetWidth(udWidth->GetPosition());
   Panel->SetMin(static_cast<uint32_t>(udMin->GetPosition()));
   Panel->SetMax(static_cast<uint32_t>(udMax->GetPosition()));
   Panel->SetPosition(static_cast<uint32_t>(udPosition->GetPosition()));
-  if (cboField->GetItemIndex() > 0) Panel->SetFieldName(cboField->GetText());
+  if (cboField->GetItemIndex() > 0)
+    Panel->SetFieldName(cboField->GetText());
   Panel->SetName(edtName->GetText());
 }

@@ -9,6 +9,13 @@
 #include "platform/data/Table.h"
 #include "platform/graphics/ImageList.h"
 
+// Defined by the demo's compiled-in resources: its form definition, picture and icons.
+void RegisterDemoResources();
+
+// Registers every class the window's definition names, which also links each one in. The
+// window does it itself; other readers of definitions that use these classes call it too.
+void RegisterDemoClasses();
+
 // The demonstration window: a status bar bound to a table of countries, a page to browse the
 // table and drive a progress panel, and a page to compose new panels. Its layout is its form
 // definition; this class holds the handlers.
@@ -49,7 +56,11 @@ class TStatusbarDemoWnd : public TForm {
   void StatusbarPanels5DblClick(TCustomStatusBarZorv* StatusBar, TPanelItem* Panel);
   void cboStyleChange(TObject* Sender);
   void btnFontClick(TObject* Sender);
-  void cboImageDrawItem(TWinControl* Control, int Index, const TRect& Rect,
-                        TOwnerDrawState State);
+  void cboImageDrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
   void btnAddClick(TObject* Sender);
 };
+
+// Defined by the demo's compiled-in resources: its form definition, picture and icons.
+void RegisterDemoResources();
+// Registers every class the window's definition names, which also links each one in.
+void RegisterDemoClasses();

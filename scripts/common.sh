@@ -1,11 +1,11 @@
-# Shared by scripts/test and scripts/demo: installs what the build needs on Debian and
-# configures and builds one preset. Sourced, not run.
+# Shared by scripts/test, scripts/demo and scripts/fuzz: installs what the build needs on
+# Debian and configures and builds one preset. Sourced, not run.
 
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages the build, the tests and the demo need.
+# Debian packages the build, the tests, the demo and the fuzzer (clang, libFuzzer) need.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 locales-all
   xvfb xdotool x11-utils
+  clang libclang-rt-14-dev
 )
 
 missing_packages() {
