@@ -86,37 +86,46 @@ void TDataSet::ReleaseRecords() {
 
 void TDataSet::First() {
   CheckBrowseMode();
-  const int Moved = FHasRecord ? InternalMoveBy(-INT_MAX) : 0;
+  const int Moved = FHasRecord ? MoveCursor(-INT_MAX) : 0;
   FBof = true;
   FEof = !FHasRecord;
-  if (Moved != 0) {
-    InternalLoadRecord();
+  if (Moved != 0)
     DataEvent(deDataSetScroll, {.Distance = Moved});
-  }
 }
 
 void TDataSet::Last() {
   CheckBrowseMode();
-  const int Moved = FHasRecord ? InternalMoveBy(INT_MAX) : 0;
+  const int Moved = FHasRecord ? MoveCursor(INT_MAX) : 0;
   FEof = true;
   FBof = !FHasRecord;
-  if (Moved != 0) {
-    InternalLoadRecord();
+  if (Moved != 0)
     DataEvent(deDataSetScroll, {.Distance = Moved});
-  }
 }
 
 int TDataSet::MoveBy(int Distance) {
   CheckBrowseMode();
   if (Distance == 0 || (Distance > 0 && FEof) || (Distance < 0 && FBof))
     return 0;
+  const int Moved = MoveCursor(Distance);
   FBof = FEof = false;
-  const int Moved = InternalMoveBy(Distance);
   if (Moved != Distance)
     (Distance > 0 ? FEof : FBof) = true;
-  if (Moved != 0) {
-    InternalLoadRecord();
+  if (Moved != 0)
     DataEvent(deDataSetScroll, {.Distance = Moved});
+  return Moved;
+}
+
+int TDataSet::MoveCursor(int Distance) {
+  const int Moved = InternalMoveBy(Distance);
+  if (Moved == 0)
+    return 0;
+  try {
+    InternalLoadRecord();
+  } catch (...) {
+    // The fields still hold the record the cursor left: it goes back there, so that an edit
+    // never stores one record's values into another.
+    InternalMoveBy(-Moved);
+    throw;
   }
   return Moved;
 }

@@ -137,6 +137,10 @@ class TDataSet : public TComponent {
   void ReleaseRecords();
   // Takes the cursor's record (or its absence) into the fields and the navigation flags.
   void Resync();
+  // Moves the cursor and reads the record it reaches; returns how far it moved. When that
+  // record cannot be read the cursor goes back to the record the fields hold and the error
+  // propagates.
+  int MoveCursor(int Distance);
   void StartRecord(bool Appending);
   // Ends editing or inserting and announces the state and the data.
   void ReturnToBrowse();

@@ -2,14 +2,32 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "platform/data/DatabaseError.h"
 
 namespace {
 
-// How long a statement waits for another connection's lock before it gives up.
-constexpr int BusyTimeoutMs = 5000;
+int LockTimeoutMs = 5000;
+
+// SQLite's reason for the last failure on Database. Where the trouble is the file itself, the
+// reason names the file and what happened to it.
+std::string FailureReason(sqlite3* Database) {
+  const char* File = sqlite3_db_filename(Database, "main");
+  const std::string Name = File ? File : "";
+  const int Code = sqlite3_extended_errcode(Database);
+  if (Code == SQLITE_READONLY_DBMOVED)
+    return "the database file '" + Name + "' was removed or moved while it was open";
+  if ((Code & 0xFF) == SQLITE_BUSY)
+    return "the database file '" + Name + "' is locked by another connection";
+  return sqlite3_errmsg(Database);
+}
 
 }  // namespace
+
+int SetLockTimeout(int Milliseconds) {
+  return std::exchange(LockTimeoutMs, Milliseconds);
+}
 
 TSqliteConnection::TSqliteConnection(const std::string& Path, bool Create) {
   const int Flags = SQLITE_OPEN_READWRITE | (Create ? SQLITE_OPEN_CREATE : 0);
@@ -19,7 +37,7 @@ TSqliteConnection::TSqliteConnection(const std::string& Path, bool Create) {
     sqlite3_close(FHandle);
     throw EDatabaseError(Reason);
   }
-  sqlite3_busy_timeout(FHandle, BusyTimeoutMs);
+  sqlite3_busy_timeout(FHandle, LockTimeoutMs);
 }
 
 TSqliteConnection::~TSqliteConnection() {
@@ -46,7 +64,7 @@ TSqliteStatement::~TSqliteStatement() {
 
 void TSqliteStatement::Check(int Result) const {
   if (Result != SQLITE_OK)
-    throw EDatabaseError(sqlite3_errmsg(FDatabase));
+    throw EDatabaseError(FailureReason(FDatabase));
 }
 
 void TSqliteStatement::Reset() {
@@ -77,8 +95,8 @@ bool TSqliteStatement::Step() {
     return true;
   if (Result == SQLITE_DONE)
     return false;
-  // The statement's own error text; resetting it keeps no lock behind.
-  const std::string Reason = sqlite3_errmsg(FDatabase);
+  // The statement's own error; resetting it keeps no lock behind.
+  const std::string Reason = FailureReason(FDatabase);
   sqlite3_reset(FHandle);
   throw EDatabaseError(Reason);
 }

@@ -59,6 +59,10 @@ class TSqliteStatement {
   sqlite3_stmt* FHandle = nullptr;
 };
 
+// How long a statement waits for another connection's lock before it fails: 5000 ms unless
+// set. Connections opened from then on wait Milliseconds; returns the wait it replaces.
+int SetLockTimeout(int Milliseconds);
+
 // Name as an SQL identifier: in double quotes, inner double quotes doubled. Raises
 // EDatabaseError for a name holding a NUL character, which no identifier can.
 std::string QuoteIdentifier(std::string_view Name);

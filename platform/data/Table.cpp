@@ -107,9 +107,12 @@ TTableCursor::TTableCursor(const std::string& Path, const std::string& TableName
 
 void TTableCursor::ReadRowIds() {
   TSqliteStatement Ids(Connection, "SELECT " + RowId + " FROM " + Table + " ORDER BY " + RowId);
-  RowIds.clear();
+  // Read whole before they replace the ones the cursor stands on: a read that fails half-way
+  // leaves the cursor where it was.
+  std::vector<int64_t> Read;
   while (Ids.Step())
-    RowIds.push_back(Ids.GetInteger(0));
+    Read.push_back(Ids.GetInteger(0));
+  RowIds = std::move(Read);
 }
 
 const TClassInfo& TTable::StaticClassInfo() {

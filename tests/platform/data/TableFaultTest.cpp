@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/data/DB.h"
+#include "tests/platform/data/DatabaseFixture.h"
+
+namespace {
+
+// The table of the test countries, open on Argentina, while another connection may take the
+// database's file. Locks are waited for 20 ms only, so a locked file fails at once.
+class TableFaultTest : public TDatabaseFixture {
+ protected:
+  void SetUp() override {
+    TDatabaseFixture::SetUp();
+    FSavedTimeout = SetLockTimeout(20);
+    CreateCountries();
+    Table = NewTable();
+    Table->Open();
+  }
+  void TearDown() override {
+    SetLockTimeout(FSavedTimeout);
+    TDatabaseFixture::TearDown();
+  }
+
+  std::string Shown(const char* FieldName) const {
+    return Table->FieldByName(FieldName)->GetAsString();
+  }
+  void EditCapital(const std::string& Value) {
+    Table->Edit();
+    Table->FieldByName("Capital")->SetAsString(Value);
+  }
+  std::string StoredCapital(const std::string& Country) const {
+    return Query("SELECT Capital FROM \"country.db\" WHERE Name = '" + Country + "'");
+  }
+  std::string Locked() const {
+    return "the database file '" + DatabaseFile + "' is locked by another connection";
+  }
+
+  TTable* Table = nullptr;
+
+ private:
+  int FSavedTimeout = 0;
+};
+
+}  // namespace
+
+TEST_F(TableFaultTest, APostRefusedByAnotherConnectionsLockSaysSoAndKeepsTheEdit) {
+  struct TCase {
+    const char* What;
+    const char* Lock;
+  };
+  const TCase Cases[] = {
+      {"a writer holding an exclusive transaction", "BEGIN EXCLUSIVE"},
+      {"a reader whose transaction keeps the file, so the commit fails",
+       "BEGIN; SELECT count(*) FROM \"country.db\""},
+  };
+  const std::string Capitals[] = {"Rosario", "Viedma"};
+  for (size_t I = 0; I < std::size(Cases); ++I) {
+    SCOPED_TRACE(Cases[I].What);
+    const std::string Before = StoredCapital("Argentina");
+    TSqliteConnection Other(DatabaseFile, false);
+    Other.Execute(Cases[I].Lock);
+    EditCapital(Capitals[I]);
+    EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }), Locked());
+    EXPECT_EQ(Table->GetState(), dsEdit) << "the record stays in edit";
+    EXPECT_TRUE(Table->GetModified());
+    EXPECT_EQ(Shown("Capital"), Capitals[I]);
+    EXPECT_EQ(DatabaseErrorOf([&] { Table->Close(); }), Locked())
+        << "closing posts first, and keeps the edit when that fails";
+    EXPECT_TRUE(Table->GetActive());
+
+    Other.Execute("COMMIT");
+    EXPECT_EQ(StoredCapital("Argentina"), Before) << "nothing of the failed post was stored";
+    EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }), "no error") << "once the lock is gone";
+    EXPECT_EQ(StoredCapital("Argentina"), Capitals[I]);
+  }
+  EXPECT_EQ(Query("SELECT count(*) FROM \"country.db\""), "4");
+}
+
+TEST_F(TableFaultTest, MovingOrRefreshingWhileLockedOutStaysOnTheRecordTheFieldsShow) {
+  Table->Next();
+  TSqliteConnection Other(DatabaseFile, false);
+  Other.Execute("BEGIN EXCLUSIVE");
+  struct TCase {
+    const char* What;
+    void (TDataSet::*Action)();
+  };
+  const TCase Cases[] = {{"Next", &TDataSet::Next},
+                         {"Prior", &TDataSet::Prior},
+                         {"First", &TDataSet::First},
+                         {"Last", &TDataSet::Last},
+                         {"Refresh", &TDataSet::Refresh}};
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.What);
+    EXPECT_EQ(DatabaseErrorOf([&] { (Table->*C.Action)(); }), Locked());
+    EXPECT_EQ(Table->GetRecNo(), 2);
+    EXPECT_EQ(Table->GetRecordCount(), 4);
+    EXPECT_EQ(Shown("Name"), "Bolivia");
+    EXPECT_FALSE(Table->GetBof() || Table->GetEof());
+  }
+  Other.Execute("COMMIT");
+  EditCapital("La Paz");
+  Table->Post();
+  EXPECT_EQ(StoredCapital("Bolivia"), "La Paz") << "the edit reached the record it was made on";
+  EXPECT_EQ(StoredCapital("Canada"), "Ottawa");
+  Table->Next();
+  EXPECT_EQ(Shown("Name"), "Canada");
+}
+
+TEST_F(TableFaultTest, ARemovedDatabaseFileFailsThePostByNameAndKeepsTheEdit) {
+  EditCapital("Rosario");
+  Table->Post();
+  std::filesystem::remove(DatabaseFile);
+  Table->Next();
+  EXPECT_EQ(Shown("Name"), "Bolivia") << "what was open can still be browsed";
+  EditCapital("La Paz");
+  const std::string Removed =
+      "the database file '" + DatabaseFile + "' was removed or moved while it was open";
+  EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }), Removed);
+  EXPECT_EQ(Table->GetState(), dsEdit);
+  EXPECT_EQ(Shown("Capital"), "La Paz");
+  EXPECT_EQ(DatabaseErrorOf([&] { Table->Close(); }), Removed);
+  EXPECT_TRUE(Table->GetActive());
+
+  Table->Cancel();
+  Table->Close();
+  EXPECT_EQ(DatabaseErrorOf([&] { Table->Open(); }),
+            "Cannot open table 'country.db' of database 'TESTDB' (" + DatabaseFile +
+                "): unable to open database file");
+  EXPECT_FALSE(std::filesystem::exists(DatabaseFile)) << "no empty database takes its place";
+}
