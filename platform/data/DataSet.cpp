@@ -8,6 +8,7 @@
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/NotifyEach.h"
 #include "platform/data/SameText.h"
 
 const TClassInfo& TDataSet::StaticClassInfo() {
@@ -265,10 +266,7 @@ void TDataSet::SetState(TDataSetState Value) {
 }
 
 void TDataSet::DataEvent(TDataEvent Event, const TDataEventInfo& Info) {
-  const std::vector<TDataSource*> Sources = FDataSources;
-  for (TDataSource* Source : Sources)
-    if (std::ranges::find(FDataSources, Source) != FDataSources.end())
-      Source->DataEvent(Event, Info);
+  NotifyEach(FDataSources, [&](TDataSource* Source) { Source->DataEvent(Event, Info); });
 }
 
 void TDataSet::AddField(TField* Field) {

@@ -124,7 +124,8 @@ class TDataSet : public TComponent {
 
   bool IsWriting() const { return FState == dsEdit || FState == dsInsert; }
   void SetState(TDataSetState Value);
-  // Tells every attached data source; a source detached by an earlier one's handlers is skipped.
+  // Tells every attached data source; a source detached by an earlier one's handlers is skipped,
+  // and one that raises keeps none of the others from hearing (see NotifyEach).
   void DataEvent(TDataEvent Event, const TDataEventInfo& Info = {});
   void AddField(TField* Field);
   void RemoveField(TField* Field);

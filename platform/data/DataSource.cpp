@@ -5,6 +5,7 @@
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/NotifyEach.h"
 
 namespace {
 
@@ -101,10 +102,7 @@ void TDataSource::DataEvent(TDataEvent Event, const TDataEventInfo& Info) {
 }
 
 void TDataSource::NotifyDataLinks(TDataEvent Event, const TDataEventInfo& Info) {
-  const std::vector<TDataLink*> Links = FDataLinks;
-  for (TDataLink* Link : Links)
-    if (std::ranges::find(FDataLinks, Link) != FDataLinks.end())
-      Link->DataEvent(Event, Info);
+  NotifyEach(FDataLinks, [&](TDataLink* Link) { Link->DataEvent(Event, Info); });
 }
 
 void TDataSource::UpdateState() {

@@ -47,7 +47,7 @@ class TDataSource : public TComponent {
   void RemoveDataLink(TDataLink* Link);
   void DataEvent(TDataEvent Event, const TDataEventInfo& Info);
   // Tells every attached link; a link that an earlier link's handler detached or freed is
-  // skipped.
+  // skipped, and one that raises keeps none of the others from hearing (see NotifyEach).
   void NotifyDataLinks(TDataEvent Event, const TDataEventInfo& Info);
   void UpdateState();
 

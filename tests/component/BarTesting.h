@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "platform/controls/Application.h"
+#include "platform/controls/Forms.h"
 #include "platform/controls/WindowTesting.h"
 #include "platform/controls/Windows.h"
+#include "platform/core/DateUtils.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/DeviceContext.h"
@@ -42,6 +44,26 @@ inline bool PumpUntil(const std::function<bool()>& Done) {
     Application->ProcessMessages();
   }
   return true;
+}
+
+// A clock that shows what the test sets.
+class TSetClock : public TClock {
+ public:
+  TDateTime Now() const override { return Value; }
+  TDateTime Value = EncodeDateTime(2024, 3, 5, 14, 7, 30);
+};
+
+// Moves Form so that the mouse cursor, which tests cannot move, lies over Control's client point
+// At; false when the window system does not let the form go there.
+inline bool PutCursorOver(TCustomForm& Form, const TControl& Control, TPoint At) {
+  TPoint Cursor;
+  GetCursorPos(Cursor);
+  for (int Attempt = 0; Attempt < 3 && Control.ClientToScreen(At) != Cursor; ++Attempt) {
+    const TPoint Screen = Control.ClientToScreen(At);
+    Form.SetBounds(Form.GetLeft() + Cursor.X - Screen.X, Form.GetTop() + Cursor.Y - Screen.Y,
+                   Form.GetWidth(), Form.GetHeight());
+  }
+  return Control.ScreenToClient(Cursor) == At;
 }
 
 // Sets the system's Middle-East flag for the life of the scope.

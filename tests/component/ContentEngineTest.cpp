@@ -14,13 +14,6 @@
 
 namespace {
 
-// A clock that shows what the test sets.
-class TSetClock : public TClock {
- public:
-  TDateTime Now() const override { return Value; }
-  TDateTime Value = EncodeDateTime(2024, 3, 5, 14, 7, 30);
-};
-
 // Key states that the test sets; every other key is up and off.
 class TSetKeys : public TKeyStateSource {
  public:

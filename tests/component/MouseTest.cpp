@@ -55,18 +55,6 @@ class MouseTest : public FormBarFixture {
     Send(WM_LBUTTONDOWN, At, MK_LBUTTON);
     Send(WM_LBUTTONUP, At);
   }
-  // Moves the form so that the mouse cursor, which tests cannot move, lies over the bar's client
-  // point At; false when the window system does not let the form go there.
-  bool PutCursorOver(TPoint At) {
-    TPoint Cursor;
-    GetCursorPos(Cursor);
-    for (int Attempt = 0; Attempt < 3 && Bar->ClientToScreen(At) != Cursor; ++Attempt) {
-      const TPoint Screen = Bar->ClientToScreen(At);
-      Form->SetBounds(Form->GetLeft() + Cursor.X - Screen.X, Form->GetTop() + Cursor.Y - Screen.Y,
-                      Form->GetWidth(), Form->GetHeight());
-    }
-    return Bar->ScreenToClient(Cursor) == At;
-  }
   std::vector<std::string> TakeLog() { return std::exchange(Log, {}); }
 
   std::vector<std::string> Log;
@@ -161,7 +149,7 @@ TEST_F(MouseTest, ClicksGoToThePanelUnderTheCursorWhenItTakesThem) {
     Listen(Panel(2));
     if (C.Setup)
       C.Setup();
-    if (!PutCursorOver(C.Cursor))
+    if (!PutCursorOver(*Form, *Bar, C.Cursor))
       GTEST_SKIP() << "the mouse cursor cannot be brought over the bar";
     LeftClick(C.Message);
     EXPECT_EQ(TakeLog(), (Events{"bar mouse down", C.Receiver + " click"}));
