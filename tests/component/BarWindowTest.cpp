@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "BarFixture.h"
 #include "BarTesting.h"
@@ -33,6 +34,25 @@ int Ticks(const TWindowSpy& Spy) {
 
 using BarWindowTest = FormBarFixture;
 using WindowlessBarTest = BarFixture;
+
+// Frees Victim when it hears that Watched goes, as a component that owns a bar and follows a
+// menu might.
+class TFreeOnRemoval : public TComponent {
+ public:
+  TFreeOnRemoval(TComponent* Watched, TComponent* Victim)
+      : TComponent(nullptr), FWatched(Watched), FVictim(Victim) {
+    Watched->FreeNotification(this);
+  }
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FWatched && FVictim)
+      delete std::exchange(FVictim, nullptr);
+  }
+
+ private:
+  TComponent* const FWatched;
+  TComponent* FVictim;
+};
 
 }  // namespace
 
@@ -147,4 +167,47 @@ TEST(PopupMenuRemovalTest, PanelsForgetAFreedMenuWhoeverOwnsIt) {
     EXPECT_EQ(Other->GetPopupMenu(), &Kept);
     Other->SetPopupMenu(nullptr);
   }
+}
+
+TEST(PopupMenuRemovalTest, ABarFreedWhileItsMenuIsBeingFreedLeavesTheFormWhole) {
+  for (bool BarHearsFirst : {true, false}) {
+    SCOPED_TRACE(BarHearsFirst ? "the bar hears of the menu first" : "the bar is freed first");
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 400, 120);
+    auto* Bar = new TStatusbarZorv(&Form);
+    Bar->SetParent(&Form);
+    Form.HandleNeeded();
+    auto* Menu = new TPopupMenu(nullptr);
+    std::unique_ptr<TFreeOnRemoval> Freer;
+    // The component that registered last hears of the menu's end first.
+    if (BarHearsFirst)
+      Freer = std::make_unique<TFreeOnRemoval>(Menu, Bar);
+    Bar->GetPanels()->Add()->SetPopupMenu(Menu);
+    if (!BarHearsFirst)
+      Freer = std::make_unique<TFreeOnRemoval>(Menu, Bar);
+    delete Menu;
+    EXPECT_EQ(Form.GetControlCount(), 0) << "the bar is gone";
+    EXPECT_EQ(Form.GetComponentCount(), 0);
+  }
+}
+
+TEST(PopupMenuRemovalTest, AMenuOwnedByABarGoesWithItAndOtherBarsForgetIt) {
+  TForm Form(nullptr);
+  Form.SetBounds(0, 0, 400, 120);
+  auto* Owning = new TStatusbarZorv(&Form);
+  auto* Other = new TStatusbarZorv(&Form);
+  Other->SetParent(&Form);
+  Form.HandleNeeded();
+  auto* Menu = new TPopupMenu(Owning);
+  auto* Item = new TMenuItem(Menu);
+  Item->SetCaption("Copy");
+  Menu->GetItems()->Add(Item);
+  Owning->GetPanels()->Add()->SetPopupMenu(Menu);
+  TPanelItem* Elsewhere = Other->GetPanels()->Add();
+  Elsewhere->SetPopupMenu(Menu);
+  delete Owning;
+  EXPECT_EQ(Elsewhere->GetPopupMenu(), nullptr);
+  SendMessage(Other->GetHandle(), WM_RBUTTONUP, 0, PointToLParam({10, 10}));
+  EXPECT_TRUE(ShowingPopupMenu().empty()) << "a right click opens no menu";
+  ClosePopups();
 }

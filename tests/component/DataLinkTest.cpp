@@ -102,3 +102,29 @@ TEST_F(DataLinkTest, EditingChangesRefreshTheStateAndFieldPanelsButNotTheRecordC
       << "leaving the edit state changes the data as well";
   EXPECT_EQ(Repainted(), RectsOf({State, Count}));
 }
+
+TEST_F(DataBarFixture, FieldPanelsShowColumnsWhoseNamesNeedQuotingWithTheirValuesWhole) {
+  Execute(R"(CREATE TABLE "order ""details"" select" ("unit price" TEXT, "say ""when""" TEXT,
+                                                       "from" TEXT, "Ünïcode ✓" TEXT))");
+  const std::vector<std::string> Columns = {"unit price", "say \"when\"", "from", "Ünïcode ✓"};
+  const std::vector<std::string> Values = {"O'Brien's \"best\"", std::string("nul\0inside", 10),
+                                           "x'); DROP TABLE \"country.db\"; --", "Ñandú — 東京"};
+  TTable* Odd = NewTable("order \"details\" select");
+  Odd->Open();
+  Odd->Append();
+  for (size_t I = 0; I < Columns.size(); ++I)
+    Odd->FieldByName(Columns[I])->SetAsString(Values[I]);
+  Odd->Post();
+  Odd->Close();
+
+  for (const std::string& Column : Columns)
+    AddPanel(psFieldValue, Column);
+  Source->SetDataSet(Odd);
+  Bar->SetDataSource(Source);
+  Odd->Open();
+  EXPECT_EQ(Shown(), Values) << "read back from the file and shown as stored";
+  EXPECT_EQ(Query("SELECT count(*) FROM \"country.db\""), "4");
+  EXPECT_EQ(Query("SELECT hex(\"say \"\"when\"\"\") FROM \"order \"\"details\"\" select\""),
+            "6E756C00696E73696465")
+      << "the NUL is stored, not cut";
+}

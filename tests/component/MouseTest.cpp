@@ -401,3 +401,22 @@ TEST_F(OwnerHookTest, AnErrorWhileTheFormHandlesAMessageGoesToTheApplication) {
   // The bar gives the form the faulty procedure back before that goes.
   Form.reset();
 }
+
+TEST_F(OwnerHookTest, ABarFreedWhileItsFormIsMaximizedGivesTheFormItsProcedureBack) {
+  Form->HandleNeeded();
+  const LONG_PTR Own = FormProc();
+  ASSERT_NO_FATAL_FAILURE(Read());
+  ASSERT_NO_FATAL_FAILURE(SetState(wsMaximized));
+  ASSERT_EQ(Bar->GetSizeGripRect(), TRect{}) << "the bar followed the maximizing";
+  delete Bar;
+  EXPECT_EQ(FormProc(), Own);
+  ASSERT_NO_FATAL_FAILURE(SetState(wsNormal));
+  ASSERT_NO_FATAL_FAILURE(SetState(wsMaximized)) << "the form's messages reach no freed bar";
+
+  // A bar that goes with its maximized form leaves nothing behind either.
+  ASSERT_NO_FATAL_FAILURE(Read());
+  EXPECT_NE(FormProc(), Own);
+  ASSERT_NO_FATAL_FAILURE(SetState(wsNormal));
+  ASSERT_NO_FATAL_FAILURE(SetState(wsMaximized));
+  Form.reset();
+}

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "BarTesting.h"
 #include "component/StatusBar.h"
+#include "platform/controls/Forms.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
@@ -215,4 +217,39 @@ TEST_F(PersistenceTest, MalformedPanelsFailWithTheirLine) {
       EXPECT_EQ(std::string(E.what()).rfind(C.Message, 0), 0u) << E.what();
     }
   }
+}
+
+TEST_F(PersistenceTest, ABarOfThousandsOfPanelsReadsPaintsAndWritesBackUnchanged) {
+  constexpr int Count = 5000;
+  constexpr TPanelBevel Bevels[] = {pbLowered, pbNone, pbRaised};
+  for (int I = 0; I < Count; ++I) {
+    TPanelItem* Panel = Add("Panel" + std::to_string(I));
+    Panel->SetText("Text of panel " + std::to_string(I));
+    Panel->SetWidth(20 + I % 40);
+    Panel->SetBevel(Bevels[I % 3]);
+    if (I % 7 == 0) {
+      Panel->SetStyle(psProgress);
+      Panel->SetPosition(50);
+    }
+  }
+  const std::string Text = WriteComponentDefinition(*Form);
+  TStatusbarZorv* Read = ReadBack(Text);
+  ASSERT_NE(Read, nullptr);
+  ASSERT_EQ(Read->GetPanels()->GetCount(), Count);
+  EXPECT_EQ(WriteComponentDefinition(*Copy), Text);
+  EXPECT_EQ(Read->GetPanels()->GetItem(Count - 1)->GetName(), "Panel4999");
+
+  TForm Window(nullptr);
+  Window.SetBounds(0, 0, 400, 120);
+  Read->SetParent(&Window);
+  Window.HandleNeeded();
+  SendMessage(Read->GetHandle(), WM_PAINT, 0, 0);
+  {
+    const TWindowPixels Pixels(Read->GetHandle());
+    EXPECT_EQ(Pixels.At(0, 2), Rgb(clBtnShadow)) << "the first panel's lowered bevel";
+    EXPECT_FALSE(IsRectEmpty(Pixels.Ink({1, 3, 19, 19}))) << "and a progress block in it";
+    EXPECT_EQ(Pixels.At(22, 2), Rgb(clBtnFace)) << "the second panel has no bevel";
+    EXPECT_FALSE(IsRectEmpty(Pixels.Ink({23, 3, 42, 19}))) << "and its text";
+  }
+  Read->SetParent(nullptr);
 }
