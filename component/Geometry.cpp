@@ -34,24 +34,51 @@ TRect CalcImageRect(const TRect& Area, int32_t ImageWidth, int32_t ImageHeight, 
   return Result;
 }
 
+TPanelWalk::TPanelWalk(const TCustomStatusBarZorv& Bar)
+    : FBar(Bar),
+      FPanels(*Bar.GetPanels()),
+      FCount(FPanels.GetCount()),
+      FClientWidth(Bar.GetClientWidth()),
+      FGripWidth(Bar.GetSizeGripRect().Width()),
+      FRightToLeft(Bar.UseRightToLeftAlignment()) {}
+
+bool TPanelWalk::Next() {
+  if (FIndex >= 0 && FIndex < FCount) {
+    const TPanelItem* Before = Panel();
+    if (Before->GetVisible())
+      FLeft += Before->GetWidth() + PanelGap;
+  }
+  if (FIndex < FCount)
+    ++FIndex;
+  return FIndex < FCount;
+}
+
+TPanelItem* TPanelWalk::Panel() const {
+  return FPanels.GetItem(FIndex);
+}
+
+TRect TPanelWalk::Rect() const {
+  const TPanelItem* Current = Panel();
+  if (!Current->GetVisible())
+    return {};
+  // The last panel takes what is left up to the grip.
+  const int32_t Width =
+      FIndex == FCount - 1 ? FClientWidth - FGripWidth - FLeft : Current->GetWidth();
+  TRect Result{FLeft, PanelTop, FLeft + Width, FBar.GetHeight()};
+  MirrorRect(Result, FClientWidth, FRightToLeft);
+  return Result;
+}
+
 TRect TPanelItem::GetRect() const {
   const TCustomStatusBarZorv* Bar = GetStatusBar();
   if (!Bar || !FVisible)
     return {};
-  const TRect Grip = Bar->GetSizeGripRect();
-  const TPanelItems* Panels = Bar->GetPanels();
   const int Index = GetIndex();
-  int32_t X = 0;
-  for (int I = 0; I < Index; ++I) {
-    const TPanelItem* Before = Panels->GetItem(I);
-    if (Before->FVisible)
-      X += Before->GetWidth() + PanelGap;
-  }
-  const int32_t W =
-      Index == Panels->GetCount() - 1 ? Bar->GetClientWidth() - Grip.Width() - X : GetWidth();
-  TRect Result{X, PanelTop, X + W, Bar->GetHeight()};
-  MirrorRect(Result, Bar->GetClientWidth(), Bar->UseRightToLeftAlignment());
-  return Result;
+  TPanelWalk Walk(*Bar);
+  while (Walk.Next())
+    if (Walk.Index() == Index)
+      return Walk.Rect();
+  return {};
 }
 
 TRect TSimplePanelZorv::GetRect() const {
@@ -94,9 +121,9 @@ std::string TPanelItem::GetHint() const {
 }
 
 int TCustomStatusBarZorv::PanelAtPos(TPoint P) const {
-  for (int I = 0; I < FPanels->GetCount(); ++I)
-    if (PtInRect(FPanels->GetItem(I)->GetRect(), P))
-      return I;
+  for (TPanelWalk Walk(*this); Walk.Next();)
+    if (PtInRect(Walk.Rect(), P))
+      return Walk.Index();
   return -1;
 }
 

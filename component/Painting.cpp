@@ -5,6 +5,7 @@
 #include "component/Geometry.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Frames.h"
 #include "platform/graphics/ImageList.h"
 
@@ -16,6 +17,7 @@ constexpr int32_t BlockGap = 2;
 
 void DrawProgressBlocks(TBitmap* Bitmap, int32_t Percent) {
   TCanvas* Canvas = Bitmap->GetCanvas();
+  const TDrawingBatch Batch(Canvas->GetHandle());
   TRect Area{0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()};
   Canvas->GetBrush()->SetColor(clBtnFace);
   Canvas->FillRect(Area);
@@ -80,8 +82,7 @@ void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent) {
   if (R.Right - R.Left <= 0)
     return;
   TBitmap Bitmap;
-  Bitmap.SetHeight(R.Bottom - R.Top);
-  Bitmap.SetWidth(R.Right - R.Left);
+  Bitmap.SetSize(R.Right - R.Left, R.Bottom - R.Top);
   DrawProgressBlocks(&Bitmap, Percent);
   Canvas->SetCopyMode(static_cast<int32_t>(SRCCOPY));
   Canvas->Draw(R.Left, R.Top, &Bitmap);

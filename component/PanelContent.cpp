@@ -1,4 +1,5 @@
 #include "component/DataStates.h"
+#include "component/Geometry.h"
 #include "component/StatusBar.h"
 #include "platform/controls/KeyState.h"
 #include "platform/core/DateUtils.h"
@@ -112,13 +113,12 @@ bool TPanelItem::UpdateContent() {
 }
 
 void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
-  const int Count = FPanels->GetCount();
-  for (int I = 0; I < Count; ++I) {
-    TPanelItem* Panel = FPanels->GetItem(I);
+  for (TPanelWalk Walk(*this); Walk.Next();) {
+    TPanelItem* Panel = Walk.Panel();
     if (!Styles.Contains(Panel->GetStyle()) || !Panel->GetVisible())
       continue;
     if (Panel->UpdateContent())
-      InvalidatePanel(Panel->GetRect());
+      InvalidatePanel(Walk.Rect());
   }
 }
 

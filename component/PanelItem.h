@@ -102,8 +102,8 @@ class TPanelItem : public TCollectionItem {
   // Swaps left and right alignment in right-to-left layout and asks for right-to-left reading.
   uint32_t DrawTextBiDiModeFlags(uint32_t Flags) const;
 
-  // Draws the bevel and content of the panel in its rectangle.
-  void Paint(TCanvas* Canvas);
+  // Draws the bevel and content of the panel in R, its rectangle as GetRect gives it.
+  void Paint(TCanvas* Canvas, TRect R);
   void PaintText(TCanvas* Canvas, TRect R) const;
   void PaintDataState(TCanvas* Canvas, TRect R) const;
 

@@ -28,8 +28,7 @@ void DrawLine(TCanvas* Canvas, const std::string& Text, TRect R, uint32_t Flags)
 
 }  // namespace
 
-void TPanelItem::Paint(TCanvas* Canvas) {
-  TRect R = GetRect();
+void TPanelItem::Paint(TCanvas* Canvas, TRect R) {
   DrawBevel(Canvas, R, FBevel);
   switch (FStyle) {
     case psProgress:

@@ -59,6 +59,7 @@ class TCustomStatusBarZorv : public TCustomControl {
   void CreateWnd() override;
   void Paint() override;
   void WndProc(TMessage& Message) override;
+  void WMEraseBkgnd(TMessage& Message) override;
   void CMFontChanged(TMessage& Message) override;
   void CMBiDiModeChanged(TMessage& Message) override;
   void WMLButtonDown(TMessage& Message) override;

@@ -10,9 +10,12 @@
 #include "platform/graphics/QtColors.h"
 
 void DrawCaption(HDC DC, const std::string& Text, const TRect& R, int Flags) {
-  QPainter Painter;
-  if (IsRectEmpty(R) || !StartPainting(Painter, DC))
+  if (IsRectEmpty(R))
     return;
+  const TPainting Painting(DC);
+  if (!Painting)
+    return;
+  QPainter& Painter = *Painting;
   Painter.setFont(DC->Font);
   Painter.setPen(ToQColor(DC->TextColor));
   Painter.setClipRect(ToQRect(R));

@@ -254,9 +254,12 @@ void TImage::Paint() {
   TCanvas* Canvas = GetCanvas();
   PaintParentBackground(*this, Canvas);
   const QImage& Picture = FPicture->GetHandle()->Image;
-  QPainter Painter;
-  if (Picture.isNull() || !StartPainting(Painter, Canvas->GetHandle()))
+  if (Picture.isNull())
     return;
+  const TPainting Painting(Canvas->GetHandle());
+  if (!Painting)
+    return;
+  QPainter& Painter = *Painting;
   const TRect Client = GetClientRect();
   const int32_t Width = FPicture->GetWidth();
   const int32_t Height = FPicture->GetHeight();

@@ -59,6 +59,7 @@ void TBitmap::SetSize(int32_t AWidth, int32_t AHeight) {
       Painter.drawImage(QPoint(0, 0), Old);
     }
   }
+  FHandle->EndBatchPainter();
   Old = std::move(Image);
   FWidth = AWidth;
   FHeight = AHeight;
@@ -93,6 +94,7 @@ void TBitmap::LoadFromBytes(std::span<const uint8_t> Bytes) {
     for (int X = 0; X < Dib.Width; ++X)
       Line[X] = ToQRgb(*Pixel++);
   }
+  FHandle->EndBatchPainter();
   FHandle->Image = std::move(Image);
   FWidth = Dib.Width;
   FHeight = Dib.Height;

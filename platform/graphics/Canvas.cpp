@@ -48,9 +48,11 @@ void TCanvas::AdoptHandle(HDC Value) {
 
 void TCanvas::FillRect(const TRect& R) {
   HDC DC = GetHandle();
-  QPainter Painter;
-  if (DC->Brush && StartPainting(Painter, DC))
-    FillSolid(Painter, R, *DC->Brush);
+  if (!DC->Brush)
+    return;
+  TPainting Painting(DC);
+  if (Painting)
+    FillSolid(*Painting, R, *DC->Brush);
 }
 
 void TCanvas::Draw(int32_t X, int32_t Y, TBitmap* Graphic) {

@@ -1,5 +1,6 @@
 #include "platform/graphics/DeviceContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -38,14 +39,76 @@ std::optional<QPoint> DevicePoint(HDC DC, int32_t X, int32_t Y) {
 
 }  // namespace
 
-bool StartPainting(QPainter& Painter, HDC DC) {
+TPainting::TPainting(HDC DC) {
   if (!DC || !DC->Bitmap || DC->Bitmap->Image.isNull())
-    return false;
-  return Painter.begin(&DC->Bitmap->Image);
+    return;
+  TBitmapHandle& Bitmap = *DC->Bitmap;
+  if (Bitmap.Batches == 0) {
+    if (FOwn.begin(&Bitmap.Image))
+      FPainter = &FOwn;
+    return;
+  }
+  if (!Bitmap.BatchPainter)
+    Bitmap.BatchPainter = std::make_unique<QPainter>(&Bitmap.Image);
+  if (Bitmap.BatchPainter->isActive()) {
+    FPainter = Bitmap.BatchPainter.get();
+    FShared = true;
+  }
 }
 
+TPainting::~TPainting() {
+  if (!FShared)
+    return;
+  FPainter->setClipping(false);
+  FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  FPainter->setRenderHints(QPainter::RenderHints());
+}
+
+void BeginDrawingBatch(HDC DC) {
+  if (DC && DC->Bitmap)
+    ++DC->Bitmap->Batches;
+}
+
+void EndDrawingBatch(HDC DC) {
+  if (!DC || !DC->Bitmap || DC->Bitmap->Batches == 0)
+    return;
+  if (--DC->Bitmap->Batches == 0)
+    DC->Bitmap->EndBatchPainter();
+}
+
+namespace {
+
+// Fills R straight into the pixels of an image that Painter draws on at one device pixel per
+// logical pixel, unclipped: the same pixels QPainter::fillRect gives for an opaque colour at a
+// fraction of its cost, which counts for the many thin rectangles of frames and grips. False
+// when Painter's target is anything else.
+bool FillPixels(QPainter& Painter, const TRect& R, TColorRef Color) {
+  QPaintDevice* Device = Painter.device();
+  if (!Device || Device->devType() != QInternal::Image || Painter.hasClipping() ||
+      !Painter.transform().isIdentity())
+    return false;
+  auto* Image = static_cast<QImage*>(Device);
+  const QImage::Format Format = Image->format();
+  const bool Opaque32 = Format == QImage::Format_RGB32 || Format == QImage::Format_ARGB32 ||
+                        Format == QImage::Format_ARGB32_Premultiplied;
+  // A shared image would be copied by writing to it, away from the painter's pixels.
+  if (!Opaque32 || Image->devicePixelRatio() != 1.0 || !Image->isDetached())
+    return false;
+  const QRect Area = ToQRect(R).intersected(Image->rect());
+  if (Area.isEmpty())
+    return true;
+  const QRgb Pixel = ToQRgb(Color) | 0xFF000000u;
+  const qsizetype Stride = Image->bytesPerLine();
+  uchar* Row = Image->bits() + Area.top() * Stride + Area.left() * qsizetype{sizeof(QRgb)};
+  for (int Y = Area.top(); Y <= Area.bottom(); ++Y, Row += Stride)
+    std::fill_n(reinterpret_cast<QRgb*>(Row), Area.width(), Pixel);
+  return true;
+}
+
+}  // namespace
+
 void FillSolid(QPainter& Painter, const TRect& R, TColorRef Color) {
-  if (!IsRectEmpty(R))
+  if (!IsRectEmpty(R) && !FillPixels(Painter, R, Color))
     Painter.fillRect(ToQRect(R), ToQColor(Color));
 }
 
@@ -83,13 +146,17 @@ bool BitBlt(HDC Dest, int32_t X, int32_t Y, int32_t W, int32_t H, HDC Src, int32
     return false;
   const QImage& Source = Src->Bitmap->Image;
   const double Ratio = Source.devicePixelRatio();
-  // The area is copied out first, so that a context can also copy within its own bitmap.
-  const QImage Area = Source.copy(QRectF(SX * Ratio, SY * Ratio, W * Ratio, H * Ratio).toRect());
-  QPainter Painter;
-  if (!StartPainting(Painter, Dest))
+  const QRect Area = QRectF(SX * Ratio, SY * Ratio, W * Ratio, H * Ratio).toRect();
+  TPainting Painting(Dest);
+  if (!Painting)
     return false;
+  QPainter& Painter = *Painting;
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
-  Painter.drawImage(QRect(X, Y, W, H), Area);
+  // Within one bitmap the area is copied out first, since source and target may overlap.
+  if (Dest->Bitmap == Src->Bitmap)
+    Painter.drawImage(QRect(X, Y, W, H), Source.copy(Area));
+  else
+    Painter.drawImage(QRect(X, Y, W, H), Source, Area);
   return true;
 }
 
@@ -99,10 +166,12 @@ TColorRef GetPixel(HDC DC, int32_t X, int32_t Y) {
 }
 
 TColorRef SetPixel(HDC DC, int32_t X, int32_t Y, TColorRef Color) {
-  QPainter Painter;
-  if (!DevicePoint(DC, X, Y) || !StartPainting(Painter, DC))
+  if (!DevicePoint(DC, X, Y))
     return CLR_INVALID;
-  FillSolid(Painter, {X, Y, X + 1, Y + 1}, Color);
+  TPainting Painting(DC);
+  if (!Painting)
+    return CLR_INVALID;
+  FillSolid(*Painting, {X, Y, X + 1, Y + 1}, Color);
   return Color;
 }
 

@@ -35,6 +35,24 @@ TColorRef GetPixel(HDC DC, int32_t X, int32_t Y);
 // Sets one logical pixel (all the device pixels it covers) and returns the colour set.
 TColorRef SetPixel(HDC DC, int32_t X, int32_t Y, TColorRef Color);
 
+// A drawing batch on the bitmap selected into DC: from BeginDrawingBatch to the matching
+// EndDrawingBatch the drawing calls on that bitmap share one painter instead of setting one up
+// each. Batches nest. The bitmap must stay selected in DC until the batch ends.
+void BeginDrawingBatch(HDC DC);
+void EndDrawingBatch(HDC DC);
+
+// Keeps a drawing batch open for the life of the scope.
+class TDrawingBatch {
+ public:
+  explicit TDrawingBatch(HDC DC) : FDC(DC) { BeginDrawingBatch(FDC); }
+  ~TDrawingBatch() { EndDrawingBatch(FDC); }
+  TDrawingBatch(const TDrawingBatch&) = delete;
+  TDrawingBatch& operator=(const TDrawingBatch&) = delete;
+
+ private:
+  const HDC FDC;
+};
+
 // Windows belong to the controls layer, which installs how a window's context is made (a
 // context with the window's surface as its bitmap). Until one is installed GetDC of a window
 // gives none. The context made is the caller's, released with ReleaseDC.

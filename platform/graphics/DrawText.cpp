@@ -1,27 +1,30 @@
 #include "platform/graphics/DrawText.h"
 
 #include <QFontMetrics>
-#include <QStringList>
 #include <algorithm>
 
 #include "platform/graphics/DeviceContextPrivate.h"
 #include "platform/graphics/QtColors.h"
+#include "platform/graphics/ShapedText.h"
 
 namespace {
 
-// The lines to draw: the whole text on one line, or one line per line feed (a carriage return
-// before it belongs to the break).
-QStringList LinesOf(std::string_view Text, int Length, uint32_t Flags) {
-  const size_t Count =
-      Length < 0 ? Text.size() : std::min(Text.size(), static_cast<size_t>(Length));
-  const QString Whole = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Count));
+// How many lines Text has: one on a single line, else one per line feed and one more.
+int LineCount(std::string_view Text, uint32_t Flags) {
   if (Flags & DT_SINGLELINE)
-    return {Whole};
-  QStringList Lines = Whole.split(QLatin1Char('\n'));
-  for (QString& Line : Lines)
-    if (Line.endsWith(QLatin1Char('\r')))
-      Line.chop(1);
-  return Lines;
+    return 1;
+  return 1 + static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+}
+
+// Takes the first line off Text: all of it on a single line, else up to the line feed (a
+// carriage return before it belongs to the break).
+std::string_view TakeLine(std::string_view& Text, uint32_t Flags) {
+  const size_t Break = (Flags & DT_SINGLELINE) ? std::string_view::npos : Text.find('\n');
+  std::string_view Line = Text.substr(0, Break);
+  Text.remove_prefix(Break == std::string_view::npos ? Text.size() : Break + 1);
+  if (!(Flags & DT_SINGLELINE) && !Line.empty() && Line.back() == '\r')
+    Line.remove_suffix(1);
+  return Line;
 }
 
 int LineLeft(const TRect& R, int Width, uint32_t Flags) {
@@ -37,36 +40,43 @@ int LineLeft(const TRect& R, int Width, uint32_t Flags) {
 int DrawText(HDC DC, std::string_view Text, int Length, TRect& R, uint32_t Flags) {
   if (!DC)
     return 0;
-  const QStringList Lines = LinesOf(Text, Length, Flags);
+  if (Length >= 0 && static_cast<size_t>(Length) < Text.size())
+    Text = Text.substr(0, static_cast<size_t>(Length));
+  const int Lines = LineCount(Text, Flags);
   const QFontMetrics Metrics(DC->Font);
   const int LineHeight = Metrics.height();
-  const int TextHeight = LineHeight * static_cast<int>(Lines.size());
+  const int TextHeight = LineHeight * Lines;
+  const bool RightToLeft = Flags & DT_RTLREADING;
   if (Flags & DT_CALCRECT) {
     int Width = 0;
-    for (const QString& Line : Lines)
-      Width = std::max(Width, Metrics.horizontalAdvance(Line));
+    for (int Line = 0; Line < Lines; ++Line)
+      Width =
+          std::max(Width, ShapedLine(TakeLine(Text, Flags), DC->Font, 0, false, RightToLeft).Width);
     R.Right = R.Left + Width;
     R.Bottom = R.Top + TextHeight;
     return TextHeight;
   }
-  QPainter Painter;
-  if (IsRectEmpty(R) || !StartPainting(Painter, DC))
+  if (IsRectEmpty(R))
     return TextHeight;
+  TPainting Painting(DC);
+  if (!Painting)
+    return TextHeight;
+  QPainter& Painter = *Painting;
   Painter.setClipRect(ToQRect(R));
-  Painter.setFont(DC->Font);
   Painter.setPen(ToQColor(DC->TextColor));
-  Painter.setLayoutDirection((Flags & DT_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
   int Top = R.Top;
   if ((Flags & DT_SINGLELINE) && (Flags & DT_VCENTER))
     Top += (R.Height() - LineHeight) / 2;
-  for (QString Line : Lines) {
-    if ((Flags & DT_END_ELLIPSIS) && Metrics.horizontalAdvance(Line) > R.Width())
-      Line = Metrics.elidedText(Line, Qt::ElideRight, R.Width());
-    const int Width = Metrics.horizontalAdvance(Line);
-    const int Left = LineLeft(R, Width, Flags);
+  const bool Elide = Flags & DT_END_ELLIPSIS;
+  for (int Line = 0; Line < Lines; ++Line) {
+    const TShapedLine& Shaped =
+        ShapedLine(TakeLine(Text, Flags), DC->Font, R.Width(), Elide, RightToLeft);
+    const int Left = LineLeft(R, Shaped.Width, Flags);
     if (!DC->Transparent)
-      FillSolid(Painter, {Left, Top, Left + Width, Top + LineHeight}, DC->BkColor);
-    Painter.drawText(QPoint(Left, Top + Metrics.ascent()), Line);
+      FillSolid(Painter, {Left, Top, Left + Shaped.Width, Top + LineHeight}, DC->BkColor);
+    const QPointF Origin(Left, Top + Metrics.ascent() - Shaped.Ascent);
+    for (const QGlyphRun& Run : Shaped.Runs)
+      Painter.drawGlyphRun(Origin, Run);
     Top += LineHeight;
   }
   return TextHeight;

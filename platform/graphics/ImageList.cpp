@@ -188,9 +188,10 @@ void TCustomImageList::Draw(TCanvas* Canvas, int32_t X, int32_t Y, int32_t Index
   if (Index < 0 || Index >= GetCount())
     return;
   const QImage& Image = FHandle->Images[static_cast<size_t>(Index)];
-  QPainter Painter;
-  if (!StartPainting(Painter, Canvas->GetHandle()))
+  const TPainting Painting(Canvas->GetHandle());
+  if (!Painting)
     return;
+  QPainter& Painter = *Painting;
   if (Enabled) {
     Painter.drawImage(QPoint(X, Y), Image);
     return;

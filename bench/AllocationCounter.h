@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstdint>
+
+// The number of heap allocations (malloc, calloc, realloc, operator new) the process has
+// made so far, counted by this program's own allocation entry points.
+uint64_t HeapAllocationCount();

@@ -1,0 +1,85 @@
+#include "bench/GoalReporter.h"
+
+#include <cstdio>
+
+namespace {
+
+enum class TBound { AtMost, AtLeast };
+
+// A goal on the ratio Numerator / Denominator of two medians. Without a denominator the goal
+// is on a counter of the numerator, or on its time in nanoseconds divided by Divisor.
+struct TGoal {
+  const char* What;
+  const char* Numerator;
+  const char* Denominator;
+  const char* Counter;
+  double Divisor;
+  TBound Bound;
+  double Limit;
+};
+
+// The panels of the demo's bar that its timer refreshes: Insert, Caps Lock and the time.
+constexpr double LivePanels = 3;
+
+const TGoal Goals[] = {
+    {"Full repaint: QStatusBar / bar", "BM_Qt_FullRepaint", "BM_Zorv_FullRepaint", "", 1,
+     TBound::AtLeast, 4.0},
+    {"Full repaint: bar / QPainter floor with QStaticText", "BM_Zorv_FullRepaint",
+     "BM_Floor_StaticText", "", 1, TBound::AtMost, 1.5},
+    {"Time tick with repaint: QStatusBar / bar", "BM_Qt_TimeTick", "BM_Zorv_TimeTick", "", 1,
+     TBound::AtLeast, 4.0},
+    {"Idle tick: QStatusBar / bar", "BM_Qt_IdleTick", "BM_Zorv_IdleTick", "", 1, TBound::AtLeast,
+     3.0},
+    {"Idle tick: ns per live panel", "BM_Zorv_IdleTick_Bar", "", "", LivePanels, TBound::AtMost,
+     1000.0},
+    {"Idle tick: heap allocations per tick", "BM_Zorv_IdleTick_Bar", "", "allocs_per_tick", 1,
+     TBound::AtMost, 0.0},
+    {"Paint: 200 panels / 100 panels", "BM_Zorv_PaintPanels/200", "BM_Zorv_PaintPanels/100", "", 1,
+     TBound::AtMost, 2.2},
+    {"PanelAtPos: 200 panels / 100 panels", "BM_Zorv_PanelAtPos/200", "BM_Zorv_PanelAtPos/100", "",
+     1, TBound::AtMost, 2.2},
+    {"Record count, scrolling: 1,000,000 rows / 18 rows", "BM_RecCount_Scroll/1000000",
+     "BM_RecCount_Scroll/18", "", 1, TBound::AtMost, 2.0},
+    {"Record count, activation: 1,000,000 rows / 18 rows", "BM_RecCount_Activate/1000000",
+     "BM_RecCount_Activate/18", "", 1, TBound::AtMost, 2.0},
+};
+
+}  // namespace
+
+void TGoalReporter::ReportRuns(const std::vector<Run>& Reports) {
+  ConsoleReporter::ReportRuns(Reports);
+  for (const Run& Report : Reports) {
+    const bool Median = Report.run_type == Run::RT_Aggregate && Report.aggregate_name == "median";
+    const bool Single = Report.run_type == Run::RT_Iteration && Report.repetitions <= 1;
+    if (Report.error_occurred || !(Median || Single))
+      continue;
+    TFigures& Figures = FMedians[Report.run_name.str()];
+    Figures.Nanoseconds =
+        Report.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Report.time_unit) * 1e9;
+    for (const auto& [Name, Counter] : Report.counters)
+      Figures.Counters[Name] = Counter.value;
+  }
+}
+
+void TGoalReporter::Finalize() {
+  ConsoleReporter::Finalize();
+  std::printf("\n%-55s %12s %10s  %s\n", "Goal (medians of this run)", "measured", "goal", "");
+  for (const TGoal& Goal : Goals) {
+    const auto Numerator = FMedians.find(Goal.Numerator);
+    const auto Denominator = FMedians.find(Goal.Denominator);
+    const bool IsRatio = *Goal.Denominator != '\0';
+    if (Numerator == FMedians.end() || (IsRatio && Denominator == FMedians.end())) {
+      std::printf("%-55s %12s\n", Goal.What, "not run");
+      continue;
+    }
+    double Value = Numerator->second.Nanoseconds / Goal.Divisor;
+    if (IsRatio)
+      Value = Numerator->second.Nanoseconds / Denominator->second.Nanoseconds;
+    else if (*Goal.Counter != '\0')
+      Value = Numerator->second.Counters[Goal.Counter];
+    const bool Met = Goal.Bound == TBound::AtMost ? Value <= Goal.Limit : Value >= Goal.Limit;
+    std::printf("%-55s %12.2f %s%8.2f  %s\n", Goal.What, Value,
+                Goal.Bound == TBound::AtMost ? "<=" : ">=", Goal.Limit, Met ? "met" : "MISSED");
+  }
+  std::fflush(stdout);
+}

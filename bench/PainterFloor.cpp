@@ -1,0 +1,64 @@
+#include "bench/PainterFloor.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int Gap = 2;
+constexpr int BarWidth = 590;
+constexpr int BarHeight = 20;
+constexpr int GripWidth = 14;
+
+}  // namespace
+
+TPainterFloor::TPainterFloor()
+    : FImage(BarWidth, BarHeight, QImage::Format_RGB32),
+      FCopy(BarWidth, BarHeight, QImage::Format_RGB32),
+      FFont("Liberation Sans"),
+      FTexts{"Browse", "3 of 18", "46,044,703", "INS", "CAP", "10:42 AM", "40%"} {
+  FFont.setPixelSize(11);
+  const std::array<int, PanelCount - 1> Widths{70, 60, 90, 28, 28, 55};
+  int X = 0;
+  for (int I = 0; I < PanelCount - 1; ++I) {
+    FRects[I] = QRect(X, 2, Widths[I], BarHeight - 2);
+    X += Widths[I] + Gap;
+  }
+  FRects[PanelCount - 1] = QRect(X, 2, BarWidth - GripWidth - X, BarHeight - 2);
+  for (int I = 0; I < PanelCount; ++I) {
+    FStaticTexts[I].setText(FTexts[I]);
+    FStaticTexts[I].prepare(QTransform(), FFont);
+  }
+}
+
+void TPainterFloor::PaintLaidOutEachTime() {
+  QPainter Painter(&FImage);
+  Painter.fillRect(FImage.rect(), QColor(240, 240, 240));
+  Painter.setFont(FFont);
+  for (int I = 0; I < PanelCount; ++I) {
+    Painter.setPen(Qt::gray);
+    Painter.drawRect(FRects[I].adjusted(0, 0, -1, -1));
+    Painter.setPen(Qt::black);
+    Painter.drawText(FRects[I], Qt::AlignCenter, FTexts[I]);
+  }
+}
+
+void TPainterFloor::PaintLaidOutInAdvance() {
+  QPainter Painter(&FImage);
+  Painter.fillRect(FImage.rect(), QColor(240, 240, 240));
+  Painter.setFont(FFont);
+  for (int I = 0; I < PanelCount; ++I) {
+    Painter.setPen(Qt::gray);
+    Painter.drawRect(FRects[I].adjusted(0, 0, -1, -1));
+    Painter.setPen(Qt::black);
+    const QSizeF Size = FStaticTexts[I].size();
+    const QPointF At(FRects[I].center().x() - Size.width() / 2,
+                     FRects[I].center().y() - Size.height() / 2);
+    Painter.drawStaticText(At, FStaticTexts[I]);
+  }
+}
+
+void TPainterFloor::CopyPixels() {
+  QPainter Painter(&FCopy);
+  Painter.setCompositionMode(QPainter::CompositionMode_Source);
+  Painter.drawImage(0, 0, FImage);
+}
