@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/data/DB.h"
@@ -84,16 +85,16 @@ TEST_F(TableFaultTest, MovingOrRefreshingWhileLockedOutStaysOnTheRecordTheFields
   Other.Execute("BEGIN EXCLUSIVE");
   struct TCase {
     const char* What;
-    void (TDataSet::*Action)();
+    std::function<void()> Action;
   };
-  const TCase Cases[] = {{"Next", &TDataSet::Next},
-                         {"Prior", &TDataSet::Prior},
-                         {"First", &TDataSet::First},
-                         {"Last", &TDataSet::Last},
-                         {"Refresh", &TDataSet::Refresh}};
+  const TCase Cases[] = {{"Next", [&] { Table->Next(); }},
+                         {"Prior", [&] { Table->Prior(); }},
+                         {"First", [&] { Table->First(); }},
+                         {"Last", [&] { Table->Last(); }},
+                         {"Refresh", [&] { Table->Refresh(); }}};
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.What);
-    EXPECT_EQ(DatabaseErrorOf([&] { (Table->*C.Action)(); }), Locked());
+    EXPECT_EQ(DatabaseErrorOf(C.Action), Locked());
     EXPECT_EQ(Table->GetRecNo(), 2);
     EXPECT_EQ(Table->GetRecordCount(), 4);
     EXPECT_EQ(Shown("Name"), "Bolivia");
