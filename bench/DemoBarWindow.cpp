@@ -56,15 +56,17 @@ std::string BarOnlyDefinition() {
 
 }  // namespace
 
-TDemoBarWindow::TDemoBarWindow() : FForm(std::make_unique<TForm>(nullptr)) {
+TDemoBarWindow::TDemoBarWindow(bool OpenTable) : FForm(std::make_unique<TForm>(nullptr)) {
   RegisterDemoClasses();
   FForm->SetName("BarOnly");
   ReadComponentDefinitionInto(*FForm, BarOnlyDefinition());
   FBar = dynamic_cast<TStatusbarZorv*>(FForm->FindComponent("Statusbar"));
   FTable = dynamic_cast<TTable*>(FForm->FindComponent("tblTest"));
   FBar->SetTop(0);
-  FTable->Open();
-  FTable->MoveBy(2);
+  if (OpenTable) {
+    FTable->Open();
+    FTable->MoveBy(2);
+  }
   FForm->Show();
   Application->ProcessMessages();
 }

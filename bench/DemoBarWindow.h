@@ -8,10 +8,11 @@
 
 // A window holding only the demo's status bar: the bar, its image list, popup menu, table and
 // data source are cut from the demo's own form definition, so the seven panels are exactly the
-// demo's. The window is 590 x 20, shown, with the sample table open at its third record.
+// demo's. The window is 590 x 20 and shown; OpenTable opens the sample table at its third
+// record.
 class TDemoBarWindow {
  public:
-  TDemoBarWindow();
+  explicit TDemoBarWindow(bool OpenTable = true);
   ~TDemoBarWindow();
   TDemoBarWindow(const TDemoBarWindow&) = delete;
   TDemoBarWindow& operator=(const TDemoBarWindow&) = delete;

@@ -2,8 +2,12 @@
 
 #include <langinfo.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -42,12 +46,42 @@ class TSystemClock : public TClock {
 const TSystemClock SystemClock;
 const TClock* CurrentClock = &SystemClock;
 
+// The seconds of a TDateTime since the Unix epoch, rounded to the nearest second.
+time_t ToSeconds(TDateTime Value) {
+  return static_cast<time_t>(std::llround((Value - UnixEpochDays) * SecondsPerDay));
+}
+
 // Splits a TDateTime into calendar fields, rounding to the nearest second.
 tm ToTm(TDateTime Value) {
-  const auto Seconds = static_cast<time_t>(std::llround((Value - UnixEpochDays) * SecondsPerDay));
+  const time_t Seconds = ToSeconds(Value);
   tm Result{};
   gmtime_r(&Seconds, &Result);
   return Result;
+}
+
+// Whole Units (60 for minutes, a day's seconds for days) since the epoch, rounded down.
+int64_t WholeUnits(TDateTime Value, int64_t Unit) {
+  const int64_t Seconds = ToSeconds(Value);
+  return Seconds / Unit - (Seconds % Unit < 0 ? 1 : 0);
+}
+
+// The text made last for one format, with the locale and the minute or day it was made for: a
+// clock panel asks for it twenty times a second, and it changes once a minute or once a day.
+struct TMadeText {
+  std::string Locale;
+  int64_t Period = std::numeric_limits<int64_t>::min();
+  std::string Text;
+};
+
+template <class F>
+const std::string& Remade(TMadeText& Made, int64_t Period, F&& Make) {
+  const char* Locale = std::setlocale(LC_TIME, nullptr);
+  if (Period != Made.Period || Made.Locale != Locale) {
+    Made.Text = Make();
+    Made.Period = Period;
+    Made.Locale = Locale;
+  }
+  return Made.Text;
 }
 
 std::string Strftime(const std::string& Format, TDateTime Value) {
@@ -106,12 +140,17 @@ TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute, int
 }
 
 std::string DateToStr(TDateTime Value) {
-  return Strftime(nl_langinfo(D_FMT), Value);
+  static TMadeText Made;
+  return Remade(Made, WholeUnits(Value, 86400),
+                [Value] { return Strftime(nl_langinfo(D_FMT), Value); });
 }
 
 std::string FormatDateTime(std::string_view Format, TDateTime Value) {
-  if (Format == "t")
-    return Strftime(ShortTimeFormat(), Value);
+  if (Format == "t") {
+    static TMadeText Made;
+    return Remade(Made, WholeUnits(Value, 60),
+                  [Value] { return Strftime(ShortTimeFormat(), Value); });
+  }
   if (Format == "ddddd")
     return DateToStr(Value);
   if (Format == "c")

@@ -50,8 +50,25 @@ TEST_F(DateUtilsTest, ShortFormatsFollowTheLocale) {
 }
 
 TEST_F(DateUtilsTest, TwelveHourLocalesShowTheMarkerWithoutLeadingZero) {
-  if (!UseLocale("en_US.UTF-8")) GTEST_SKIP() << "the en_US.UTF-8 locale is not installed";
+  if (!UseLocale("en_US.UTF-8"))
+    GTEST_SKIP() << "the en_US.UTF-8 locale is not installed";
   EXPECT_EQ(FormatDateTime("t", Time()), "9:05 PM");
+}
+
+// The texts are kept between calls; a new minute, a new day or another locale makes them anew.
+TEST_F(DateUtilsTest, KeptTextsFollowTheMinuteTheDayAndTheLocale) {
+  if (!UseLocale("en_US.UTF-8"))
+    GTEST_SKIP() << "the en_US.UTF-8 locale is not installed";
+  EXPECT_EQ(FormatDateTime("t", Time()), "9:05 PM");
+  EXPECT_EQ(DateToStr(Date()), "12/15/2026");
+  ASSERT_TRUE(UseLocale("C"));
+  EXPECT_EQ(FormatDateTime("t", Time()), "21:05");
+  EXPECT_EQ(DateToStr(Date()), "12/15/26");
+  EXPECT_EQ(FormatDateTime("t", EncodeDateTime(2026, 12, 15, 21, 5, 59)), "21:05");
+  EXPECT_EQ(FormatDateTime("t", EncodeDateTime(2026, 12, 15, 21, 6, 0)), "21:06");
+  EXPECT_EQ(DateToStr(EncodeDateTime(2026, 12, 16, 0, 0, 0)), "12/16/26");
+  EXPECT_EQ(FormatDateTime("t", EncodeDateTime(1899, 12, 29, 23, 59, 0)), "23:59")
+      << "before the calendar's zero the minute still rounds down";
 }
 
 TEST(SystemClockTest, FollowsTheRealTime) {
