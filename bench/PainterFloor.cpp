@@ -30,7 +30,8 @@ TPainterFloor::TPainterFloor()
   }
 }
 
-void TPainterFloor::PaintLaidOutEachTime() {
+template <class F>
+void TPainterFloor::PaintWith(F&& DrawPanelText) {
   QPainter Painter(&FImage);
   Painter.fillRect(FImage.rect(), QColor(240, 240, 240));
   Painter.setFont(FFont);
@@ -38,23 +39,23 @@ void TPainterFloor::PaintLaidOutEachTime() {
     Painter.setPen(Qt::gray);
     Painter.drawRect(FRects[I].adjusted(0, 0, -1, -1));
     Painter.setPen(Qt::black);
-    Painter.drawText(FRects[I], Qt::AlignCenter, FTexts[I]);
+    DrawPanelText(Painter, I);
   }
 }
 
+void TPainterFloor::PaintLaidOutEachTime() {
+  PaintWith([this](QPainter& Painter, int I) {
+    Painter.drawText(FRects[I], Qt::AlignCenter, FTexts[I]);
+  });
+}
+
 void TPainterFloor::PaintLaidOutInAdvance() {
-  QPainter Painter(&FImage);
-  Painter.fillRect(FImage.rect(), QColor(240, 240, 240));
-  Painter.setFont(FFont);
-  for (int I = 0; I < PanelCount; ++I) {
-    Painter.setPen(Qt::gray);
-    Painter.drawRect(FRects[I].adjusted(0, 0, -1, -1));
-    Painter.setPen(Qt::black);
+  PaintWith([this](QPainter& Painter, int I) {
     const QSizeF Size = FStaticTexts[I].size();
     const QPointF At(FRects[I].center().x() - Size.width() / 2,
                      FRects[I].center().y() - Size.height() / 2);
     Painter.drawStaticText(At, FStaticTexts[I]);
-  }
+  });
 }
 
 void TPainterFloor::CopyPixels() {

@@ -23,6 +23,10 @@ class TPainterFloor {
  private:
   static constexpr int PanelCount = 7;
 
+  // Fills the image and frames each panel, leaving its text to DrawPanelText(Painter, Index).
+  template <class F>
+  void PaintWith(F&& DrawPanelText);
+
   QImage FImage;
   QImage FCopy;
   QFont FFont;

@@ -35,12 +35,7 @@ TRect CalcImageRect(const TRect& Area, int32_t ImageWidth, int32_t ImageHeight, 
 }
 
 TPanelWalk::TPanelWalk(const TCustomStatusBarZorv& Bar)
-    : FBar(Bar),
-      FPanels(*Bar.GetPanels()),
-      FCount(FPanels.GetCount()),
-      FClientWidth(Bar.GetClientWidth()),
-      FGripWidth(Bar.GetSizeGripRect().Width()),
-      FRightToLeft(Bar.UseRightToLeftAlignment()) {}
+    : FBar(Bar), FPanels(*Bar.GetPanels()), FCount(FPanels.GetCount()) {}
 
 bool TPanelWalk::Next() {
   if (FIndex >= 0 && FIndex < FCount) {
@@ -61,11 +56,14 @@ TRect TPanelWalk::Rect() const {
   const TPanelItem* Current = Panel();
   if (!Current->GetVisible())
     return {};
+  if (FGripWidth < 0)
+    FGripWidth = FBar.GetSizeGripRect().Width();
+  const int32_t ClientWidth = FBar.GetClientWidth();
   // The last panel takes what is left up to the grip.
   const int32_t Width =
-      FIndex == FCount - 1 ? FClientWidth - FGripWidth - FLeft : Current->GetWidth();
+      FIndex == FCount - 1 ? ClientWidth - FGripWidth - FLeft : Current->GetWidth();
   TRect Result{FLeft, PanelTop, FLeft + Width, FBar.GetHeight()};
-  MirrorRect(Result, FClientWidth, FRightToLeft);
+  MirrorRect(Result, ClientWidth, FBar.UseRightToLeftAlignment());
   return Result;
 }
 

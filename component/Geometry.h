@@ -36,9 +36,9 @@ class TPanelWalk {
   const TCustomStatusBarZorv& FBar;
   const TPanelItems& FPanels;
   const int FCount;
-  const int32_t FClientWidth;
-  const int32_t FGripWidth;
-  const bool FRightToLeft;
+  // The grip's width, worked out on the first rectangle asked for: a walk that only refreshes
+  // panels whose content stays the same asks for none.
+  mutable int32_t FGripWidth = -1;
   int FIndex = -1;
   // Where the current panel starts: after the visible panels before it and their gaps.
   int32_t FLeft = 0;
