@@ -10,11 +10,11 @@
 #include <string>
 
 #include "bench/DemoBarWindow.h"
-#include "bench/ResidentMemory.h"
 #include "component/DataStates.h"
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Windows.h"
+#include "platform/core/ProcessUsage.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

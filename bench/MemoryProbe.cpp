@@ -12,9 +12,9 @@
 
 #include "bench/DemoBarWindow.h"
 #include "bench/QtStatusBarPeer.h"
-#include "bench/ResidentMemory.h"
 #include "component/DataStates.h"
 #include "platform/controls/Application.h"
+#include "platform/core/ProcessUsage.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
     Peer = std::make_unique<TQtStatusBarPeer>();
   for (int Round = 0; Round < 10; ++Round)
     QCoreApplication::processEvents();
-  std::printf("%s %lld\n", Kind.c_str(), static_cast<long long>(ResidentKiB()));
+  std::printf("%s %lld\n", Kind.c_str(), static_cast<long long>(ResidentBytes() / 1024));
   return 0;
 }

@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "platform/controls/Application.h"
+#include "platform/core/ProcessUsage.h"
 #include "platform/data/Field.h"
-#include "soak/ResidentMemory.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include "soak/ResidentMemory.h"
+#include "platform/core/ProcessUsage.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -12,4 +13,11 @@ int64_t ResidentBytes() {
   if (!(Statm >> Size >> Resident))
     return 0;
   return Resident * sysconf(_SC_PAGESIZE);
+}
+
+int64_t ProcessorMicroseconds() {
+  rusage Usage{};
+  getrusage(RUSAGE_SELF, &Usage);
+  const auto Micro = [](const timeval& T) { return T.tv_sec * 1'000'000LL + T.tv_usec; };
+  return Micro(Usage.ru_utime) + Micro(Usage.ru_stime);
 }
