@@ -19,8 +19,7 @@ class DataBarFixture : public TDatabaseFixture {
     TDatabaseFixture::SetUp();
     CreateCountries();
     Table = NewTable();
-    Source = new TDataSource(Form.get());
-    Source->SetDataSet(Table);
+    Source = NewSource(Table);
     Bar->SetWidth(400);
   }
   void TearDown() override {

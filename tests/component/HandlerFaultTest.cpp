@@ -53,8 +53,7 @@ class HandlerFaultTest : public TDatabaseFixture {
     Name = new TFaultyField(Form.get());
     Name->SetFieldName("Name");
     Name->SetDataSet(Table);
-    Source = new TDataSource(Form.get());
-    Source->SetDataSet(Table);
+    Source = NewSource(Table);
     Bar = new TStatusbarZorv(Form.get());
     Bar->SetParent(Window);
     Bar->SetDataSource(Source);

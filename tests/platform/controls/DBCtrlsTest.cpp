@@ -24,8 +24,7 @@ class DBCtrlsTest : public TDatabaseFixture {
     auto* Area = new TFloatField(Form.get());
     Area->SetDisplayFormat("#,##0");
     AddField(Area, "Area");
-    Source = new TDataSource(Form.get());
-    Source->SetDataSet(Table);
+    Source = NewSource(Table);
     Application->OnException =
         TExceptionEvent([this](TObject*, const Exception& E) { Errors.push_back(E.Message()); });
     Window->SetBounds(0, 0, 400, 200);

@@ -66,8 +66,7 @@ class TDataLinkTest : public TDatabaseFixture {
     TDatabaseFixture::SetUp();
     CreateCountries();
     Table = NewTable();
-    Source = new TDataSource(Form.get());
-    Source->SetDataSet(Table);
+    Source = NewSource(Table);
   }
 
   TTable* Table = nullptr;

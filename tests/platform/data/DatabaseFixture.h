@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/DataSource.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SqliteConnection.h"
@@ -63,6 +64,13 @@ class TDatabaseFixture : public testing::Test {
     Table->SetDatabaseName("TESTDB");
     Table->SetTableName(TableName);
     return Table;
+  }
+
+  // A data source of DataSet, owned by the form.
+  TDataSource* NewSource(TDataSet* DataSet) const {
+    auto* Source = new TDataSource(Form.get());
+    Source->SetDataSet(DataSet);
+    return Source;
   }
 
   // The value of one SQL expression, read straight from the file.
