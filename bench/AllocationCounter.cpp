@@ -20,7 +20,7 @@ void Count() {
 
 }  // namespace
 
-uint64_t HeapAllocationCount() {
+uint64_t bench::HeapAllocationCount() {
   return Allocations.load(std::memory_order_relaxed);
 }
 

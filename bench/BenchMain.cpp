@@ -8,6 +8,9 @@
 #include "component/DataStates.h"
 #include "platform/controls/Application.h"
 
+using namespace zorv;
+using namespace bench;
+
 int main(int argc, char** argv) {
   // Headless, with the user's locale, as the tests and a real start have it.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -10,6 +10,10 @@
 #include "bench/QtStatusBarPeer.h"
 #include "platform/core/Component.h"
 
+namespace bench {
+
+using namespace zorv;
+
 namespace {
 
 std::unique_ptr<TDemoBarWindow> TheDemoBar;
@@ -62,3 +66,5 @@ TBenchWorld::~TBenchWorld() {
   TheOwner.reset();
   std::filesystem::remove_all(TheScratchFolder);
 }
+
+}  // namespace bench

@@ -5,7 +5,12 @@
 
 #include <string>
 
+namespace zorv {
 class TComponent;
+}
+
+namespace bench {
+
 class TDemoBarWindow;
 class TQtStatusBarPeer;
 class TPainterFloor;
@@ -14,7 +19,7 @@ TDemoBarWindow& DemoBar();
 TQtStatusBarPeer& QtPeer();
 TPainterFloor& Floor();
 // Owns what a benchmark makes for itself and keeps for the rest of the run.
-TComponent& WorldOwner();
+zorv::TComponent& WorldOwner();
 // A folder of the run's own for database files, removed at the end.
 const std::string& ScratchFolder();
 
@@ -26,3 +31,5 @@ class TBenchWorld {
   TBenchWorld(const TBenchWorld&) = delete;
   TBenchWorld& operator=(const TBenchWorld&) = delete;
 };
+
+}  // namespace bench

@@ -12,9 +12,13 @@
 #include "bench/PainterFloor.h"
 #include "bench/QtStatusBarPeer.h"
 #include "platform/controls/Application.h"
-#include "platform/controls/Messages.h"
-#include "platform/controls/Windows.h"
 #include "platform/core/DateUtils.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+namespace bench {
+
+using namespace zorv;
 
 namespace {
 
@@ -26,7 +30,7 @@ class TAlternatingClock : public TClock {
   void Advance() { FAhead = !FAhead; }
 
  private:
-  const TDateTime FStart = ::Now();
+  const TDateTime FStart = zorv::Now();
   bool FAhead = false;
 };
 
@@ -125,3 +129,5 @@ BENCHMARK(BM_Zorv_IdleTick)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_IdleTick)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_TimeTick)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_TimeTick)->Apply(WithMinMax);
+
+}  // namespace bench

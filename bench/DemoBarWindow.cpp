@@ -9,10 +9,14 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/Resources.h"
 
+namespace bench {
+
+using namespace zorv;
+
 namespace {
 
 std::string_view DemoDefinition() {
-  RegisterDemoResources();
+  demo::RegisterDemoResources();
   const auto Bytes = FindResource("DEMOU_FORM");
   if (!Bytes)
     throw std::runtime_error("The demo's form definition is not compiled in");
@@ -57,7 +61,7 @@ std::string BarOnlyDefinition() {
 }  // namespace
 
 TDemoBarWindow::TDemoBarWindow(bool OpenTable) : FForm(std::make_unique<TForm>(nullptr)) {
-  RegisterDemoClasses();
+  demo::RegisterDemoClasses();
   FForm->SetName("BarOnly");
   ReadComponentDefinitionInto(*FForm, BarOnlyDefinition());
   FBar = dynamic_cast<TStatusbarZorv*>(FForm->FindComponent("Statusbar"));
@@ -72,3 +76,5 @@ TDemoBarWindow::TDemoBarWindow(bool OpenTable) : FForm(std::make_unique<TForm>(n
 }
 
 TDemoBarWindow::~TDemoBarWindow() = default;
+
+}  // namespace bench

@@ -6,6 +6,10 @@
 #include "platform/controls/Forms.h"
 #include "platform/data/Table.h"
 
+namespace bench {
+
+using namespace zorv;
+
 // A window holding only the demo's status bar: the bar, its image list, popup menu, table and
 // data source are cut from the demo's own form definition, so the seven panels are exactly the
 // demo's. The window is 590 x 20 and shown; OpenTable opens the sample table at its third
@@ -26,3 +30,5 @@ class TDemoBarWindow {
   TStatusbarZorv* FBar = nullptr;
   TTable* FTable = nullptr;
 };
+
+}  // namespace bench

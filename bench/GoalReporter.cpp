@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace bench {
+
 namespace {
 
 enum class TBound { AtMost, AtLeast };
@@ -83,3 +85,5 @@ void TGoalReporter::Finalize() {
   }
   std::fflush(stdout);
 }
+
+}  // namespace bench

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace bench {
+
 // The console report, followed by a table of the goals: each a ratio of two medians (or a
 // figure) from this run, with the goal beside it. Nothing fails on a missed goal; the table
 // is for reading.
@@ -22,3 +24,5 @@ class TGoalReporter : public benchmark::ConsoleReporter {
   // The median of each benchmark by name, or its only run when it was not repeated.
   std::map<std::string, TFigures> FMedians;
 };
+
+}  // namespace bench

@@ -14,6 +14,10 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
 
+namespace bench {
+
+using namespace zorv;
+
 namespace {
 
 constexpr int32_t PanelWidth = 20;
@@ -67,3 +71,5 @@ void BM_Zorv_PanelAtPos(benchmark::State& State) {
 
 BENCHMARK(BM_Zorv_PaintPanels)->Arg(100)->Arg(200)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_PanelAtPos)->Arg(100)->Arg(200)->Apply(WithMinMax);
+
+}  // namespace bench

@@ -13,8 +13,12 @@
 #include "component/DataStates.h"
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
-#include "platform/controls/Windows.h"
 #include "platform/core/ProcessUsage.h"
+#include "platform/windows/Windows.h"
+
+using namespace zorv;
+using demo::TStatusbarDemoWnd;
+using namespace bench;
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -16,6 +16,9 @@
 #include "platform/controls/Application.h"
 #include "platform/core/ProcessUsage.h"
 
+using namespace zorv;
+using namespace bench;
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   std::setlocale(LC_ALL, "");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace bench {
+
 // Adds the fastest and slowest repetition to the statistics a benchmark reports, so that the
 // machine's noise shows beside the median: BENCHMARK(BM_x)->Apply(WithMinMax).
 inline void WithMinMax(benchmark::internal::Benchmark* Benchmark) {
@@ -17,3 +19,5 @@ inline void WithMinMax(benchmark::internal::Benchmark* Benchmark) {
         return V.empty() ? 0.0 : *std::max_element(V.begin(), V.end());
       });
 }
+
+}  // namespace bench

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace bench {
+
 namespace {
 
 constexpr int Gap = 2;
@@ -63,3 +65,5 @@ void TPainterFloor::CopyPixels() {
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
   Painter.drawImage(0, 0, FImage);
 }
+
+}  // namespace bench

@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+namespace bench {
+
 // The least any bar must do: QPainter alone drawing the demo bar's seven texts and seven
 // 1-pixel frames into a 590 x 20 image, with the text laid out on every paint or in advance,
 // and copying the 590 x 20 pixels.
@@ -34,3 +36,5 @@ class TPainterFloor {
   std::array<QString, PanelCount> FTexts;
   std::array<QStaticText, PanelCount> FStaticTexts;
 };
+
+}  // namespace bench

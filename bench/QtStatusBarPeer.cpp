@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTime>
 
+namespace bench {
+
 namespace {
 
 // A 16 x 16 picture like the demo's glyphs: a framed square with a mark inside.
@@ -97,3 +99,5 @@ void TQtStatusBarPeer::Tick() {
     Label->setEnabled(true);
   QCoreApplication::sendPostedEvents();
 }
+
+}  // namespace bench

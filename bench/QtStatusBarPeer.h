@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+namespace bench {
+
 // What a Qt programmer would build instead of the demo's bar: a 590 x 20 window holding a
 // QStatusBar with a framed QLabel per text panel (the state and the population with a 16 x 16
 // picture beside the text), a QProgressBar filling the rest, and the size grip.
@@ -35,3 +37,5 @@ class TQtStatusBarPeer {
   QProgressBar* FProgress = nullptr;
   int FMinutesAhead = 0;
 };
+
+}  // namespace bench

@@ -12,8 +12,12 @@
 #include "platform/controls/Forms.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseAliases.h"
-#include "platform/data/SqliteConnection.h"
 #include "platform/data/Table.h"
+#include "platform/data/private/SqliteConnection.h"
+
+namespace bench {
+
+using namespace zorv;
 
 namespace {
 
@@ -93,3 +97,5 @@ void BM_RecCount_Activate(benchmark::State& State) {
 
 BENCHMARK(BM_RecCount_Scroll)->Arg(SampleRows)->Arg(BigRows)->Apply(WithMinMax);
 BENCHMARK(BM_RecCount_Activate)->Arg(SampleRows)->Arg(BigRows)->Apply(WithMinMax);
+
+}  // namespace bench

@@ -1,12 +1,12 @@
-# zorv_embed_resources(TARGET <target> FUNCTION <name> [BITMAPS <name> <file.bmp> ...]
-#                      [DATA <name> <file> ...] [STRINGS <file>])
+# zorv_embed_resources(TARGET <target> FUNCTION <name> NAMESPACE <namespace>
+#                      [BITMAPS <name> <file.bmp> ...] [DATA <name> <file> ...] [STRINGS <file>])
 #
-# Compiles resources into <target>: a generated source defines void <name>(), which registers
-# each bitmap (a .bmp file; the resource is its device-independent bitmap, without the file
+# Compiles resources into <target>: a generated source defines void <namespace>::<name>(), which
+# registers each bitmap (a .bmp file; the resource is its device-independent bitmap, without the file
 # header) and each data file (all of its bytes) under its name, and each string of the string
 # table (lines "<id> <text>") under its id. Nothing is read from disk at run time.
 function(zorv_embed_resources)
-  cmake_parse_arguments(ARG "" "TARGET;FUNCTION;STRINGS" "BITMAPS;DATA" ${ARGN})
+  cmake_parse_arguments(ARG "" "TARGET;FUNCTION;NAMESPACE;STRINGS" "BITMAPS;DATA" ${ARGN})
   set(output "${CMAKE_CURRENT_BINARY_DIR}/${ARG_FUNCTION}.cpp")
   set(body "")
   set(data "")
@@ -50,11 +50,16 @@ function(zorv_embed_resources)
 
 #include \"platform/core/Resources.h\"
 
+namespace ${ARG_NAMESPACE} {
+
 namespace {
 ${data}}  // namespace
 
 void ${ARG_FUNCTION}() {
+  using namespace zorv;
 ${body}}
+
+}  // namespace ${ARG_NAMESPACE}
 " @ONLY)
   target_sources(${ARG_TARGET} PRIVATE "${output}")
 endfunction()

@@ -4,6 +4,8 @@
 #include "platform/core/Resources.h"
 #include "platform/graphics/ImageList.h"
 
+namespace zorv {
+
 // Defined by the component's compiled-in resources.
 void RegisterStatusbarZorvResources();
 
@@ -40,3 +42,5 @@ void FinalizeStatusbarZorv() {
   for (std::string& Name : DataStateNames)
     Name.clear();
 }
+
+}  // namespace zorv

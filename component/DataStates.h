@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace zorv {
+
 class TCustomImageList;
 
 // The display names of the data source states 0 to 12, shared by every bar.
@@ -24,3 +26,5 @@ class TStatusbarZorvModule {
   TStatusbarZorvModule(const TStatusbarZorvModule&) = delete;
   TStatusbarZorvModule& operator=(const TStatusbarZorvModule&) = delete;
 };
+
+}  // namespace zorv

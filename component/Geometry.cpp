@@ -9,6 +9,8 @@
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/TextFormat.h"
 
+namespace zorv {
+
 namespace {
 
 constexpr int32_t PanelGap = 2;
@@ -203,3 +205,5 @@ int32_t TPanelItem::CalcAutoWidth() const {
     Result += Bar->GetImages()->GetWidth() + ImageInset;
   return Result;
 }
+
+}  // namespace zorv

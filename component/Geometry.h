@@ -4,6 +4,8 @@
 
 #include "platform/core/Types.h"
 
+namespace zorv {
+
 class TCustomStatusBarZorv;
 class TPanelItem;
 class TPanelItems;
@@ -43,3 +45,5 @@ class TPanelWalk {
   // Where the current panel starts: after the visible panels before it and their gaps.
   int32_t FLeft = 0;
 };
+
+}  // namespace zorv

@@ -9,6 +9,8 @@
 #include "platform/graphics/Frames.h"
 #include "platform/graphics/ImageList.h"
 
+namespace zorv {
+
 namespace {
 
 // The block width is this factor of the inner height: the extended value nearest to 0.6666.
@@ -87,3 +89,5 @@ void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent) {
   Canvas->SetCopyMode(static_cast<int32_t>(SRCCOPY));
   Canvas->Draw(R.Left, R.Top, &Bitmap);
 }
+
+}  // namespace zorv

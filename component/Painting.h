@@ -5,6 +5,8 @@
 #include "component/PanelTypes.h"
 #include "platform/core/Types.h"
 
+namespace zorv {
+
 class TCanvas;
 class TCustomImageList;
 
@@ -28,3 +30,5 @@ struct TProgressBlocks {
   int64_t Count;
 };
 TProgressBlocks CalcProgressBlocks(int32_t InnerWidth, int32_t InnerHeight, int32_t Percent);
+
+}  // namespace zorv

@@ -1,11 +1,13 @@
 #include "component/DataStates.h"
 #include "component/Geometry.h"
 #include "component/StatusBar.h"
-#include "platform/controls/KeyState.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SysUtils.h"
 #include "platform/data/DB.h"
+#include "platform/windows/KeyState.h"
+
+namespace zorv {
 
 namespace {
 
@@ -147,3 +149,5 @@ void TCustomStatusBarZorv::WMTimer(TMessage&) {
   if (FPanels->GetCount() != 0)
     RefreshPanels(TimerStyles);
 }
+
+}  // namespace zorv

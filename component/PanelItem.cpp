@@ -6,6 +6,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 
+namespace zorv {
+
 const TClassInfo& TPanelItem::StaticClassInfo() {
   using P = TPanelItem;
   static const TClassInfo Info{
@@ -199,7 +201,8 @@ void TPanelItem::SetPopupMenu(TPopupMenu* Value) {
   // The bar asks every menu a panel references for its removal notice, so that a menu freed
   // anywhere, not only one of the bar's own owner, never leaves a dangling reference.
   TCustomStatusBarZorv* Bar = GetStatusBar();
-  if (Value && Bar) Value->FreeNotification(Bar);
+  if (Value && Bar)
+    Value->FreeNotification(Bar);
 }
 
 void TPanelItem::SetPosition(uint32_t Value) {
@@ -314,3 +317,5 @@ void TPanelItem::Assign(const TPersistent* Source) {
   SetWidth(Other->GetWidth());
   FFont->Assign(Other->FFont.get());
 }
+
+}  // namespace zorv

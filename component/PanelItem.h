@@ -8,6 +8,8 @@
 #include "platform/core/Collection.h"
 #include "platform/graphics/Font.h"
 
+namespace zorv {
+
 class TCanvas;
 class TPopupMenu;
 
@@ -144,3 +146,5 @@ class TPanelItem : public TCollectionItem {
   // Auto-sized panels store each measurement here, also from const reads.
   mutable int32_t FWidth = 50;
 };
+
+}  // namespace zorv

@@ -2,6 +2,8 @@
 
 #include "component/StatusBar.h"
 
+namespace zorv {
+
 const TClassInfo& TPanelItems::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TPanelItems", .Parent = &TCollection::StaticClassInfo()};
   return Info;
@@ -19,3 +21,5 @@ void TPanelItems::Update(TCollectionItem* Item) {
     return;
   FStatusBar->UpdatePanel(Item ? Item->GetIndex() : -1);
 }
+
+}  // namespace zorv

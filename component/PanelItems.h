@@ -3,6 +3,8 @@
 #include "component/PanelItem.h"
 #include "platform/core/Collection.h"
 
+namespace zorv {
+
 class TCustomStatusBarZorv;
 
 // The panels of a status bar. Every change of the collection becomes a repaint request to the
@@ -26,3 +28,5 @@ class TPanelItems : public TCollection {
  private:
   TCustomStatusBarZorv* const FStatusBar;
 };
+
+}  // namespace zorv

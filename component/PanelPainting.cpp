@@ -6,6 +6,8 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/ImageList.h"
 
+namespace zorv {
+
 namespace {
 
 // One line, vertically centred, cut with an ellipsis when too long.
@@ -102,3 +104,5 @@ void TSimplePanelZorv::PaintText(TCanvas* Canvas, TRect R) const {
   Canvas->GetBrush()->SetStyle(bsClear);
   DrawLine(Canvas, FText, R, Flags);
 }
+
+}  // namespace zorv

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zorv {
+
 const TIdentMap PanelStyleIdents{"TPanelStyle",
                                  {{psText, "psText"},
                                   {psProgress, "psProgress"},
@@ -41,3 +43,5 @@ uint32_t ClampPosition(uint32_t Position, uint32_t Min, uint32_t Max) {
     return Max;
   return Position;
 }
+
+}  // namespace zorv

@@ -7,6 +7,8 @@
 #include "platform/core/TypInfo.h"
 #include "platform/core/Types.h"
 
+namespace zorv {
+
 class TCanvas;
 class TCustomStatusBarZorv;
 class TPanelItem;
@@ -55,3 +57,5 @@ int32_t ProgressPercent(uint32_t Position, uint32_t Min, uint32_t Max);
 // Clamps Position into Min..Max, testing Min first (so with Min above Max every value below
 // Min becomes Min and every other value Max).
 uint32_t ClampPosition(uint32_t Position, uint32_t Min, uint32_t Max);
+
+}  // namespace zorv

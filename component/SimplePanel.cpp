@@ -2,6 +2,8 @@
 
 #include "component/StatusBar.h"
 
+namespace zorv {
+
 const TClassInfo& TSimplePanelZorv::StaticClassInfo() {
   using S = TSimplePanelZorv;
   static const TClassInfo Info{
@@ -112,3 +114,5 @@ void TSimplePanelZorv::Assign(const TPersistent* Source) {
   SetText(Other->FText);
   SetVisible(Other->FVisible);
 }
+
+}  // namespace zorv

@@ -6,6 +6,8 @@
 #include "component/PanelTypes.h"
 #include "platform/core/Persistent.h"
 
+namespace zorv {
+
 class TCanvas;
 
 // The bar's single full-width panel: while Visible it is shown instead of the row of panels.
@@ -60,3 +62,5 @@ class TSimplePanelZorv : public TPersistent {
   TSimplePanelStyle FStyle = psText;
   bool FVisible = false;
 };
+
+}  // namespace zorv

@@ -8,6 +8,8 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 
+namespace zorv {
+
 const TClassInfo& TCustomStatusBarZorv::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TCustomStatusBarZorv",
                                .Parent = &TCustomControl::StaticClassInfo()};
@@ -180,7 +182,7 @@ void TCustomStatusBarZorv::UpdatePanel(int Index) {
 
 void TCustomStatusBarZorv::InvalidatePanel(const TRect& R) {
   if (HandleAllocated())
-    ::InvalidateRect(GetHandle(), &R, false);
+    zorv::InvalidateRect(GetHandle(), &R, false);
   else
     InvalidateRect(R);
 }
@@ -206,3 +208,5 @@ void TCustomStatusBarZorv::PassToFollowingPanels(bool (TPanelItem::*Follows)() c
       (Panel->*Take)();
   }
 }
+
+}  // namespace zorv

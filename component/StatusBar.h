@@ -6,7 +6,9 @@
 #include "component/PanelItems.h"
 #include "component/SimplePanel.h"
 #include "platform/controls/WinControl.h"
-#include "platform/controls/Windows.h"
+#include "platform/windows/Windows.h"
+
+namespace zorv {
 
 class TBitmap;
 class TChangeLink;
@@ -107,3 +109,5 @@ class TStatusbarZorv : public TCustomStatusBarZorv {
  public:
   using TCustomStatusBarZorv::TCustomStatusBarZorv;
 };
+
+}  // namespace zorv

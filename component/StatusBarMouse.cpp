@@ -3,6 +3,8 @@
 #include "platform/controls/Forms.h"
 #include "platform/controls/Menus.h"
 
+namespace zorv {
+
 void TCustomStatusBarZorv::WMLButtonDown(TMessage& Message) {
   const TPoint P = LParamToPoint(Message.LParam);
   auto* Form = dynamic_cast<TCustomForm*>(GetParent());
@@ -115,3 +117,5 @@ void TCustomStatusBarZorv::OwnerWndProc(TMessage& Message) {
     Application->HandleException(this);
   }
 }
+
+}  // namespace zorv

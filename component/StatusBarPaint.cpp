@@ -7,6 +7,8 @@
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Frames.h"
 
+namespace zorv {
+
 void TCustomStatusBarZorv::Paint() {
   FBuffer->SetWidth(GetClientWidth());
   FBuffer->SetHeight(GetClientHeight());
@@ -59,3 +61,5 @@ void TCustomStatusBarZorv::Paint() {
 void TCustomStatusBarZorv::WMEraseBkgnd(TMessage& Message) {
   Message.Result = 1;
 }
+
+}  // namespace zorv

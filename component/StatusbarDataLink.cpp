@@ -2,6 +2,8 @@
 
 #include "component/StatusBar.h"
 
+namespace zorv {
+
 const TClassInfo& TStatusbarZorvDataLink::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TStatusbarZorvDataLink",
                                .Parent = &TDataLink::StaticClassInfo()};
@@ -33,3 +35,5 @@ void TStatusbarZorvDataLink::EditingChanged() {
   if (FStatusBar)
     FStatusBar->DataLinkEditingChanged();
 }
+
+}  // namespace zorv

@@ -2,6 +2,8 @@
 
 #include "platform/data/DataLink.h"
 
+namespace zorv {
+
 class TCustomStatusBarZorv;
 
 // The bar's link to its data source: forwards the active, data and editing notices to the
@@ -22,3 +24,5 @@ class TStatusbarZorvDataLink : public TDataLink {
  private:
   TCustomStatusBarZorv* FStatusBar;
 };
+
+}  // namespace zorv

@@ -7,6 +7,10 @@
 #include "platform/data/DataSource.h"
 #include "platform/graphics/DrawText.h"
 
+namespace demo {
+
+using namespace zorv;
+
 const TClassInfo& TStatusbarDemoWnd::StaticClassInfo() {
   using W = TStatusbarDemoWnd;
   static const TClassInfo Info{
@@ -154,3 +158,5 @@ void TStatusbarDemoWnd::btnAddClick(TObject*) {
     Panel->SetFieldName(cboField->GetText());
   Panel->SetName(edtName->GetText());
 }
+
+}  // namespace demo

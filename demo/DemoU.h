@@ -1,13 +1,17 @@
 #pragma once
 
 #include "component/StatusBar.h"
-#include "platform/controls/ComCtrls.h"
-#include "platform/controls/Dialogs.h"
-#include "platform/controls/ExtCtrls.h"
 #include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
 #include "platform/data/Table.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/stdctrls/ComCtrls.h"
+#include "platform/stdctrls/Dialogs.h"
+#include "platform/stdctrls/ExtCtrls.h"
+#include "platform/stdctrls/StdCtrls.h"
+
+namespace demo {
+
+using namespace zorv;
 
 // Defined by the demo's compiled-in resources: its form definition, picture and icons.
 void RegisterDemoResources();
@@ -64,3 +68,5 @@ class TStatusbarDemoWnd : public TForm {
 void RegisterDemoResources();
 // Registers every class the window's definition names, which also links each one in.
 void RegisterDemoClasses();
+
+}  // namespace demo

@@ -2,7 +2,11 @@
 
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
-#include "platform/controls/WindowImage.h"
+#include "platform/windows/WindowImage.h"
+
+namespace demo {
+
+using namespace zorv;
 
 int SaveDemoScreenshot(TStatusbarDemoWnd& Window, const std::string& Path,
                        const std::string& Page) {
@@ -12,6 +16,9 @@ int SaveDemoScreenshot(TStatusbarDemoWnd& Window, const std::string& Path,
     if (auto* Sheet = dynamic_cast<TTabSheet*>(Window.FindComponent(Page)))
       Sheet->GetPageControl()->SetActivePage(Sheet);
   // Let the window lay itself out, paint, and the status bar's timer tick a few times.
-  for (int Round = 0; Round < 20; ++Round) Application->ProcessMessages();
+  for (int Round = 0; Round < 20; ++Round)
+    Application->ProcessMessages();
   return SaveWindowImage(Window, Path) ? 0 : 1;
 }
+
+}  // namespace demo

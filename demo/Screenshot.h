@@ -2,8 +2,12 @@
 
 #include <string>
 
+namespace demo {
+
 class TStatusbarDemoWnd;
 
 // Renders the demo window headlessly to a PNG at Path, with its table open so the data
 // panels show live content, and on the page named Page when one is given.
 int SaveDemoScreenshot(TStatusbarDemoWnd& Window, const std::string& Path, const std::string& Page);
+
+}  // namespace demo

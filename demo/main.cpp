@@ -5,6 +5,9 @@
 #include "demo/Screenshot.h"
 #include "platform/controls/Application.h"
 
+using namespace zorv;
+using namespace demo;
+
 int main() {
   TStatusbarZorvModule Module;
   Application->Initialize();

@@ -20,6 +20,9 @@
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 
+using namespace zorv;
+using namespace fuzz;
+
 namespace {
 
 [[noreturn]] void Fail(const char* Stage, const std::string& Message) {

@@ -1,5 +1,9 @@
 #include "fuzz/FuzzForm.h"
 
+namespace fuzz {
+
+using namespace zorv;
+
 const TClassInfo& TFuzzForm::StaticClassInfo() {
   using F = TFuzzForm;
   static const TClassInfo Info{
@@ -23,3 +27,5 @@ const TClassInfo& TFuzzForm::StaticClassInfo() {
                   PublishedMethod("DataChange", &F::DataChangeHandler)}};
   return Info;
 }
+
+}  // namespace fuzz

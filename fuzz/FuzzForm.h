@@ -2,8 +2,12 @@
 
 #include "component/StatusBar.h"
 #include "platform/controls/Forms.h"
-#include "platform/controls/StdCtrls.h"
 #include "platform/data/DataSource.h"
+#include "platform/stdctrls/StdCtrls.h"
+
+namespace fuzz {
+
+using namespace zorv;
 
 // The root the form-reader fuzzer reads into: a plain form that publishes a handler of every
 // event signature the registered classes have. The handlers carry the names the demo window's
@@ -23,3 +27,5 @@ class TFuzzForm : public TForm {
   void MouseMoveHandler(TObject*, TShiftState, int32_t, int32_t) {}
   void DataChangeHandler(TObject*, TField*) {}
 };
+
+}  // namespace fuzz

@@ -8,6 +8,10 @@
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/SampleDatabase.h"
 
+namespace soak {
+
+using namespace zorv;
+
 TScratchDatabase::TScratchDatabase() {
   std::string Template = (std::filesystem::temp_directory_path() / "zorv-soak-XXXXXX").string();
   if (!mkdtemp(Template.data()))
@@ -23,3 +27,5 @@ TScratchDatabase::~TScratchDatabase() {
   std::error_code Ignored;
   std::filesystem::remove_all(FFolder, Ignored);
 }
+
+}  // namespace soak

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace soak {
+
 // A fresh copy of the sample database in a folder of its own under the system's temporary
 // folder, which the sample alias stands for while the object lives. The folder goes with it.
 class TScratchDatabase {
@@ -17,3 +19,5 @@ class TScratchDatabase {
   std::filesystem::path FFolder;
   std::filesystem::path FFile;
 };
+
+}  // namespace soak

@@ -4,6 +4,10 @@
 #include "platform/data/DatabaseAliases.h"
 #include "platform/graphics/Canvas.h"
 
+namespace soak {
+
+using namespace zorv;
+
 namespace {
 
 struct TPanelPlan {
@@ -60,3 +64,5 @@ void TSoakForm::DrawOwnerPanel(TCanvas* Canvas, TPanelItem*, const TRect& R) {
 void TSoakForm::ProgressChanged(TCustomStatusBarZorv*, TPanelItem*) {
   ++FProgressEvents;
 }
+
+}  // namespace soak

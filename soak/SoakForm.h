@@ -8,7 +8,9 @@
 #include "platform/data/DB.h"
 #include "platform/data/Table.h"
 
-class TCanvas;
+namespace soak {
+
+using namespace zorv;
 
 // The soak's window: a shown 900 x 60 form whose status bar has one panel of every style (text,
 // progress, dataset state, field value, record number, Num, Caps and Insert keys, date, time
@@ -38,3 +40,5 @@ class TSoakForm {
   int64_t FPaints = 0;
   int64_t FProgressEvents = 0;
 };
+
+}  // namespace soak

@@ -1,5 +1,9 @@
 #include "soak/SoakInputs.h"
 
+namespace soak {
+
+using namespace zorv;
+
 namespace {
 
 constexpr double MinutesPerDay = 24 * 60;
@@ -40,3 +44,5 @@ int16_t TSoakInputs::GetKeyState(int VirtualKey) const {
       return 0;
   }
 }
+
+}  // namespace soak

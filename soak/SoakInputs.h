@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
-#include "platform/controls/KeyState.h"
 #include "platform/core/DateUtils.h"
+#include "platform/windows/KeyState.h"
+
+namespace soak {
+
+using namespace zorv;
 
 // What the bar's timer panels read, moved on by the soak so that every refresh has something
 // to show: the clock goes one minute further each step (a new day every 1440 steps), and the
@@ -24,3 +28,5 @@ class TSoakInputs : public TClock, public TKeyStateSource {
  private:
   int64_t FStep = 0;
 };
+
+}  // namespace soak

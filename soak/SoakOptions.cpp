@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+namespace soak {
+
 const char* const SoakUsage =
     "usage: zorv_soak [--refreshes=N] [--changes=M] [--warmup=K] [--no-memory-limit]\n"
     "  N timer refreshes (default 1000000) and M dataset changes (default 100000), spread\n"
@@ -46,3 +48,5 @@ std::optional<TSoakOptions> ParseSoakOptions(const std::vector<std::string>& Arg
   }
   return Options;
 }
+
+}  // namespace soak

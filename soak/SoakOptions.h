@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace soak {
+
 // What one soak run does: how many timer refreshes and dataset changes it drives, and how many
 // of the steps run before the warm-up figure of memory is taken.
 struct TSoakOptions {
@@ -23,3 +25,5 @@ std::optional<TSoakOptions> ParseSoakOptions(const std::vector<std::string>& Arg
                                              std::string& Error);
 
 extern const char* const SoakUsage;
+
+}  // namespace soak

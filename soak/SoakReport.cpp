@@ -3,6 +3,10 @@
 #include <cinttypes>
 #include <cstdio>
 
+namespace soak {
+
+using namespace zorv;
+
 namespace {
 
 double KiB(int64_t Bytes) {
@@ -29,3 +33,5 @@ bool ReportSoak(const TSoakFigures& Figures, bool LimitGrowth) {
   std::printf("%s\n", Passed ? "PASS" : "FAIL");
   return Passed;
 }
+
+}  // namespace soak

@@ -7,6 +7,10 @@
 #include "platform/core/ProcessUsage.h"
 #include "platform/data/Field.h"
 
+namespace soak {
+
+using namespace zorv;
+
 namespace {
 
 // The bar's refresh timer; its ticks arrive as WM_TIMER with this identifier.
@@ -102,3 +106,5 @@ void TSoakRun::ApplicationError(TObject*, const Exception& E) {
   if (FFigures.Errors++ == 0)
     FFigures.FirstError = E.Message();
 }
+
+}  // namespace soak

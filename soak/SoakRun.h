@@ -7,8 +7,9 @@
 #include "soak/SoakInputs.h"
 #include "soak/SoakOptions.h"
 
-class Exception;
-class TObject;
+namespace soak {
+
+using namespace zorv;
 
 // What a run did and what it cost.
 struct TSoakFigures {
@@ -50,3 +51,5 @@ class TSoakRun {
   TSoakForm FForm;
   TSoakFigures FFigures;
 };
+
+}  // namespace soak

@@ -10,6 +10,9 @@
 #include "soak/SoakReport.h"
 #include "soak/SoakRun.h"
 
+using namespace zorv;
+using namespace soak;
+
 int main(int argc, char** argv) {
   std::string Error;
   const auto Options = ParseSoakOptions(std::vector<std::string>(argv + 1, argv + argc), Error);

@@ -9,11 +9,13 @@
 #include <QToolTip>
 #include <exception>
 
-#include "platform/controls/LockIndicators.h"
-#include "platform/controls/WindowWidget.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/QtRuntime.h"
+#include "platform/graphics/qt/QtRuntime.h"
+#include "platform/windows/qt/LockIndicators.h"
+#include "platform/windows/qt/WindowWidget.h"
+
+namespace zorv {
 
 // The Qt side of the application, made when first needed: Qt objects cannot exist before the
 // Qt application does, and the application object exists from the start of the program.
@@ -173,3 +175,5 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
     CancelHint();
   }
 }
+
+}  // namespace zorv

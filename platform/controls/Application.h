@@ -9,6 +9,8 @@
 #include "platform/core/Events.h"
 #include "platform/core/Exceptions.h"
 
+namespace zorv {
+
 // Handles an exception that reached the application: its sender and the exception.
 using TExceptionEvent = TEvent<TObject*, const Exception&>;
 
@@ -84,3 +86,5 @@ class TApplication : public TComponent {
 };
 
 extern TApplication* Application;
+
+}  // namespace zorv

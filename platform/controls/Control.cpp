@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "platform/controls/Application.h"
-#include "platform/controls/KeyState.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/TextFormat.h"
+#include "platform/windows/KeyState.h"
+
+namespace zorv {
 
 const TIdentMap AlignIdents{"TAlign",
                             {{alNone, "alNone"},
@@ -417,3 +419,5 @@ void TControl::FontChanged(TObject*) {
   FParentFont = false;
   Perform(CM_FONTCHANGED, 0, 0);
 }
+
+}  // namespace zorv

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/controls/Messages.h"
-#include "platform/controls/UpdateRegion.h"
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
 #include "platform/core/Exceptions.h"
@@ -13,6 +11,10 @@
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/UpdateRegion.h"
+
+namespace zorv {
 
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 extern const TIdentMap AlignIdents;
@@ -226,3 +228,5 @@ class TControl : public TComponent {
   bool FClicking = false;
   TUpdateRegion FUpdateRegion;
 };
+
+}  // namespace zorv

@@ -3,7 +3,9 @@
 // Private to the framework's sources: the messages through which the widgets of the standard
 // controls report to their controls.
 
-#include "platform/controls/Messages.h"
+#include "platform/windows/Messages.h"
+
+namespace zorv {
 
 // What a native widget reports reaches the control through its window procedure, so that a
 // subclass of the procedure sees it and an error raised while it is handled goes to the
@@ -25,3 +27,5 @@ constexpr WPARAM CBN_EDITCHANGE = 5;      // the text of a combo box was changed
 constexpr WPARAM SBN_POSCHANGE = 0x0400;  // a scroll bar was moved; LParam is the position
 constexpr WPARAM UDN_DELTAPOS = 0x0500;   // an arrow was clicked; LParam is +1 up, -1 down
 constexpr WPARAM TCN_SELCHANGE = 0x0600;  // a tab was chosen; LParam is its index
+
+}  // namespace zorv

@@ -2,6 +2,8 @@
 
 #include "platform/controls/Control.h"
 
+namespace zorv {
+
 std::vector<TPropInfo> WithControlProperties(std::vector<TPropInfo> Own,
                                              std::optional<TColor> OwnColor) {
   // Every instance is a control, so the accessors of TControl serve all of them.
@@ -20,3 +22,5 @@ std::vector<TPropInfo> WithControlProperties(std::vector<TPropInfo> Own,
   Own.push_back(BoolProp<C>("Visible", &C::GetVisible, &C::SetVisible, true));
   return Own;
 }
+
+}  // namespace zorv

@@ -12,6 +12,8 @@
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Colors.h"
 
+namespace zorv {
+
 // Creates a component of class C owned by the component Owner.
 template <class C>
 std::function<TPersistent*(TPersistent*)> ComponentCreator() {
@@ -24,3 +26,5 @@ std::function<TPersistent*(TPersistent*)> ComponentCreator() {
 // its colour only when it is another.
 std::vector<TPropInfo> WithControlProperties(std::vector<TPropInfo> Own,
                                              std::optional<TColor> OwnColor = std::nullopt);
+
+}  // namespace zorv

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/controls/Application.h"
-#include "platform/controls/WindowWidget.h"
 #include "platform/core/TypInfo.h"
+#include "platform/windows/qt/WindowWidget.h"
+
+namespace zorv {
 
 const TIdentMap FormBorderStyleIdents{"TFormBorderStyle",
                                       {{bsNone, "bsNone"},
@@ -279,3 +281,5 @@ void TCustomForm::CMVisibleChanged(TMessage& Message) {
     HandleNeeded();
   TCustomControl::CMVisibleChanged(Message);
 }
+
+}  // namespace zorv

@@ -8,6 +8,8 @@
 #include "platform/core/Events.h"
 #include "platform/core/Persistent.h"
 
+namespace zorv {
+
 // The frame of a form. Only bsSizeable and bsSizeToolWin let the user size the window.
 enum TFormBorderStyle : uint8_t {
   bsNone,
@@ -136,3 +138,5 @@ class TForm : public TCustomForm {
  public:
   using TCustomForm::TCustomForm;
 };
+
+}  // namespace zorv

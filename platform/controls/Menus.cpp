@@ -13,9 +13,11 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/DeviceContextPrivate.h"
 #include "platform/graphics/ImageList.h"
-#include "platform/graphics/QtRuntime.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/graphics/qt/QtRuntime.h"
+
+namespace zorv {
 
 // The menu shown last, and which item each of its entries chooses.
 struct TPopupMenu::TPrivate {
@@ -228,3 +230,5 @@ void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent == FImages)
     FImages = nullptr;
 }
+
+}  // namespace zorv

@@ -9,6 +9,8 @@
 #include "platform/core/Events.h"
 #include "platform/core/Types.h"
 
+namespace zorv {
+
 class TCustomImageList;
 class TPopupMenu;
 
@@ -94,3 +96,5 @@ class TPopupMenu : public TComponent {
   bool FAutoPopup = true;
   TPoint FPopupPoint;
 };
+
+}  // namespace zorv

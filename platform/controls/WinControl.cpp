@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/controls/WindowWidget.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/DeviceContext.h"
+#include "platform/windows/qt/WindowWidget.h"
+
+namespace zorv {
 
 namespace {
 
@@ -264,21 +266,21 @@ void TWinControl::UpdateBounds() {
 
 void TWinControl::Invalidate() {
   if (FHandle)
-    ::InvalidateRect(FHandle, nullptr, true);
+    zorv::InvalidateRect(FHandle, nullptr, true);
   else
     TControl::Invalidate();
 }
 
 void TWinControl::InvalidateRect(const TRect& R) {
   if (FHandle)
-    ::InvalidateRect(FHandle, &R, true);
+    zorv::InvalidateRect(FHandle, &R, true);
   else
     TControl::InvalidateRect(R);
 }
 
 TPoint TWinControl::GetClientOrigin() const {
   TPoint Origin;
-  if (FHandle && ::ClientToScreen(FHandle, Origin))
+  if (FHandle && zorv::ClientToScreen(FHandle, Origin))
     return Origin;
   return TControl::GetClientOrigin();
 }
@@ -403,3 +405,5 @@ void TCustomControl::PaintWindow(HDC DC) {
   FCanvas->SetHandle(DC);
   Paint();
 }
+
+}  // namespace zorv

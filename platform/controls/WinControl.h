@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/controls/Control.h"
-#include "platform/controls/Windows.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/windows/Windows.h"
+
+namespace zorv {
 
 class TWindowWidget;
 
@@ -125,3 +127,5 @@ class TCustomControl : public TWinControl {
  private:
   std::unique_ptr<TCanvas> const FCanvas;
 };
+
+}  // namespace zorv

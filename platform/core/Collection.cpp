@@ -6,6 +6,8 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 namespace {
 
 [[noreturn]] void IndexError(int Index) {
@@ -162,3 +164,5 @@ void TCollection::MoveItem(int CurIndex, int NewIndex) {
   FItems.erase(FItems.begin() + CurIndex);
   FItems.insert(FItems.begin() + NewIndex, Item);
 }
+
+}  // namespace zorv

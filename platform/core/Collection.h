@@ -5,6 +5,8 @@
 
 #include "platform/core/Persistent.h"
 
+namespace zorv {
+
 class TCollection;
 
 // An item of a TCollection. Creating an item with a collection appends it there; deleting it
@@ -84,3 +86,5 @@ class TCollection : public TPersistent {
   int FUpdateCount = 0;
   int FNextID = 0;
 };
+
+}  // namespace zorv

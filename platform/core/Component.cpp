@@ -7,6 +7,8 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 const TClassInfo& TComponent::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TComponent",
                                .Parent = &TPersistent::StaticClassInfo(),
@@ -148,3 +150,5 @@ void TComponent::Remove(TComponent* AComponent) {
   Erase(FComponents, AComponent);
   AComponent->FOwner = nullptr;
 }
+
+}  // namespace zorv

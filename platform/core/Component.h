@@ -8,6 +8,8 @@
 #include "platform/core/Persistent.h"
 #include "platform/core/Sets.h"
 
+namespace zorv {
+
 enum TOperation : uint8_t { opInsert, opRemove };
 
 enum TComponentStateItem : uint8_t { csLoading, csReading, csWriting, csDestroying, csDesigning };
@@ -78,3 +80,5 @@ class TComponent : public TPersistent {
 };
 
 bool IsValidIdent(std::string_view Name);
+
+}  // namespace zorv

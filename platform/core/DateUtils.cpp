@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+namespace zorv {
+
 namespace {
 
 constexpr double SecondsPerDay = 86400.0;
@@ -157,3 +159,5 @@ std::string FormatDateTime(std::string_view Format, TDateTime Value) {
     return DateToStr(Value) + " " + Strftime(ShortTimeFormat(), Value);
   return std::string(Format);
 }
+
+}  // namespace zorv

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorv {
+
 // A point in time as days since 1899-12-30 with the time of day as the fraction.
 using TDateTime = double;
 
@@ -29,3 +31,5 @@ std::string DateToStr(TDateTime Value);
 // Formats Value: "t" gives the locale's short time (hours and minutes, no seconds), "ddddd"
 // the short date, "c" both; any other text is copied as it stands.
 std::string FormatDateTime(std::string_view Format, TDateTime Value);
+
+}  // namespace zorv

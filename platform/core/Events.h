@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+namespace zorv {
+
 // A handler bound to an object: the operation to call and, when it came from a form definition
 // or was published under a name, that name, so the definition can be written back.
 template <class... Args>
@@ -33,3 +35,5 @@ class TEvent {
 
 class TObject;
 using TNotifyEvent = TEvent<TObject*>;
+
+}  // namespace zorv

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+namespace zorv {
+
 // Base of every error the framework raises: a fixed, human-readable message.
 class Exception : public std::exception {
  public:
@@ -36,3 +38,5 @@ DECLARE_EXCEPTION(EReadError, EFilerError);
 DECLARE_EXCEPTION(EWriteError, EFilerError);
 // A resource that the executable does not carry.
 DECLARE_EXCEPTION(EResNotFound, Exception);
+
+}  // namespace zorv

@@ -6,6 +6,8 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/Utf8.h"
 
+namespace zorv {
+
 void ThrowReadError(int Line, const std::string& Message) {
   throw EReadError(Format("Line %d: %s", {int64_t{Line}, Message}));
 }
@@ -419,3 +421,5 @@ TFormItem TParser::ParseItem(int Level) {
 TFormObject ParseFormDefinition(std::string_view Text) {
   return TParser(Text).ParseDefinition();
 }
+
+}  // namespace zorv

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zorv {
+
 // How deeply objects, collections and sub-objects may nest in a form definition. Deeper text
 // is rejected, so that neither reading nor writing ever recurses without a bound.
 constexpr int MaxFormNesting = 64;
@@ -53,3 +55,5 @@ TFormObject ParseFormDefinition(std::string_view Text);
 
 // Raises EReadError with the "Line N: " prefix every reading error carries.
 [[noreturn]] void ThrowReadError(int Line, const std::string& Message);
+
+}  // namespace zorv

@@ -14,6 +14,8 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 namespace {
 
 std::string JoinPath(const std::vector<std::string>& Path, size_t Count) {
@@ -411,3 +413,5 @@ TComponent* ReadComponentDefinition(std::string_view Text, TComponent* Owner) {
   }
   return Root;
 }
+
+}  // namespace zorv

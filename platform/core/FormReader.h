@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace zorv {
+
 class TComponent;
 
 // Reads the form definition Text into the existing Root, whose class must be the class the
@@ -12,3 +14,5 @@ void ReadComponentDefinitionInto(TComponent& Root, std::string_view Text);
 // Creates the root from its registered class, owned by Owner, and reads Text into it. On
 // failure the root and everything the read created are deleted before EReadError propagates.
 TComponent* ReadComponentDefinition(std::string_view Text, TComponent* Owner);
+
+}  // namespace zorv

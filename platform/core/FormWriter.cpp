@@ -12,6 +12,8 @@
 #include "platform/core/TypInfo.h"
 #include "platform/core/Utf8.h"
 
+namespace zorv {
+
 namespace {
 
 // Printable ASCII goes between quotes; everything else is written as #nnn by code point.
@@ -272,3 +274,5 @@ void TFormWriter::Line(int Indent, const std::string& Text) {
 std::string WriteComponentDefinition(const TComponent& Root) {
   return TFormWriter(Root).Write();
 }
+
+}  // namespace zorv

@@ -2,6 +2,8 @@
 
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 const TClassInfo& TObject::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TObject"};
   return Info;
@@ -14,3 +16,5 @@ std::string_view TObject::ClassName() const {
 bool TObject::InheritsFrom(const TClassInfo& Class) const {
   return ClassInfo().InheritsFrom(Class);
 }
+
+}  // namespace zorv

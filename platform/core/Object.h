@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace zorv {
+
 class TClassInfo;
 
 // Root of the framework's classes: every object knows its class description (name, base,
@@ -22,3 +24,5 @@ class TObject {
   const TClassInfo& ClassInfo() const override { \
     return StaticClassInfo();                    \
   }
+
+}  // namespace zorv

@@ -4,6 +4,8 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 const TClassInfo& TPersistent::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TPersistent", .Parent = &TObject::StaticClassInfo()};
   return Info;
@@ -22,3 +24,5 @@ void TPersistent::AssignTo(TPersistent* Dest) const {
   throw EConvertError(Format("Cannot assign a %s to a %s",
                              {std::string(ClassName()), std::string(Dest->ClassName())}));
 }
+
+}  // namespace zorv

@@ -2,6 +2,8 @@
 
 #include "platform/core/Object.h"
 
+namespace zorv {
+
 // An object that can copy another of its kind and be stored in a form definition.
 class TPersistent : public TObject {
   DECLARE_CLASS_INFO()
@@ -17,3 +19,5 @@ class TPersistent : public TObject {
  protected:
   virtual void AssignTo(TPersistent* Dest) const;
 };
+
+}  // namespace zorv

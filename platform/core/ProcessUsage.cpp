@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+namespace zorv {
+
 int64_t ResidentBytes() {
   // statm gives sizes in pages: the whole program first, then the resident part.
   std::ifstream Statm("/proc/self/statm");
@@ -21,3 +23,5 @@ int64_t ProcessorMicroseconds() {
   const auto Micro = [](const timeval& T) { return T.tv_sec * 1'000'000LL + T.tv_usec; };
   return Micro(Usage.ru_utime) + Micro(Usage.ru_stime);
 }
+
+}  // namespace zorv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorv {
+
 // What the running process uses, as the system reports it: for programs that watch their own
 // cost, such as the soak run and the benchmarks.
 
@@ -9,3 +11,5 @@
 int64_t ResidentBytes();
 // The processor time this process has used so far, user and system, in microseconds.
 int64_t ProcessorMicroseconds();
+
+}  // namespace zorv

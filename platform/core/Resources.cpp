@@ -7,6 +7,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 
+namespace zorv {
+
 struct TModuleInstance {};
 
 namespace {
@@ -57,3 +59,5 @@ std::string LoadResString(int Id) {
     throw EResNotFound(Format("Resource string %d not found", {int64_t{Id}}));
   return It->second;
 }
+
+}  // namespace zorv

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorv {
+
 // Resources carried by the executable: bitmaps and other binary data by name, strings by id.
 // They are compiled into the binary and registered at start-up, before anything looks them up.
 
@@ -23,3 +25,5 @@ std::optional<std::span<const uint8_t>> FindResource(std::string_view Name);
 void RegisterStringResource(int Id, std::string_view Text);
 // The string registered under Id; raises EResNotFound "Resource string %d not found".
 std::string LoadResString(int Id);
+
+}  // namespace zorv

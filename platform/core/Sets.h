@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <type_traits>
 
+namespace zorv {
+
 // A set of the ordinals of enumeration E held in the bits of Bits: bit n stands for ordinal n.
 // An ordinal that does not fit in Bits is never a member.
 template <class E, class Bits = uint32_t>
@@ -47,3 +49,5 @@ class TSet {
   static constexpr uint64_t Width = sizeof(Bits) * 8;
   Bits FBits = 0;
 };
+
+}  // namespace zorv

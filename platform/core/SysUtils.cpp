@@ -6,6 +6,8 @@
 
 #include "platform/core/Exceptions.h"
 
+namespace zorv {
+
 namespace {
 
 [[noreturn]] void InvalidFormat(std::string_view Fmt) {
@@ -65,3 +67,5 @@ int AnsiCompareStr(std::string_view A, std::string_view B) {
     return Collated < 0 ? -1 : 1;
   return A < B ? -1 : 1;
 }
+
+}  // namespace zorv

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+namespace zorv {
+
 // One argument of Format: a signed integer for %d or a string for %s.
 using TFormatArg = std::variant<int64_t, std::string>;
 
@@ -22,3 +24,5 @@ bool SameText(std::string_view A, std::string_view B);
 // strings compare equal without consulting the locale; strings that collate alike but differ
 // in their bytes are ordered by their bytes, so only identical strings are equal.
 int AnsiCompareStr(std::string_view A, std::string_view B);
+
+}  // namespace zorv

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+namespace zorv {
+
 const TIdentMap BooleanIdents{"Boolean", {{0, "False"}, {1, "True"}}};
 
 std::optional<std::string_view> TIdentMap::NameOf(int64_t Value) const {
@@ -91,3 +93,5 @@ const TClassInfo* FindClass(std::string_view Name) {
   auto It = Registry.find(Name);
   return It == Registry.end() ? nullptr : It->second;
 }
+
+}  // namespace zorv

@@ -15,6 +15,8 @@
 #include "platform/core/Events.h"
 #include "platform/core/Object.h"
 
+namespace zorv {
+
 class TPersistent;
 class TComponent;
 
@@ -294,3 +296,5 @@ TPublishedField PublishedField(std::string_view Name, T* C::*Field) {
             static_cast<C&>(Root).*Field = dynamic_cast<T*>(Component);
           }};
 }
+
+}  // namespace zorv

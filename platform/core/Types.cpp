@@ -1,5 +1,7 @@
 #include "platform/core/Types.h"
 
+namespace zorv {
+
 const TIdentMap AlignmentIdents{
     "TAlignment",
     {{taLeftJustify, "taLeftJustify"}, {taRightJustify, "taRightJustify"}, {taCenter, "taCenter"}}};
@@ -11,3 +13,5 @@ const TIdentMap BiDiModeIdents{"TBiDiMode",
                                 {bdRightToLeftReadingOnly, "bdRightToLeftReadingOnly"}}};
 
 TSysLocale SysLocale;
+
+}  // namespace zorv

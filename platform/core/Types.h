@@ -4,6 +4,8 @@
 
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 // A rectangle in pixels; Right and Bottom are exclusive.
 struct TRect {
   int32_t Left = 0;
@@ -60,3 +62,5 @@ struct TSysLocale {
   bool MiddleEast = false;
 };
 extern TSysLocale SysLocale;
+
+}  // namespace zorv

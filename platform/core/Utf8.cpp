@@ -1,5 +1,7 @@
 #include "platform/core/Utf8.h"
 
+namespace zorv {
+
 bool IsEncodable(char32_t Code) {
   return Code <= MaxCodePoint && (Code < 0xD800 || Code > 0xDFFF);
 }
@@ -59,3 +61,5 @@ void AppendUtf8(std::string& Out, char32_t Code) {
     Out += static_cast<char>(0x80 | (Code & 0x3F));
   }
 }
+
+}  // namespace zorv

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorv {
+
 // UTF-8 as form definitions carry it: the reader accepts only well-formed text in strings and
 // the writer turns every character outside printable ASCII into #nnn by its code point.
 
@@ -18,3 +20,5 @@ std::optional<char32_t> DecodeUtf8(std::string_view Text, size_t& Pos);
 
 // Appends Code, which must be encodable, as UTF-8.
 void AppendUtf8(std::string& Out, char32_t Code);
+
+}  // namespace zorv

@@ -8,3 +8,5 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Field.h"
+
+namespace zorv {}  // namespace zorv

@@ -10,6 +10,8 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 
+namespace zorv {
+
 namespace {
 
 // Form definitions name the data-aware controls by class, so the classes are known from the
@@ -324,3 +326,5 @@ void TDBNavigator::UpdateButtons() {
   for (int I = 0; I < NavigateButtonCount; ++I)
     FButtons[static_cast<size_t>(I)]->SetEnabled(Enabled[static_cast<size_t>(I)]);
 }
+
+}  // namespace zorv

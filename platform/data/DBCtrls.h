@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/controls/StdCtrls.h"
 #include "platform/data/DataLink.h"
+#include "platform/stdctrls/StdCtrls.h"
+
+namespace zorv {
 
 // Data-aware controls: an edit that shows and edits one field of the current record, and a
 // navigator that moves through a dataset and edits it.
@@ -143,3 +145,5 @@ class TDBNavigator : public TWinControl {
   std::unique_ptr<TNavDataLink> const FDataLink;
   std::array<TButton*, NavigateButtonCount> FButtons{};
 };
+
+}  // namespace zorv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zorv {
+
 class TField;
 
 // What a dataset is doing; data sources report the same ordinals. A dataset counts as active in
@@ -54,3 +56,5 @@ struct TDataEventInfo {
 inline bool IsEditMode(TDataSetState State) {
   return State == dsEdit || State == dsInsert || State == dsSetKey;
 }
+
+}  // namespace zorv

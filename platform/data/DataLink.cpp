@@ -3,6 +3,8 @@
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataSource.h"
 
+namespace zorv {
+
 const TClassInfo& TDataLink::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TDataLink", .Parent = &TPersistent::StaticClassInfo()};
   return Info;
@@ -112,3 +114,5 @@ void TDataLink::UpdateState() {
     EditingChanged();
   }
 }
+
+}  // namespace zorv

@@ -3,6 +3,8 @@
 #include "platform/core/Persistent.h"
 #include "platform/data/DataEvents.h"
 
+namespace zorv {
+
 class TDataSet;
 class TDataSource;
 class TField;
@@ -73,3 +75,5 @@ class TDataLink : public TPersistent {
   bool FReadOnly = false;
   bool FUpdating = false;
 };
+
+}  // namespace zorv

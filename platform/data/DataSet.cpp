@@ -11,6 +11,8 @@
 #include "platform/data/NotifyEach.h"
 #include "platform/data/SameText.h"
 
+namespace zorv {
+
 const TClassInfo& TDataSet::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TDataSet", .Parent = &TComponent::StaticClassInfo()};
   return Info;
@@ -329,3 +331,5 @@ void TDataSet::ReleaseFields() {
     SetFieldData(*Field, std::monostate());
   }
 }
+
+}  // namespace zorv

@@ -8,6 +8,8 @@
 #include "platform/data/DataEvents.h"
 #include "platform/data/Field.h"
 
+namespace zorv {
+
 class TDataSource;
 
 // What a concrete dataset reports of one of its columns when it opens. Size 0 means that the
@@ -157,3 +159,5 @@ class TDataSet : public TComponent {
   std::vector<TField*> FFields;
   std::vector<TDataSource*> FDataSources;
 };
+
+}  // namespace zorv

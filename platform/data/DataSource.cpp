@@ -7,6 +7,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/NotifyEach.h"
 
+namespace zorv {
+
 namespace {
 
 // Form definitions name data sources by class, so the class is known from the start.
@@ -114,3 +116,5 @@ void TDataSource::UpdateState() {
   if (OnStateChange.Assigned())
     OnStateChange(this);
 }
+
+}  // namespace zorv

@@ -6,6 +6,8 @@
 #include "platform/core/Events.h"
 #include "platform/data/DataEvents.h"
 
+namespace zorv {
+
 class TDataLink;
 class TDataSet;
 class TField;
@@ -56,3 +58,5 @@ class TDataSource : public TComponent {
   TDataSetState FState = dsInactive;
   std::vector<TDataLink*> FDataLinks;
 };
+
+}  // namespace zorv

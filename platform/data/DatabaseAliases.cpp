@@ -11,6 +11,8 @@
 #include "platform/data/SameText.h"
 #include "platform/data/SampleDatabase.h"
 
+namespace zorv {
+
 namespace {
 
 struct TSameTextLess {
@@ -67,3 +69,5 @@ std::string DatabaseAliasFile(std::string_view Name) {
     CreateSampleDatabase(Path);
   return Path;
 }
+
+}  // namespace zorv

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorv {
+
 // Database aliases: names (not case-sensitive) that stand for SQLite database files, which is
 // what a table's DatabaseName holds.
 //
@@ -21,3 +23,5 @@ void UnregisterDatabaseAlias(std::string_view Name);
 // when it is not there yet. Raises EDatabaseError "Unknown database alias '%s'", or when the
 // sample cannot be created.
 std::string DatabaseAliasFile(std::string_view Name);
+
+}  // namespace zorv

@@ -7,6 +7,8 @@
 #include "platform/core/SysUtils.h"
 #include "platform/data/DatabaseError.h"
 
+namespace zorv {
+
 namespace {
 
 enum TTokenKind { tkEnd, tkNumber, tkText, tkName, tkSymbol };
@@ -271,3 +273,5 @@ class TEvaluator {
 TExprValue EvaluateExpression(std::string_view Text, const TExprNames& Names) {
   return TEvaluator(Text, Names).Run();
 }
+
+}  // namespace zorv

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+namespace zorv {
+
 // A value in an expression: unknown (NULL), a text, a number or a truth value.
 using TExprValue = std::variant<std::monostate, std::string, double, bool>;
 
@@ -26,3 +28,5 @@ using TExprNames = std::function<std::optional<TExprValue>(std::string_view Name
 // "Invalid expression '<Text>': <reason>" for a malformed text, an unknown name, or a comparison
 // or a logical operator applied to values of the wrong kind.
 TExprValue EvaluateExpression(std::string_view Text, const TExprNames& Names);
+
+}  // namespace zorv

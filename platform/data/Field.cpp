@@ -10,6 +10,8 @@
 #include "platform/data/FloatFormat.h"
 #include "platform/data/SameText.h"
 
+namespace zorv {
+
 namespace {
 
 // Form definitions name fields by class, so the classes are known from the start.
@@ -198,3 +200,5 @@ TFieldData TFloatField::TextToData(const std::string& Value) const {
     return {};
   return StrToFloat(Value);
 }
+
+}  // namespace zorv

@@ -6,6 +6,8 @@
 
 #include "platform/core/Component.h"
 
+namespace zorv {
+
 class TDataSet;
 
 // The kinds of value a field holds.
@@ -145,3 +147,5 @@ class TFloatField : public TField {
  private:
   std::string FDisplayFormat;
 };
+
+}  // namespace zorv

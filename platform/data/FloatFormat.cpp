@@ -7,6 +7,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 
+namespace zorv {
+
 namespace {
 
 bool IsPlaceholder(char C) {
@@ -137,3 +139,5 @@ std::string FormatFloat(std::string_view Format, double Value) {
     Result += '.' + Fraction;
   return Result + Pattern.Suffix;
 }
+
+}  // namespace zorv

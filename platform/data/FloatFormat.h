@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace zorv {
+
 // Numbers as text, independent of the process's locale: the decimal point is '.', the thousands
 // separator ','.
 
@@ -19,3 +21,5 @@ double StrToFloat(std::string_view Text);
 // zero to the number of digits after the point; a minus sign goes in front of everything, and a
 // result of zero carries none. An empty Format gives FloatToStr.
 std::string FormatFloat(std::string_view Format, double Value);
+
+}  // namespace zorv

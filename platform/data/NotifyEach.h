@@ -7,6 +7,8 @@
 #include <exception>
 #include <vector>
 
+namespace zorv {
+
 // Calls Notify for every listener in Listeners that is still there when its turn comes: one
 // that an earlier listener's handler detached or freed is skipped. A listener that raises does
 // not keep the others from hearing, so none of them is left showing what no longer holds; the
@@ -28,3 +30,5 @@ void NotifyEach(const std::vector<T*>& Listeners, F&& Notify) {
   if (Failure)
     std::rethrow_exception(Failure);
 }
+
+}  // namespace zorv

@@ -7,9 +7,13 @@
 #include <cctype>
 #include <string_view>
 
+namespace zorv {
+
 inline bool SameText(std::string_view A, std::string_view B) {
   return std::ranges::equal(A, B, [](char X, char Y) {
     return std::toupper(static_cast<unsigned char>(X)) ==
            std::toupper(static_cast<unsigned char>(Y));
   });
 }
+
+}  // namespace zorv

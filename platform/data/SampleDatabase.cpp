@@ -6,7 +6,9 @@
 
 #include "platform/core/SysUtils.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/SqliteConnection.h"
+#include "platform/data/private/SqliteConnection.h"
+
+namespace zorv {
 
 namespace {
 
@@ -68,3 +70,5 @@ void CreateSampleDatabase(const std::string& Path) {
         Format("Cannot create the sample database '%s': %s", {Path, std::string(E.what())}));
   }
 }
+
+}  // namespace zorv

@@ -1,10 +1,12 @@
-#include "platform/data/SqliteConnection.h"
+#include "platform/data/private/SqliteConnection.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
 #include "platform/data/DatabaseError.h"
+
+namespace zorv {
 
 namespace {
 
@@ -130,3 +132,5 @@ std::string QuoteIdentifier(std::string_view Name) {
   }
   return Result + "\"";
 }
+
+}  // namespace zorv

@@ -11,7 +11,9 @@
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SameText.h"
-#include "platform/data/SqliteConnection.h"
+#include "platform/data/private/SqliteConnection.h"
+
+namespace zorv {
 
 namespace {
 
@@ -268,3 +270,5 @@ void TTable::InternalRefresh() {
                          : 0;
   Cursor.ClampIndex();
 }
+
+}  // namespace zorv

@@ -5,6 +5,8 @@
 
 #include "platform/data/DataSet.h"
 
+namespace zorv {
+
 struct TTableCursor;
 
 // A table of an SQLite database. DatabaseName is a database alias (see DatabaseAliases.h),
@@ -51,3 +53,5 @@ class TTable : public TDataSet {
   std::string FTableName;
   std::unique_ptr<TTableCursor> FCursor;
 };
+
+}  // namespace zorv

@@ -5,8 +5,10 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/TypInfo.h"
-#include "platform/graphics/DeviceContextPrivate.h"
-#include "platform/graphics/QtColors.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/graphics/qt/QtColors.h"
+
+namespace zorv {
 
 namespace {
 
@@ -109,3 +111,5 @@ void SetDevicePixelRatio(double Value) {
     throw EInvalidOp("Invalid device pixel ratio");
   DevicePixelRatio = Value;
 }
+
+}  // namespace zorv

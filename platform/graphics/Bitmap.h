@@ -9,6 +9,8 @@
 #include "platform/graphics/DibReader.h"
 #include "platform/graphics/Handles.h"
 
+namespace zorv {
+
 // An off-screen image of 32-bit RGB pixels with a canvas to draw on it. Width and Height are
 // logical pixels; the pixels themselves are allocated at the device pixel ratio in effect when
 // the bitmap is sized, so that what is drawn is crisp on a high-density screen while every
@@ -57,3 +59,5 @@ class TBitmap : public TPersistent {
 // positive.
 double GetDevicePixelRatio();
 void SetDevicePixelRatio(double Value);
+
+}  // namespace zorv

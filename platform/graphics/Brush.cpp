@@ -2,6 +2,8 @@
 
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 const TIdentMap BrushStyleIdents{"TBrushStyle", {{bsSolid, "bsSolid"}, {bsClear, "bsClear"}}};
 
 const TClassInfo& TBrush::StaticClassInfo() {
@@ -29,3 +31,5 @@ void TBrush::Assign(const TPersistent* Source) {
   FColor = Other->FColor;
   FStyle = Other->FStyle;
 }
+
+}  // namespace zorv

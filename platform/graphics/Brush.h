@@ -5,6 +5,8 @@
 #include "platform/core/Persistent.h"
 #include "platform/graphics/Colors.h"
 
+namespace zorv {
+
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 extern const TIdentMap BrushStyleIdents;
 
@@ -30,3 +32,5 @@ class TBrush : public TPersistent {
   TColor FColor = clWhite;
   TBrushStyle FStyle = bsSolid;
 };
+
+}  // namespace zorv

@@ -3,8 +3,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/DeviceContextPrivate.h"
-#include "platform/graphics/FontCache.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/graphics/qt/FontCache.h"
+
+namespace zorv {
 
 const TClassInfo& TCanvas::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TCanvas", .Parent = &TPersistent::StaticClassInfo()};
@@ -63,9 +65,11 @@ void TCanvas::Draw(int32_t X, int32_t Y, TBitmap* Graphic) {
 }
 
 TColor TCanvas::GetPixel(int32_t X, int32_t Y) {
-  return static_cast<TColor>(::GetPixel(GetHandle(), X, Y));
+  return static_cast<TColor>(zorv::GetPixel(GetHandle(), X, Y));
 }
 
 void TCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
-  ::SetPixel(GetHandle(), X, Y, ColorToRGB(Color));
+  zorv::SetPixel(GetHandle(), X, Y, ColorToRGB(Color));
 }
+
+}  // namespace zorv

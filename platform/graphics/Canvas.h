@@ -11,6 +11,8 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Handles.h"
 
+namespace zorv {
+
 class TBitmap;
 
 // A drawing surface with a font, a brush and a copy mode. The canvas draws through a device
@@ -63,3 +65,5 @@ class TCanvas : public TPersistent {
   HDC FHandle = nullptr;
   bool FOwnsHandle = false;
 };
+
+}  // namespace zorv

@@ -5,8 +5,10 @@
 #include <iterator>
 #include <optional>
 
-#include "platform/graphics/QtColors.h"
-#include "platform/graphics/QtRuntime.h"
+#include "platform/graphics/qt/QtColors.h"
+#include "platform/graphics/qt/QtRuntime.h"
+
+namespace zorv {
 
 const TIdentMap ColorIdents{"TColor",
                             {{clBlack, "clBlack"},
@@ -124,3 +126,5 @@ bool SetSysColor(TColor Color, TColorRef Value) {
   QApplication::setPalette(Palette);
   return true;
 }
+
+}  // namespace zorv

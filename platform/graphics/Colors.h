@@ -4,6 +4,8 @@
 
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 // A colour: $00BBGGRR for an RGB value, or clSystemColor plus a system colour index for a
 // colour that follows the desktop theme.
 using TColor = int32_t;
@@ -88,3 +90,5 @@ TColorRef ColorToRGB(TColor Color);
 // with it the system colours drawn from the same palette colour; false when Color is not a
 // known system colour.
 bool SetSysColor(TColor Color, TColorRef Value);
+
+}  // namespace zorv

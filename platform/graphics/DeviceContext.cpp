@@ -4,10 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/graphics/DeviceContextPrivate.h"
 #include "platform/graphics/Font.h"
-#include "platform/graphics/FontCache.h"
-#include "platform/graphics/QtColors.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/graphics/qt/FontCache.h"
+#include "platform/graphics/qt/QtColors.h"
+
+namespace zorv {
 
 namespace {
 
@@ -178,3 +180,5 @@ TColorRef SetPixel(HDC DC, int32_t X, int32_t Y, TColorRef Color) {
 void SetWindowDCProvider(TWindowDCProvider Provider) {
   WindowDCProvider() = std::move(Provider);
 }
+
+}  // namespace zorv

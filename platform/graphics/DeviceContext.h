@@ -6,6 +6,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Handles.h"
 
+namespace zorv {
+
 // Device contexts: what drawing calls draw on. A context carries its target (a bitmap selected
 // into it, or nothing for the screen context that only measures) and the font, text colour,
 // background mode and brush that a canvas selects into it. Coordinates are logical pixels
@@ -58,3 +60,5 @@ class TDrawingBatch {
 // gives none. The context made is the caller's, released with ReleaseDC.
 using TWindowDCProvider = std::function<HDC(HWND)>;
 void SetWindowDCProvider(TWindowDCProvider Provider);
+
+}  // namespace zorv

@@ -1,5 +1,7 @@
 #include "platform/graphics/DibReader.h"
 
+namespace zorv {
+
 namespace {
 
 constexpr size_t FileHeaderSize = 14;
@@ -107,3 +109,5 @@ TDibImage ReadDib(std::span<const uint8_t> Bytes) {
   }
   return Image;
 }
+
+}  // namespace zorv

@@ -7,6 +7,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Colors.h"
 
+namespace zorv {
+
 // Bitmap data that cannot be read as an image.
 DECLARE_EXCEPTION(EInvalidGraphic, Exception);
 
@@ -22,3 +24,5 @@ struct TDibImage {
 // per pixel with a palette, or 24 and 32 bits, uncompressed, rows bottom-up or, for a negative
 // height, top-down. Raises EInvalidGraphic "Bitmap image is not valid" for anything else.
 TDibImage ReadDib(std::span<const uint8_t> Bytes);
+
+}  // namespace zorv

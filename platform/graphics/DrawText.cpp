@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "platform/graphics/DeviceContextPrivate.h"
-#include "platform/graphics/QtColors.h"
-#include "platform/graphics/ShapedText.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/graphics/qt/QtColors.h"
+#include "platform/graphics/qt/ShapedText.h"
+
+namespace zorv {
 
 namespace {
 
@@ -81,3 +83,5 @@ int DrawText(HDC DC, std::string_view Text, int Length, TRect& R, uint32_t Flags
   }
   return TextHeight;
 }
+
+}  // namespace zorv

@@ -7,6 +7,8 @@
 #include "platform/graphics/Handles.h"
 #include "platform/graphics/TextFormat.h"
 
+namespace zorv {
+
 // Draws the first Length bytes of the UTF-8 Text (all of it for -1) in R, in the font and text
 // colour of DC, clipped to R, and returns the height of the text. Unless DC's background mode is
 // transparent, the text's cell is first filled with DC's background colour.
@@ -17,3 +19,5 @@
 // text out in right-to-left reading order. DT_CALCRECT draws nothing and sets R.Right and
 // R.Bottom to the extent of the text from R.Left and R.Top (an empty text is 0 wide).
 int DrawText(HDC DC, std::string_view Text, int Length, TRect& R, uint32_t Flags);
+
+}  // namespace zorv

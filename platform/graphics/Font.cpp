@@ -4,6 +4,8 @@
 
 #include "platform/core/TypInfo.h"
 
+namespace zorv {
+
 const TIdentMap FontStyleIdents{"TFontStyle",
                                 {{fsBold, "fsBold"},
                                  {fsItalic, "fsItalic"},
@@ -96,3 +98,5 @@ void TFont::Changed() {
   if (OnChange.Assigned())
     OnChange(this);
 }
+
+}  // namespace zorv

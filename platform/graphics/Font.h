@@ -8,6 +8,8 @@
 #include "platform/core/Sets.h"
 #include "platform/graphics/Colors.h"
 
+namespace zorv {
+
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle, uint8_t>;
 extern const TIdentMap FontStyleIdents;
@@ -52,3 +54,5 @@ class TFont : public TPersistent {
   TColor FColor = clWindowText;
   TFontStyles FStyle;
 };
+
+}  // namespace zorv

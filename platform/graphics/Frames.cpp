@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/DeviceContextPrivate.h"
-#include "platform/graphics/QtColors.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/graphics/qt/QtColors.h"
+
+namespace zorv {
 
 namespace {
 
@@ -84,3 +86,5 @@ bool DrawFrameControl(HDC DC, const TRect& R, uint32_t Type, uint32_t State) {
     DrawSizeGrip(*Painting, R, State & DFCS_SCROLLSIZEGRIPRIGHT);
   return true;
 }
+
+}  // namespace zorv

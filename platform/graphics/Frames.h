@@ -6,6 +6,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Handles.h"
 
+namespace zorv {
+
 class TCanvas;
 
 // Types and states of DrawFrameControl.
@@ -25,3 +27,5 @@ void Frame3D(TCanvas* Canvas, TRect& R, TColor TopColor, TColor BottomColor, int
 // ridges, each a line of clBtnHighlight over a line of clBtnShadow, drawn over what is there.
 // False, with nothing drawn, for any other element.
 bool DrawFrameControl(HDC DC, const TRect& R, uint32_t Type, uint32_t State);
+
+}  // namespace zorv

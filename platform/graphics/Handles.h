@@ -1,5 +1,7 @@
 #pragma once
 
+namespace zorv {
+
 // Opaque handles of the framework's windowing and drawing objects. Each points to a structure
 // that only the framework's sources define, so code outside platform/ can hold and pass them
 // but never look inside.
@@ -12,3 +14,5 @@ using HDC = struct TDeviceContext*;
 using HBITMAP = struct TBitmapHandle*;
 // A native image list: images of one size with their transparency.
 using HIMAGELIST = struct TImageListHandle*;
+
+}  // namespace zorv

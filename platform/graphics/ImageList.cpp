@@ -7,8 +7,10 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/DeviceContextPrivate.h"
-#include "platform/graphics/QtColors.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/graphics/qt/QtColors.h"
+
+namespace zorv {
 
 // Images of Cx x Cy logical pixels, premultiplied, fully transparent where masked.
 struct TImageListHandle {
@@ -261,3 +263,5 @@ bool ImageList_Destroy(HIMAGELIST List) {
   delete List;
   return true;
 }
+
+}  // namespace zorv

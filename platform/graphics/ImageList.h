@@ -11,6 +11,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Handles.h"
 
+namespace zorv {
+
 class TBitmap;
 class TCanvas;
 class TCustomImageList;
@@ -124,3 +126,5 @@ HIMAGELIST ImageList_LoadBitmap(HINSTANCE Instance, std::string_view ResourceNam
                                 TColorRef Mask);
 // Frees a native list that no image list has taken over.
 bool ImageList_Destroy(HIMAGELIST List);
+
+}  // namespace zorv

@@ -14,6 +14,8 @@ constexpr uint32_t DT_RTLREADING = 131072;
 
 #include "platform/core/Types.h"
 
+namespace zorv {
+
 // The right-to-left rules of an object whose reading direction is Mode: all of them need the
 // system's Middle-East flag.
 inline bool UsesRightToLeftAlignment(TBiDiMode Mode) {
@@ -36,3 +38,5 @@ inline uint32_t BiDiDrawTextFlags(TBiDiMode Mode, uint32_t Flags) {
   }
   return Flags | BiDiReadingFlags(Mode);
 }
+
+}  // namespace zorv

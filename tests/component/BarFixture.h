@@ -8,6 +8,10 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
 
+namespace tests {
+
+using namespace zorv;
+
 // What the bar fixtures share: adding panels and reading what waits to be repainted on the bar
 // that the fixture sets in TestedBar.
 class BarTestBase : public testing::Test {
@@ -52,3 +56,5 @@ class FormBarFixture : public BarTestBase {
   std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
   TStatusbarZorv* Bar;
 };
+
+}  // namespace tests

@@ -12,6 +12,10 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/ImageList.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // One line, vertically centred, cut with an ellipsis: how every panel text is laid out.
@@ -325,3 +329,5 @@ TEST_F(BarPaintTest, AFailingOwnerDrawHandlerLeavesTheRestPaintedAndReachesTheAp
   Broken->OnDraw = {};
   Form->Close();
 }
+
+}  // namespace tests

@@ -15,12 +15,16 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
-#include "platform/controls/WindowTesting.h"
-#include "platform/controls/Windows.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/DeviceContext.h"
+#include "platform/testing/WindowTesting.h"
+#include "platform/windows/Windows.h"
+
+namespace tests {
+
+using namespace zorv;
 
 inline void PrintTo(const TRect& R, std::ostream* Out) {
   *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
@@ -147,3 +151,5 @@ class TWindowPixels {
   const HWND FWnd;
   const HDC FDC;
 };
+
+}  // namespace tests

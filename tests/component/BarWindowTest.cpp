@@ -5,9 +5,13 @@
 
 #include "BarFixture.h"
 #include "BarTesting.h"
-#include "platform/controls/KeyState.h"
 #include "platform/controls/Menus.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/windows/KeyState.h"
+
+namespace tests {
+
+using namespace zorv;
 
 namespace {
 
@@ -211,3 +215,5 @@ TEST(PopupMenuRemovalTest, AMenuOwnedByABarGoesWithItAndOtherBarsForgetIt) {
   EXPECT_TRUE(ShowingPopupMenu().empty()) << "a right click opens no menu";
   ClosePopups();
 }
+
+}  // namespace tests

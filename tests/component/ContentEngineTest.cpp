@@ -9,8 +9,12 @@
 
 #include "BarTesting.h"
 #include "DataBarFixture.h"
-#include "platform/controls/KeyState.h"
 #include "platform/core/DateUtils.h"
+#include "platform/windows/KeyState.h"
+
+namespace tests {
+
+using namespace zorv;
 
 namespace {
 
@@ -282,3 +286,5 @@ TEST_F(ContentEngineTest, AFieldTheDatasetLacksFailsTheRefreshButNotTheBar) {
   EXPECT_EQ(DatabaseErrorOf([&] { Table->Next(); }), "no error");
   EXPECT_EQ(Shown(), (Shown_t{"Canada", "Ottawa", "3 of 4"}));
 }
+
+}  // namespace tests

@@ -10,6 +10,10 @@
 #include "platform/data/DB.h"
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 // A 400 x 20 bar without window (its repaint requests are recorded) and the closed table of
 // countries (Argentina, Bolivia, Canada, Chile) of a temporary database behind a data source
 // that the bar is not attached to yet.
@@ -58,3 +62,5 @@ class DataBarFixture : public TDatabaseFixture {
   TTable* Table = nullptr;
   TDataSource* Source = nullptr;
 };
+
+}  // namespace tests

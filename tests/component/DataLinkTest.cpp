@@ -8,6 +8,10 @@
 #include "BarTesting.h"
 #include "DataBarFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // A bar with a state, a record count and a field panel, and the table open on Argentina.
@@ -128,3 +132,5 @@ TEST_F(DataBarFixture, FieldPanelsShowColumnsWhoseNamesNeedQuotingWithTheirValue
             "6E756C00696E73696465")
       << "the NUL is stored, not cut";
 }
+
+}  // namespace tests

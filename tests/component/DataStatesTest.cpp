@@ -8,6 +8,10 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 constexpr size_t InfoSize = 40;
@@ -94,3 +98,5 @@ TEST(DataStatesTest, ImageListHoldsTenTransparentGlyphs) {
   DataStateImages->Draw(Target.GetCanvas(), 0, 0, 10);  // no glyph for state 10
   EXPECT_EQ(Target.GetCanvas()->GetPixel(5, 1), clWhite);
 }
+
+}  // namespace tests

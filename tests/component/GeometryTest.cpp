@@ -11,6 +11,10 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/ImageList.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // The width Text takes on one line in Font, as the screen measures it.
@@ -299,3 +303,5 @@ TEST(MirrorRectTest, MirrorsInsideTheWidthOnlyWhenAsked) {
   MirrorRect(R, 400, true);
   EXPECT_EQ(R, (TRect{10, 2, 60, 20})) << "mirroring twice is the identity";
 }
+
+}  // namespace tests

@@ -11,6 +11,10 @@
 #include "platform/data/DB.h"
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 constexpr double OneMinute = 1.0 / (24 * 60);
@@ -220,3 +224,5 @@ TEST_F(HandlerFaultTest, ADatasetFailingDuringARefreshReachesTheApplicationAndTh
   EXPECT_TRUE(PumpUntil([&] { return Pixels(Count) != Before; }));
   Bar->OnMouseUp = {};
 }
+
+}  // namespace tests

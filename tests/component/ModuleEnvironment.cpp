@@ -2,6 +2,10 @@
 
 #include "component/DataStates.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // Starts the status bar module (state names and glyphs) once for the whole test program.
@@ -17,3 +21,5 @@ class TModuleEnvironment : public testing::Environment {
 const auto* const Registered = testing::AddGlobalTestEnvironment(new TModuleEnvironment);
 
 }  // namespace
+
+}  // namespace tests

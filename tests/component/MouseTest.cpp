@@ -9,8 +9,12 @@
 #include "BarFixture.h"
 #include "BarTesting.h"
 #include "platform/controls/Menus.h"
-#include "platform/controls/WindowTesting.h"
 #include "platform/core/FormReader.h"
+#include "platform/testing/WindowTesting.h"
+
+namespace tests {
+
+using namespace zorv;
 
 namespace {
 
@@ -420,3 +424,5 @@ TEST_F(OwnerHookTest, ABarFreedWhileItsFormIsMaximizedGivesTheFormItsProcedureBa
   ASSERT_NO_FATAL_FAILURE(SetState(wsMaximized));
   Form.reset();
 }
+
+}  // namespace tests

@@ -7,6 +7,10 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // The RGB value a colour (a system colour included) is drawn with.
@@ -106,3 +110,5 @@ TEST_F(PaintingTest, BevelsUseShadowAndHighlightAndShrinkTheArea) {
   EXPECT_EQ(R, (TRect{1, 3, 49, 19}));
   EXPECT_EQ(At(0, 2), clLime);
 }
+
+}  // namespace tests

@@ -8,6 +8,10 @@
 #include "platform/controls/Menus.h"
 #include "platform/core/Exceptions.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 const char* const ReadOnlyText = "Can not set text. Panel style is read only.";
@@ -309,3 +313,5 @@ TEST_F(PanelItemTest, HintFollowsHintStyle) {
   EXPECT_EQ(Panel->GetHint(), "Browse");
   EXPECT_EQ(Panel->GetStoredHint(), "Dataset State");
 }
+
+}  // namespace tests

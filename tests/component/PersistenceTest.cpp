@@ -11,6 +11,10 @@
 #include "platform/core/FormWriter.h"
 #include "platform/core/TypInfo.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // The smallest root a bar can be stored in.
@@ -253,3 +257,5 @@ TEST_F(PersistenceTest, ABarOfThousandsOfPanelsReadsPaintsAndWritesBackUnchanged
   }
   Read->SetParent(nullptr);
 }
+
+}  // namespace tests

@@ -5,6 +5,10 @@
 #include "BarFixture.h"
 #include "platform/core/Exceptions.h"
 
+namespace tests {
+
+using namespace zorv;
+
 using SimplePanelTest = BarFixture;
 
 TEST_F(SimplePanelTest, StartsHiddenWithItsDefaults) {
@@ -78,3 +82,5 @@ TEST_F(SimplePanelTest, AssignCopiesThroughTheSetters) {
   EXPECT_EQ(Bar->GetSimplePanel()->GetStatusBar(), Bar.get()) << "the bar is not copied";
   EXPECT_THROW(Bar->GetSimplePanel()->Assign(Bar->GetFont()), EConvertError);
 }
+
+}  // namespace tests

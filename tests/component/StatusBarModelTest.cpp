@@ -4,6 +4,10 @@
 
 #include "BarFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 using StatusBarModelTest = BarFixture;
 
 TEST_F(StatusBarModelTest, FindPanelIsCaseSensitiveAndReturnsTheFirstMatch) {
@@ -66,3 +70,5 @@ TEST_F(StatusBarModelTest, SizeGripWriteRepaintsOnlyOnChange) {
   Bar->SetSizeGrip(false);
   EXPECT_TRUE(Repaint().IsWhole());
 }
+
+}  // namespace tests

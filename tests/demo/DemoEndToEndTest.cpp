@@ -7,9 +7,14 @@
 
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
-#include "platform/controls/WindowTesting.h"
 #include "platform/data/DBCtrls.h"
 #include "platform/data/DatabaseAliases.h"
+#include "platform/testing/WindowTesting.h"
+
+namespace tests {
+
+using namespace zorv;
+using demo::TStatusbarDemoWnd;
 
 namespace {
 
@@ -207,3 +212,5 @@ TEST_F(DemoEndToEndTest, ATableThatCannotBeOpenedIsReportedAndTheCaptionStays) {
   Application->OnException = {};
   UnregisterDatabaseAlias("DBDEMOS");
 }
+
+}  // namespace tests

@@ -5,6 +5,8 @@
 
 #include "component/DataStates.h"
 
+using namespace zorv;
+
 int main(int argc, char** argv) {
   // These tests drive the demo in a real X server (scripts/test starts one under Xvfb).
   if (std::getenv("DISPLAY"))

@@ -8,12 +8,16 @@
 #include "component/StatusBar.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
-#include "platform/controls/WindowImage.h"
-#include "platform/controls/WindowTesting.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/Table.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/testing/WindowTesting.h"
+#include "platform/windows/WindowImage.h"
+
+namespace tests {
+
+using namespace zorv;
 
 namespace {
 
@@ -85,3 +89,5 @@ TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
     EXPECT_TRUE(SaveWindowImage(*Bar, std::string(Folder) + "/every_style.png"));
   }
 }
+
+}  // namespace tests

@@ -6,6 +6,10 @@
 
 #include "ControlsTesting.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 class ApplicationTest : public ControlsFixture {
@@ -109,3 +113,5 @@ TEST_F(ApplicationTest, HintsWaitForThePauseAndForgetFreedControls) {
   MoveOver(Other, {5, 5});
   EXPECT_TRUE(ToolTipShows("Other")) << "the freed control was forgotten";
 }
+
+}  // namespace tests

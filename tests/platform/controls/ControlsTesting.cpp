@@ -2,6 +2,10 @@
 
 #include "platform/core/TypInfo.h"
 
+namespace tests {
+
+using namespace zorv;
+
 const TClassInfo& TProbe::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TProbe",
                                .Parent = &TCustomControl::StaticClassInfo(),
@@ -17,3 +21,5 @@ namespace {
 [[maybe_unused]] const bool ProbeRegistered = (RegisterClass(TProbe::StaticClassInfo()), true);
 
 }  // namespace
+
+}  // namespace tests

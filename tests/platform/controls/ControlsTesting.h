@@ -13,8 +13,12 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/WinControl.h"
-#include "platform/controls/WindowTesting.h"
-#include "platform/controls/Windows.h"
+#include "platform/testing/WindowTesting.h"
+#include "platform/windows/Windows.h"
+
+namespace tests {
+
+using namespace zorv;
 
 // Messages of the tests' own, outside the framework's ranges.
 constexpr uint32_t WM_PROBE = 0x8000;
@@ -101,3 +105,5 @@ class ControlsFixture : public testing::Test {
   std::vector<TObject*> ErrorSenders;
   std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
 };
+
+}  // namespace tests

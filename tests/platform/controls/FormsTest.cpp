@@ -7,6 +7,10 @@
 #include "platform/core/FormWriter.h"
 #include "platform/core/TypInfo.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // A form class with a handler and a field that its definitions name.
@@ -212,3 +216,5 @@ TEST_F(FormsTest, ClosingHidesAFormAndClosingTheMainFormEndsRun) {
   EXPECT_FALSE(Main->GetVisible());
   delete Main;
 }
+
+}  // namespace tests

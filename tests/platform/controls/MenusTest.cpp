@@ -7,6 +7,10 @@
 #include "platform/core/FormWriter.h"
 #include "platform/core/TypInfo.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // A form whose definition holds a menu with items bound to its handlers.
@@ -141,3 +145,5 @@ TEST_F(ControlsFixture, AMenuDefinitionNestsItsItemsInTheMenu) {
   const std::string Written = WriteComponentDefinition(Owner);
   EXPECT_EQ(Written, MenuDefinition);
 }
+
+}  // namespace tests

@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "ControlsTesting.h"
-#include "platform/controls/KeyState.h"
+#include "platform/windows/KeyState.h"
+
+namespace tests {
+
+using namespace zorv;
 
 namespace {
 
@@ -332,3 +336,5 @@ TEST_F(WinControlTest, KeysReachTheKeyStateAndTheWindowProcedure) {
             (std::vector<WPARAM>{VK_INSERT, VK_INSERT, VK_INSERT, 'A'}));
   EXPECT_EQ(WParamsOf(Log, WM_KEYUP), (std::vector<WPARAM>{VK_INSERT, VK_INSERT, 'A'}));
 }
+
+}  // namespace tests

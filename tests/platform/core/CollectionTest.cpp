@@ -7,14 +7,18 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/TypInfo.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 class TNumberItem : public TCollectionItem {
   DECLARE_CLASS_INFO()
 
  public:
-  using TCollectionItem::TCollectionItem;
   using TCollectionItem::Changed;
+  using TCollectionItem::TCollectionItem;
   int Value = 0;
   void Assign(const TPersistent* Source) override {
     if (const auto* Other = dynamic_cast<const TNumberItem*>(Source))
@@ -25,12 +29,11 @@ class TNumberItem : public TCollectionItem {
 };
 
 const TClassInfo& TNumberItem::StaticClassInfo() {
-  static const TClassInfo Info{
-      .Name = "TNumberItem",
-      .Parent = &TCollectionItem::StaticClassInfo(),
-      .Create = [](TPersistent* Owner) -> TPersistent* {
-        return new TNumberItem(static_cast<TCollection*>(Owner));
-      }};
+  static const TClassInfo Info{.Name = "TNumberItem",
+                               .Parent = &TCollectionItem::StaticClassInfo(),
+                               .Create = [](TPersistent* Owner) -> TPersistent* {
+                                 return new TNumberItem(static_cast<TCollection*>(Owner));
+                               }};
   return Info;
 }
 
@@ -42,9 +45,7 @@ class TRecordingCollection : public TCollection {
   std::vector<int> Updates;
 
  protected:
-  void Update(TCollectionItem* Item) override {
-    Updates.push_back(Item ? Item->GetIndex() : -1);
-  }
+  void Update(TCollectionItem* Item) override { Updates.push_back(Item ? Item->GetIndex() : -1); }
 };
 
 }  // namespace
@@ -102,7 +103,8 @@ TEST(CollectionTest, OutOfBoundsIndexNamesTheIndex) {
 
 TEST(CollectionTest, AssignCopiesItemsInsideOneUpdate) {
   TRecordingCollection Source, Target;
-  for (int V : {4, 5, 6}) static_cast<TNumberItem*>(Source.Add())->Value = V;
+  for (int V : {4, 5, 6})
+    static_cast<TNumberItem*>(Source.Add())->Value = V;
   Target.Add();
   Target.Updates.clear();
   Target.Assign(&Source);
@@ -124,3 +126,5 @@ TEST(CollectionTest, ItemsWithoutACollectionAndDisplayName) {
     EXPECT_STREQ(E.what(), "Cannot assign a TCollection to a TNumberItem");
   }
 }
+
+}  // namespace tests

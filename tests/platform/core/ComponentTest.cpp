@@ -7,6 +7,10 @@
 
 #include "platform/core/Exceptions.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // A component that records the notices it receives and counts live instances.
@@ -20,7 +24,8 @@ class TWatcher : public TComponent {
   }
   bool Heard(TComponent* AComponent, TOperation Operation) const {
     for (const auto& Notice : Notices)
-      if (Notice == std::make_pair(AComponent, Operation)) return true;
+      if (Notice == std::make_pair(AComponent, Operation))
+        return true;
     return false;
   }
   std::vector<std::pair<TComponent*, TOperation>> Notices;
@@ -95,3 +100,5 @@ TEST(ComponentTest, DesignStateIsTakenFromTheOwner) {
   auto* Bar = new TComponent(&Form);
   EXPECT_TRUE(Bar->GetComponentState().Contains(csDesigning));
 }
+
+}  // namespace tests

@@ -5,6 +5,10 @@
 #include <clocale>
 #include <string>
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 class TFixedClock : public TClock {
@@ -80,3 +84,5 @@ TEST(SystemClockTest, FollowsTheRealTime) {
   const double Expected = (Before + Local.tm_gmtoff) / 86400.0 + 25569.0;
   EXPECT_NEAR(Value, Expected, 5.0 / 86400.0);
 }
+
+}  // namespace tests

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 struct TChangeCounter {
@@ -47,3 +51,5 @@ TEST(FontTest, SizeFollowsHeightAtScreenResolution) {
   Font.SetSize(12);
   EXPECT_EQ(Font.GetHeight(), -16);
 }
+
+}  // namespace tests

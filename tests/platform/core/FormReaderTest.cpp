@@ -8,6 +8,10 @@
 #include "platform/core/FormReader.h"
 #include "tests/platform/core/FormTestClasses.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 TGadget* Gadget(const TComponent& Form, std::string_view Name) {
@@ -392,3 +396,5 @@ TEST_F(FormReaderTest, MalformedDefinitionsFailWithTheLineAndFreeEverything) {
 }
 
 }  // namespace
+
+}  // namespace tests

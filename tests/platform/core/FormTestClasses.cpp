@@ -2,6 +2,10 @@
 
 #include "platform/core/Exceptions.h"
 
+namespace tests {
+
+using namespace zorv;
+
 const TIdentMap GadgetKindIdents{"TGadgetKind",
                                  {{gkPlain, "gkPlain"}, {gkFancy, "gkFancy"}, {gkLoud, "gkLoud"}}};
 const TIdentMap GadgetOptionIdents{
@@ -148,3 +152,5 @@ void TGadgetForm::Loaded() {
   TComponent::Loaded();
   LoadedLog.push_back(GetName());
 }
+
+}  // namespace tests

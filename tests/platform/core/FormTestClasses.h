@@ -13,6 +13,10 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 
+namespace tests {
+
+using namespace zorv;
+
 // Small classes that publish a property of every kind form definitions store, for the tests of
 // the form reader and writer. All of them are registered, so definitions can create them.
 
@@ -126,3 +130,5 @@ class TGadgetForm : public TComponent {
  private:
   std::string FCaption;
 };
+
+}  // namespace tests

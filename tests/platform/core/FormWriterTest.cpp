@@ -8,6 +8,10 @@
 #include "platform/core/FormWriter.h"
 #include "tests/platform/core/FormTestClasses.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 TGadget* AddGadget(TComponent& Owner, const std::string& Name) {
@@ -192,3 +196,5 @@ TEST(FormWriterTest, WhatTheTextCannotExpressRaisesWriteError) {
 }
 
 }  // namespace
+
+}  // namespace tests

@@ -4,6 +4,10 @@
 
 #include "platform/core/Exceptions.h"
 
+namespace tests {
+
+using namespace zorv;
+
 TEST(ResourcesTest, FindsBytesByNameWithoutRegardToCase) {
   static const uint8_t First[] = {1, 2, 3};
   static const uint8_t Second[] = {4, 5};
@@ -27,3 +31,5 @@ TEST(ResourcesTest, LoadsStringsByIdAndNamesAMissingOne) {
     EXPECT_STREQ(E.what(), "Resource string 4711 not found");
   }
 }
+
+}  // namespace tests

@@ -4,6 +4,10 @@
 
 #include "platform/core/Exceptions.h"
 
+namespace tests {
+
+using namespace zorv;
+
 TEST(FormatTest, FillsDirectivesInOrder) {
   EXPECT_EQ(Format("%d of %d", {int64_t{3}, int64_t{18}}), "3 of 18");
   EXPECT_EQ(Format("%d of %d", {int64_t{-1}, int64_t{-1}}), "-1 of -1");
@@ -19,7 +23,8 @@ TEST(FormatTest, MismatchedArgumentsRaiseConvertError) {
       Format(Fmt, {});
       FAIL() << "no error";
     } catch (const EConvertError& E) {
-      EXPECT_EQ(E.Message(), std::string("Format '") + Fmt + "' invalid or incompatible with argument");
+      EXPECT_EQ(E.Message(),
+                std::string("Format '") + Fmt + "' invalid or incompatible with argument");
     }
   }
   EXPECT_THROW(Format("%d", {std::string("text")}), EConvertError);
@@ -33,3 +38,5 @@ TEST(AnsiCompareStrTest, IsCaseSensitiveAndZeroOnlyForIdenticalStrings) {
   EXPECT_LT(AnsiCompareStr("Apple", "Banana"), 0);
   EXPECT_GT(AnsiCompareStr("Banana", "Apple"), 0);
 }
+
+}  // namespace tests

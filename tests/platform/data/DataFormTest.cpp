@@ -6,6 +6,10 @@
 #include "platform/data/DataSource.h"
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // The demo's data components: a table that is open as soon as it is read, its data source, and
@@ -79,3 +83,5 @@ TEST_F(TDataFormTest, ATableThatCannotOpenFailsTheReadAndLeavesNothing) {
   }
   EXPECT_EQ(Form->GetComponentCount(), 0);
 }
+
+}  // namespace tests

@@ -9,6 +9,10 @@
 #include "platform/data/DataSource.h"
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 using TLog = std::vector<std::string>;
@@ -242,3 +246,5 @@ TEST_F(TDataLinkTest, LinksFreedOrDetachedDuringANotificationAreSkipped) {
   EXPECT_EQ(Detached.Take(), TLog{"Inactive"}) << "detached before its turn came";
   EXPECT_EQ(Last.Take(), Changed) << "the links after them still hear";
 }
+
+}  // namespace tests

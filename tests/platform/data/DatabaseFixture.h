@@ -10,8 +10,12 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/SqliteConnection.h"
 #include "platform/data/Table.h"
+#include "platform/data/private/SqliteConnection.h"
+
+namespace tests {
+
+using namespace zorv;
 
 // The message of the EDatabaseError that Action raises, or "no error".
 template <class F>
@@ -84,3 +88,5 @@ class TDatabaseFixture : public testing::Test {
   std::string DatabaseFile;
   std::unique_ptr<TComponent> Form = std::make_unique<TComponent>(nullptr);
 };
+
+}  // namespace tests

@@ -5,6 +5,10 @@
 #include "platform/data/SameText.h"
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // The expression's value as a test reads it: True, False, NULL, a quoted text or a number.
@@ -79,3 +83,5 @@ TEST(ExpressionTest, MalformedOrMistypedExpressionsNameThemselves) {
     EXPECT_EQ(DatabaseErrorOf([&] { Evaluate(Case.Text, "abc"); }),
               "Invalid expression '" + std::string(Case.Text) + "': " + Case.Reason);
 }
+
+}  // namespace tests

@@ -4,6 +4,10 @@
 
 #include "platform/core/Exceptions.h"
 
+namespace tests {
+
+using namespace zorv;
+
 TEST(FloatFormatTest, FormatFloatLaysOutDigitsSeparatorsAndRounding) {
   struct TCase {
     const char* Format;
@@ -55,3 +59,5 @@ TEST(FloatFormatTest, StrToFloatAcceptsOnlyWholeFiniteNumbers) {
     }
   }
 }
+
+}  // namespace tests

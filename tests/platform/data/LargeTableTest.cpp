@@ -2,6 +2,10 @@
 
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 // A record-count panel reads RecNo and RecordCount after every move; on a million rows each of
 // them, and each move, must cost no more than on a handful.
 TEST_F(TDatabaseFixture, AMillionRowsNavigateWithoutCounting) {
@@ -29,3 +33,5 @@ TEST_F(TDatabaseFixture, AMillionRowsNavigateWithoutCounting) {
   EXPECT_EQ(Table->GetRecNo(), 1);
   EXPECT_EQ(Value->GetAsFloat(), 1);
 }
+
+}  // namespace tests

@@ -8,6 +8,10 @@
 
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // Sets an environment variable for the life of the object and then puts back what was there.
@@ -110,3 +114,5 @@ TEST_F(TSampleDatabaseTest, ACreationThatFailsNamesTheFileAndLeavesNothing) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}), 1)
       << "only the blocking file is there";
 }
+
+}  // namespace tests

@@ -6,6 +6,10 @@
 #include "platform/data/DB.h"
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // The table of the test countries, open on Argentina, while another connection may take the
@@ -131,3 +135,5 @@ TEST_F(TableFaultTest, ARemovedDatabaseFileFailsThePostByNameAndKeepsTheEdit) {
                 "): unable to open database file");
   EXPECT_FALSE(std::filesystem::exists(DatabaseFile)) << "no empty database takes its place";
 }
+
+}  // namespace tests

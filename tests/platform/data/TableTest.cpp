@@ -7,6 +7,10 @@
 #include "platform/core/Exceptions.h"
 #include "tests/platform/data/DatabaseFixture.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 class TTableTest : public TDatabaseFixture {
@@ -461,3 +465,5 @@ TEST_F(TTableTest, ChangingAnIntegerKeyMovesTheRecordToItsNewPlace) {
   Table->First();
   EXPECT_EQ(Table->FieldByName("Name")->GetAsString(), "two");
 }
+
+}  // namespace tests

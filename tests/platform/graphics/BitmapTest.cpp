@@ -7,6 +7,10 @@
 #include "platform/graphics/Frames.h"
 #include "tests/platform/graphics/GraphicsTesting.h"
 
+namespace tests {
+
+using namespace zorv;
+
 TEST(BitmapTest, ANewBitmapIsEmpty) {
   TBitmap Bitmap;
   EXPECT_EQ(Bitmap.GetWidth(), 0);
@@ -194,3 +198,5 @@ TEST(DevicePixelRatioTest, MustBePositive) {
   EXPECT_THROW(SetDevicePixelRatio(0), EInvalidOp);
   EXPECT_EQ(GetDevicePixelRatio(), 1);
 }
+
+}  // namespace tests

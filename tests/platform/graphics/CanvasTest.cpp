@@ -6,6 +6,10 @@
 #include "platform/graphics/DrawText.h"
 #include "tests/platform/graphics/GraphicsTesting.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 struct TFillCase {
@@ -127,3 +131,5 @@ TEST(CanvasTest, BitmapCanvasRemakesItsContextAfterABorrowedOne) {
   Canvas->FillRect({0, 0, 2, 2});
   EXPECT_EQ(Canvas->GetPixel(1, 1), clMaroon);
 }
+
+}  // namespace tests

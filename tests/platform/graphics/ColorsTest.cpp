@@ -6,6 +6,10 @@
 
 #include "tests/platform/graphics/GraphicsTesting.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 int Brightness(TColorRef Color) {
@@ -76,3 +80,5 @@ TEST_F(ThemeTest, DrawingFollowsADarkTheme) {
   Bitmap->GetCanvas()->FillRect({0, 0, 4, 4});
   EXPECT_EQ(static_cast<TColorRef>(Bitmap->GetCanvas()->GetPixel(2, 2)), Dark);
 }
+
+}  // namespace tests

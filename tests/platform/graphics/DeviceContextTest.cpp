@@ -5,6 +5,10 @@
 #include "platform/graphics/DrawText.h"
 #include "tests/platform/graphics/GraphicsTesting.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // A fake window handle: the controls layer's windows do not exist here.
@@ -93,3 +97,5 @@ TEST(DeviceContextTest, ScreenContextMeasuresButHasNoPixels) {
   EXPECT_EQ(SetPixel(Screen, 0, 0, RGB(1, 2, 3)), CLR_INVALID);
   EXPECT_EQ(ReleaseDC(nullptr, Screen), 1);
 }
+
+}  // namespace tests

@@ -7,6 +7,10 @@
 
 #include "tests/platform/graphics/GraphicsTesting.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // Black text on a white 120 x 30 bitmap, with a clear brush as the status bar draws it.
@@ -199,3 +203,5 @@ TEST_F(DrawTextTest, RtlReadingReordersTheText) {
   EXPECT_EQ(Drawn("abc!", DT_RTLREADING), Drawn("!abc", 0));
   EXPECT_NE(Drawn("abc!", DT_RTLREADING), Drawn("abc!", 0));
 }
+
+}  // namespace tests

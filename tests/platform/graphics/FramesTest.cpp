@@ -6,6 +6,10 @@
 
 #include "tests/platform/graphics/GraphicsTesting.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 // The bitmap as rows of letters: T for the top colour, B for the bottom colour, . for white.
@@ -126,3 +130,5 @@ TEST_F(SizeGripTest, EmptyRectanglesAndOtherElementsDrawNothing) {
   EXPECT_FALSE(DrawFrameControl(DC, {0, 0, 24, 20}, 4, DFCS_SCROLLSIZEGRIP)) << "a button";
   EXPECT_EQ(InkBounds(*Bitmap, clBtnFace), TRect{});
 }
+
+}  // namespace tests

@@ -14,6 +14,10 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Colors.h"
 
+namespace tests {
+
+using namespace zorv;
+
 // The 16 colours of a 4-bit bitmap's standard palette, in palette order.
 inline const TColorRef StandardPalette[16] = {
     RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
@@ -121,3 +125,5 @@ inline std::vector<uint8_t> EncodeDib(int32_t Width, int32_t Height, int BitCoun
   }
   return Bytes;
 }
+
+}  // namespace tests

@@ -6,6 +6,10 @@
 #include "platform/core/TypInfo.h"
 #include "tests/platform/graphics/GraphicsTesting.h"
 
+namespace tests {
+
+using namespace zorv;
+
 namespace {
 
 const TColor GlyphColors[] = {clRed, clLime, clYellow};
@@ -228,3 +232,5 @@ TEST(ImageListClassTest, FormsCreateImageListsByName) {
   EXPECT_EQ(List->GetWidth(), 24);
   EXPECT_EQ(std::get<int64_t>(Class->FindProperty("Height")->Get(*List)), 16);
 }
+
+}  // namespace tests

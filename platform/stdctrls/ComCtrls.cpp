@@ -1,0 +1,163 @@
+#include "platform/stdctrls/ComCtrls.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
+
+#include "platform/controls/ControlProperties.h"
+#include "platform/core/TypInfo.h"
+#include "platform/windows/qt/NativeControl.h"
+
+namespace zorv {
+
+namespace {
+
+// Form definitions name these controls by class, so the classes are known from the start.
+[[maybe_unused]] const bool ComCtrlsRegistered = [] {
+  for (const TClassInfo* Class : {&TUpDown::StaticClassInfo(), &TPageControl::StaticClassInfo(),
+                                  &TTabSheet::StaticClassInfo()})
+    RegisterClass(*Class);
+  return true;
+}();
+
+// An arrow button of an up-down control, which repeats while held down.
+QToolButton* ArrowButton(TWindowWidget* Window, QWidget* Parent, Qt::ArrowType Arrow,
+                         LPARAM Direction) {
+  auto* Button = new QToolButton(Parent);
+  Button->setArrowType(Arrow);
+  Button->setAutoRepeat(true);
+  Button->setFocusPolicy(Qt::NoFocus);
+  Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  QObject::connect(Button, &QToolButton::clicked, Window, [Wnd = Window->GetHandle(), Direction] {
+    NotifyControl(Wnd, UDN_DELTAPOS, Direction);
+  });
+  return Button;
+}
+
+}  // namespace
+
+const TClassInfo& TUpDown::StaticClassInfo() {
+  using U = TUpDown;
+  static const TClassInfo Info{
+      .Name = "TUpDown",
+      .Parent = &TNativeControl::StaticClassInfo(),
+      .Create = ComponentCreator<U>(),
+      .Properties = WithControlProperties(
+          {ComponentProp<U, TWinControl>("Associate", &U::GetAssociate, &U::SetAssociate),
+           IntegerProp<U, int32_t>("Increment", &U::GetIncrement, &U::SetIncrement, 1),
+           IntegerProp<U, int16_t>("Max", &U::GetMax, &U::SetMax, 100),
+           IntegerProp<U, int16_t>("Min", &U::GetMin, &U::SetMin, 0),
+           IntegerProp<U, int16_t>("Position", &U::GetPosition, &U::SetPosition, 0),
+           BoolProp<U>("Wrap", &U::GetWrap, &U::SetWrap, false)})};
+  return Info;
+}
+
+const TClassInfo& TPageControl::StaticClassInfo() {
+  using P = TPageControl;
+  static const TClassInfo Info{
+      .Name = "TPageControl",
+      .Parent = &TCustomControl::StaticClassInfo(),
+      .Create = ComponentCreator<P>(),
+      .Properties = WithControlProperties(
+          {ComponentProp<P, TTabSheet>("ActivePage", &P::GetActivePage, &P::SetActivePage),
+           EventProp<P, TNotifyEvent>("OnChange", &P::OnChange)})};
+  return Info;
+}
+
+const TClassInfo& TTabSheet::StaticClassInfo() {
+  using T = TTabSheet;
+  static const TClassInfo Info{.Name = "TTabSheet",
+                               .Parent = &TWinControl::StaticClassInfo(),
+                               .Create = ComponentCreator<T>(),
+                               .Properties = WithControlProperties(
+                                   {StringProp<T>("Caption", &T::GetCaption, &T::SetCaption)})};
+  return Info;
+}
+
+TUpDown::TUpDown(TComponent* AOwner) : TNativeControl(AOwner) {
+  SetBounds(0, 0, 17, 25);
+}
+
+void TUpDown::SetAssociate(TWinControl* Value) {
+  if (Value == FAssociate)
+    return;
+  if (FAssociate)
+    FAssociate->RemoveFreeNotification(this);
+  FAssociate = Value;
+  if (!Value)
+    return;
+  Value->FreeNotification(this);
+  SetBounds(Value->GetLeft() + Value->GetWidth(), Value->GetTop(), GetWidth(), Value->GetHeight());
+  UpdateAssociate();
+}
+
+void TUpDown::SetMin(int16_t Value) {
+  FMin = Value;
+  if (!GetComponentState().Contains(csLoading))
+    SetPosition(FPosition);
+}
+
+void TUpDown::SetMax(int16_t Value) {
+  FMax = Value;
+  if (!GetComponentState().Contains(csLoading))
+    SetPosition(FPosition);
+}
+
+void TUpDown::SetPosition(int16_t Value) {
+  FPosition = std::clamp(Value, std::min(FMin, FMax), std::max(FMin, FMax));
+  UpdateAssociate();
+}
+
+void TUpDown::Step(TUDBtnType Button) {
+  // A number the user typed into the associate is where the step starts.
+  if (const TEdit* Edit = AssociateEdit()) {
+    const std::string& Text = Edit->GetText();
+    int16_t Typed = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Typed);
+    if (Error == std::errc() && End == Text.data() + Text.size())
+      SetPosition(Typed);
+  }
+  const int32_t Low = std::min(FMin, FMax);
+  const int32_t High = std::max(FMin, FMax);
+  int32_t Next = FPosition + (Button == btNext ? FIncrement : -FIncrement);
+  if (Next > High)
+    Next = FWrap ? Low : High;
+  else if (Next < Low)
+    Next = FWrap ? High : Low;
+  SetPosition(static_cast<int16_t>(Next));
+}
+
+void TUpDown::Notification(TComponent* AComponent, TOperation Operation) {
+  TNativeControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FAssociate)
+    FAssociate = nullptr;
+}
+
+TEdit* TUpDown::AssociateEdit() const {
+  return dynamic_cast<TEdit*>(FAssociate);
+}
+
+void TUpDown::UpdateAssociate() {
+  if (TEdit* Edit = AssociateEdit())
+    Edit->SetText(std::to_string(FPosition));
+}
+
+void TUpDown::CreateNative() {
+  TWindowWidget* Window = GetWidget();
+  auto* Arrows = new QWidget(Window);
+  auto* Layout = new QVBoxLayout(Arrows);
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->setSpacing(0);
+  // The arrows share whatever height the control has, however small.
+  Layout->setSizeConstraint(QLayout::SetNoConstraint);
+  Layout->addWidget(ArrowButton(Window, Arrows, Qt::UpArrow, 1));
+  Layout->addWidget(ArrowButton(Window, Arrows, Qt::DownArrow, -1));
+}
+
+void TUpDown::CNCommand(TMessage& Message) {
+  if (Message.WParam == UDN_DELTAPOS)
+    Step(Message.LParam > 0 ? btNext : btPrev);
+}
+
+}  // namespace zorv

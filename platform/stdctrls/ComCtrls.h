@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Events.h"
+#include "platform/stdctrls/StdCtrls.h"
+
+namespace zorv {
+
+// Common controls: up-down arrows for a number, and pages behind tabs.
+
+enum TUDBtnType : uint8_t { btNext, btPrev };
+
+// Up and down arrows that step Position through Min..Max by Increment, stopping at the ends or,
+// with Wrap, going round to the other end. It sits at the right of its Associate, normally an
+// edit, whose text follows Position; a number the user typed there is where the next step
+// starts from.
+class TUpDown : public TNativeControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TUpDown(TComponent* AOwner);
+
+  TWinControl* GetAssociate() const { return FAssociate; }
+  void SetAssociate(TWinControl* Value);
+  int16_t GetMin() const { return FMin; }
+  void SetMin(int16_t Value);
+  int16_t GetMax() const { return FMax; }
+  void SetMax(int16_t Value);
+  int16_t GetPosition() const { return FPosition; }
+  // A position outside Min..Max is brought inside it.
+  void SetPosition(int16_t Value);
+  int32_t GetIncrement() const { return FIncrement; }
+  void SetIncrement(int32_t Value) { FIncrement = Value; }
+  bool GetWrap() const { return FWrap; }
+  void SetWrap(bool Value) { FWrap = Value; }
+
+  // Steps once up (btNext) or down (btPrev), as the arrows do.
+  void Step(TUDBtnType Button);
+
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ protected:
+  void CreateNative() override;
+  void CNCommand(TMessage& Message) override;
+
+ private:
+  // The associate as an edit, whose text shows the position; none for another control.
+  TEdit* AssociateEdit() const;
+  void UpdateAssociate();
+
+  TWinControl* FAssociate = nullptr;
+  int16_t FMin = 0;
+  int16_t FMax = 100;
+  int16_t FPosition = 0;
+  int32_t FIncrement = 1;
+  bool FWrap = false;
+};
+
+class TTabSheet;
+
+// Pages behind a row of tabs: clicking a tab (or pressing the accelerator of its caption) shows
+// its page, makes it ActivePage and raises OnChange; setting ActivePage in code raises nothing.
+// The client area is the part below the tabs, inside the frame, where every page lies.
+class TPageControl : public TCustomControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TPageControl(TComponent* AOwner);
+  ~TPageControl() override;
+
+  int GetPageCount() const { return static_cast<int>(FPages.size()); }
+  // Raises EListError for an index outside the pages.
+  TTabSheet* GetPages(int Index) const;
+  TTabSheet* GetActivePage() const { return FActivePage; }
+  // A page of another page control is ignored.
+  void SetActivePage(TTabSheet* Value);
+  TRect GetClientRect() const override;
+
+  TNotifyEvent OnChange;
+
+ protected:
+  // Raises OnChange.
+  virtual void Change();
+  // Also makes the row of tabs.
+  void CreateWnd() override;
+  void Paint() override;
+  void WndProc(TMessage& Message) override;
+  void WMSize(TMessage& Message) override;
+  void CMFontChanged(TMessage& Message) override;
+  // Every page takes the whole client area.
+  void AlignControls(TRect& Rect) override;
+
+ private:
+  friend class TTabSheet;
+  void InsertPage(TTabSheet* Page);
+  void RemovePage(TTabSheet* Page);
+  // The height of the row of tabs, from the font.
+  int32_t TabHeight() const;
+  // Gives the row of tabs the pages' captions and the active page, and shows that page alone.
+  void UpdateTabs();
+
+  std::vector<TTabSheet*> FPages;
+  TTabSheet* FActivePage = nullptr;
+};
+
+// A page of a page control, and a container for the controls on it. It joins its page control
+// through PageControl, or when a definition nests it there. Its caption is its tab's, with
+// accelerators marked as a label's.
+class TTabSheet : public TWinControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TTabSheet(TComponent* AOwner);
+  ~TTabSheet() override;
+
+  const std::string& GetCaption() const { return FCaption; }
+  void SetCaption(const std::string& Value);
+  TPageControl* GetPageControl() const { return FPageControl; }
+  // Places the page last in Value (none: in no page control).
+  void SetPageControl(TPageControl* Value);
+  // The place of the page in its page control; -1 outside one.
+  int GetPageIndex() const;
+
+  void SetParentComponent(TComponent* Value) override;
+
+ protected:
+  // Only the active page of a page control shows.
+  void UpdateWindowShowing() override;
+
+ private:
+  friend class TPageControl;
+
+  std::string FCaption;
+  TPageControl* FPageControl = nullptr;
+};
+
+}  // namespace zorv

@@ -1,0 +1,109 @@
+#include "platform/stdctrls/Dialogs.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "platform/controls/Application.h"
+#include "platform/controls/ControlProperties.h"
+#include "platform/core/TypInfo.h"
+#include "platform/graphics/qt/FontCache.h"
+#include "platform/graphics/qt/QtRuntime.h"
+#include "platform/windows/qt/WindowWidget.h"
+
+namespace zorv {
+
+namespace {
+
+[[maybe_unused]] const bool DialogsRegistered =
+    (RegisterClass(TFontDialog::StaticClassInfo()), true);
+
+TMessageBoxHandler& MessageBoxHandler() {
+  static TMessageBoxHandler Handler;
+  return Handler;
+}
+
+// The window a modal dialog belongs to: the active one, or else the main form's.
+QWidget* DialogParent() {
+  if (QWidget* Active = QApplication::activeWindow())
+    return Active;
+  TCustomForm* MainForm = Application->GetMainForm();
+  return MainForm && MainForm->HandleAllocated() ? WindowWidgetOf(MainForm->GetHandle()) : nullptr;
+}
+
+// Brings Size inside Min..Max, where 0 stands for no limit.
+int32_t Limited(int32_t Size, int32_t Min, int32_t Max) {
+  if (Max > 0)
+    Size = std::min(Size, Max);
+  return Min > 0 ? std::max(Size, Min) : Size;
+}
+
+}  // namespace
+
+const TClassInfo& TFontDialog::StaticClassInfo() {
+  using D = TFontDialog;
+  static const TClassInfo Info{
+      .Name = "TFontDialog",
+      .Parent = &TComponent::StaticClassInfo(),
+      .Create = ComponentCreator<D>(),
+      .Properties = {
+          ObjectProp<D>("Font", &D::GetFont),
+          IntegerProp<D, int32_t>("MaxFontSize", &D::GetMaxFontSize, &D::SetMaxFontSize, 0),
+          IntegerProp<D, int32_t>("MinFontSize", &D::GetMinFontSize, &D::SetMinFontSize, 0)}};
+  return Info;
+}
+
+TFontDialog::TFontDialog(TComponent* AOwner)
+    : TComponent(AOwner), FFont(std::make_unique<TFont>()) {}
+
+TFontDialog::~TFontDialog() = default;
+
+bool TFontDialog::Execute() {
+  EnsureQtRuntime();
+  QFont Initial = CachedFont(*FFont);
+  Initial.setPointSize(FFont->GetSize());
+  QFontDialog Dialog(Initial, DialogParent());
+  Dialog.setOption(QFontDialog::DontUseNativeDialog);
+  if (Dialog.exec() != QDialog::Accepted)
+    return false;
+  const QFont Chosen = Dialog.selectedFont();
+  TFont Result;
+  Result.Assign(FFont.get());
+  // A family the system lacks is shown as its stand-in; the name stays unless another was chosen.
+  if (Chosen.family() != Initial.family())
+    Result.SetName(Chosen.family().toStdString());
+  Result.SetSize(Limited(Chosen.pointSize(), FMinFontSize, FMaxFontSize));
+  TFontStyles Style;
+  if (Chosen.bold())
+    Style.Include(fsBold);
+  if (Chosen.italic())
+    Style.Include(fsItalic);
+  if (Chosen.underline())
+    Style.Include(fsUnderline);
+  if (Chosen.strikeOut())
+    Style.Include(fsStrikeOut);
+  Result.SetStyle(Style);
+  FFont->Assign(&Result);
+  return true;
+}
+
+void ShowMessage(const std::string& Msg) {
+  if (const TMessageBoxHandler& Handler = MessageBoxHandler()) {
+    Handler(Msg);
+    return;
+  }
+  EnsureQtRuntime();
+  const QString Title = Application->GetTitle().empty()
+                            ? QGuiApplication::applicationDisplayName()
+                            : QString::fromStdString(Application->GetTitle());
+  QMessageBox Box(QMessageBox::NoIcon, Title, QString::fromStdString(Msg), QMessageBox::Ok,
+                  DialogParent());
+  Box.exec();
+}
+
+void SetMessageBoxHandler(TMessageBoxHandler Handler) {
+  MessageBoxHandler() = std::move(Handler);
+}
+
+}  // namespace zorv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/graphics/Font.h"
+
+namespace zorv {
+
+// Modal dialogs: choosing a font, and telling the user something.
+
+// A dialog, placed on a form but not shown on it, in which the user chooses a font.
+class TFontDialog : public TComponent {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TFontDialog(TComponent* AOwner);
+  ~TFontDialog() override;
+
+  TFont* GetFont() const { return FFont.get(); }
+  void SetFont(const TFont* Value) { FFont->Assign(Value); }
+  // Limits of the size, in points, that the user's choice is brought inside; 0 sets no limit.
+  int32_t GetMinFontSize() const { return FMinFontSize; }
+  void SetMinFontSize(int32_t Value) { FMinFontSize = Value; }
+  int32_t GetMaxFontSize() const { return FMaxFontSize; }
+  void SetMaxFontSize(int32_t Value) { FMaxFontSize = Value; }
+
+  // Shows the dialog with Font chosen and waits for the user. On OK Font takes the chosen
+  // family, size and style (its colour stays) and the result is true; on Cancel Font stays as
+  // it was and the result is false.
+  bool Execute();
+
+ private:
+  std::unique_ptr<TFont> const FFont;
+  int32_t FMinFontSize = 0;
+  int32_t FMaxFontSize = 0;
+};
+
+// Shows Msg in a modal message box with an OK button, titled with the application's title, and
+// waits until the user closes it.
+void ShowMessage(const std::string& Msg);
+
+// Takes the message of ShowMessage in place of the message box; tests use it to read what would
+// be shown without a modal loop. An empty handler brings the message box back.
+using TMessageBoxHandler = std::function<void(const std::string& Msg)>;
+void SetMessageBoxHandler(TMessageBoxHandler Handler);
+
+}  // namespace zorv

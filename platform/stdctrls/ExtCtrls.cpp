@@ -1,0 +1,277 @@
+#include "platform/stdctrls/ExtCtrls.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/controls/ControlProperties.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/TypInfo.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Frames.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/windows/qt/ControlPainting.h"
+
+namespace zorv {
+
+const TIdentMap BevelCutIdents{
+    "TBevelCut",
+    {{bvNone, "bvNone"}, {bvLowered, "bvLowered"}, {bvRaised, "bvRaised"}, {bvSpace, "bvSpace"}}};
+
+const TIdentMap BevelShapeIdents{"TBevelShape",
+                                 {{bsBox, "bsBox"},
+                                  {bsFrame, "bsFrame"},
+                                  {bsTopLine, "bsTopLine"},
+                                  {bsBottomLine, "bsBottomLine"},
+                                  {bsLeftLine, "bsLeftLine"},
+                                  {bsRightLine, "bsRightLine"},
+                                  {bsSpacer, "bsSpacer"}}};
+
+const TIdentMap BevelStyleIdents{"TBevelStyle", {{bsLowered, "bsLowered"}, {bsRaised, "bsRaised"}}};
+
+namespace {
+
+// Form definitions name these controls by class, so the classes are known from the start.
+[[maybe_unused]] const bool ExtCtrlsRegistered = [] {
+  for (const TClassInfo* Class :
+       {&TPanel::StaticClassInfo(), &TBevel::StaticClassInfo(), &TImage::StaticClassInfo()})
+    RegisterClass(*Class);
+  return true;
+}();
+
+// The colours of the top-left and the bottom-right edges of a pressed-in look, or of a raised
+// one.
+std::pair<TColor, TColor> EdgeColors(bool Raised) {
+  return Raised ? std::pair{clBtnHighlight, clBtnShadow} : std::pair{clBtnShadow, clBtnHighlight};
+}
+
+int HorizontalFlags(TAlignment Alignment) {
+  switch (Alignment) {
+    case taLeftJustify:
+      return Qt::AlignLeft;
+    case taRightJustify:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignHCenter;
+  }
+}
+
+void FillWith(TCanvas* Canvas, const TRect& R, TColor Color) {
+  Canvas->GetBrush()->SetColor(Color);
+  Canvas->FillRect(R);
+}
+
+// A one-pixel outline of R in Color.
+void Outline(TCanvas* Canvas, TRect R, TColor Color) {
+  Frame3D(Canvas, R, Color, Color, 1);
+}
+
+}  // namespace
+
+const TClassInfo& TPanel::StaticClassInfo() {
+  using P = TPanel;
+  static const TClassInfo Info{
+      .Name = "TPanel",
+      .Parent = &TCustomControl::StaticClassInfo(),
+      .Create = ComponentCreator<P>(),
+      .Properties = WithControlProperties(
+          {EnumProp<P, TAlignment>("Alignment", &P::GetAlignment, &P::SetAlignment, AlignmentIdents,
+                                   taCenter),
+           EnumProp<P, TBevelCut>("BevelInner", &P::GetBevelInner, &P::SetBevelInner,
+                                  BevelCutIdents, bvNone),
+           EnumProp<P, TBevelCut>("BevelOuter", &P::GetBevelOuter, &P::SetBevelOuter,
+                                  BevelCutIdents, bvRaised),
+           IntegerProp<P, int32_t>("BevelWidth", &P::GetBevelWidth, &P::SetBevelWidth, 1),
+           StringProp<P>("Caption", &P::GetCaption, &P::SetCaption)})};
+  return Info;
+}
+
+const TClassInfo& TBevel::StaticClassInfo() {
+  using B = TBevel;
+  static const TClassInfo Info{
+      .Name = "TBevel",
+      .Parent = &TCustomControl::StaticClassInfo(),
+      .Create = ComponentCreator<B>(),
+      .Properties = WithControlProperties(
+          {EnumProp<B, TBevelShape>("Shape", &B::GetShape, &B::SetShape, BevelShapeIdents, bsBox),
+           EnumProp<B, TBevelStyle>("Style", &B::GetStyle, &B::SetStyle, BevelStyleIdents,
+                                    bsLowered)})};
+  return Info;
+}
+
+const TClassInfo& TImage::StaticClassInfo() {
+  using I = TImage;
+  static const TClassInfo Info{
+      .Name = "TImage",
+      .Parent = &TCustomControl::StaticClassInfo(),
+      .Create = ComponentCreator<I>(),
+      .Properties = WithControlProperties(
+          {BoolProp<I>("AutoSize", &I::GetAutoSize, &I::SetAutoSize, false),
+           BoolProp<I>("Center", &I::GetCenter, &I::SetCenter, false),
+           StringProp<I>("PictureResource", &I::GetPictureResource, &I::SetPictureResource),
+           BoolProp<I>("Stretch", &I::GetStretch, &I::SetStretch, false)})};
+  return Info;
+}
+
+TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetBounds(0, 0, 185, 41);
+}
+
+void TPanel::SetCaption(const std::string& Value) {
+  FCaption = Value;
+  Invalidate();
+}
+
+void TPanel::SetAlignment(TAlignment Value) {
+  FAlignment = Value;
+  Invalidate();
+}
+
+void TPanel::SetBevelInner(TBevelCut Value) {
+  FBevelInner = Value;
+  Invalidate();
+}
+
+void TPanel::SetBevelOuter(TBevelCut Value) {
+  FBevelOuter = Value;
+  Invalidate();
+}
+
+void TPanel::SetBevelWidth(int32_t Value) {
+  FBevelWidth = std::max(Value, 1);
+  Invalidate();
+}
+
+void TPanel::Paint() {
+  TCanvas* Canvas = GetCanvas();
+  TRect R = GetClientRect();
+  FillWith(Canvas, R, GetColor());
+  for (TBevelCut Cut : {FBevelOuter, FBevelInner}) {
+    if (Cut == bvNone)
+      continue;
+    const auto [Top, Bottom] =
+        Cut == bvSpace ? std::pair{GetColor(), GetColor()} : EdgeColors(Cut == bvRaised);
+    Frame3D(Canvas, R, Top, Bottom, FBevelWidth);
+  }
+  Canvas->SetFont(GetFont());
+  if (!GetEnabled())
+    Canvas->GetFont()->SetColor(clGrayText);
+  DrawCaption(Canvas->GetHandle(), FCaption, R, Qt::AlignVCenter | HorizontalFlags(FAlignment));
+}
+
+TBevel::TBevel(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetBounds(0, 0, 50, 50);
+}
+
+void TBevel::SetShape(TBevelShape Value) {
+  FShape = Value;
+  Invalidate();
+}
+
+void TBevel::SetStyle(TBevelStyle Value) {
+  FStyle = Value;
+  Invalidate();
+}
+
+void TBevel::Paint() {
+  TCanvas* Canvas = GetCanvas();
+  PaintParentBackground(*this, Canvas);
+  const auto [First, Second] = EdgeColors(FStyle == bsRaised);
+  const int32_t W = GetWidth();
+  const int32_t H = GetHeight();
+  switch (FShape) {
+    case bsBox: {
+      TRect R{0, 0, W, H};
+      Frame3D(Canvas, R, First, Second, 1);
+      break;
+    }
+    case bsFrame:
+      // An etched frame: the second colour's outline one pixel right of and below the first's.
+      Outline(Canvas, {1, 1, W, H}, Second);
+      Outline(Canvas, {0, 0, W - 1, H - 1}, First);
+      break;
+    case bsTopLine:
+      FillWith(Canvas, {0, 0, W, 1}, First);
+      FillWith(Canvas, {0, 1, W, 2}, Second);
+      break;
+    case bsBottomLine:
+      FillWith(Canvas, {0, H - 2, W, H - 1}, First);
+      FillWith(Canvas, {0, H - 1, W, H}, Second);
+      break;
+    case bsLeftLine:
+      FillWith(Canvas, {0, 0, 1, H}, First);
+      FillWith(Canvas, {1, 0, 2, H}, Second);
+      break;
+    case bsRightLine:
+      FillWith(Canvas, {W - 2, 0, W - 1, H}, First);
+      FillWith(Canvas, {W - 1, 0, W, H}, Second);
+      break;
+    case bsSpacer:
+      break;
+  }
+}
+
+TImage::TImage(TComponent* AOwner) : TCustomControl(AOwner), FPicture(std::make_unique<TBitmap>()) {
+  SetBounds(0, 0, 105, 105);
+}
+
+TImage::~TImage() = default;
+
+void TImage::SetPictureResource(const std::string& Value) {
+  if (Value.empty()) {
+    FPicture->SetSize(0, 0);
+  } else {
+    const auto Bytes = FindResource(Value);
+    if (!Bytes)
+      throw EResNotFound(Format("Resource '%s' not found", {Value}));
+    FPicture->LoadFromBytes(*Bytes);
+  }
+  FPictureResource = Value;
+  AdjustSize();
+  Invalidate();
+}
+
+void TImage::SetAutoSize(bool Value) {
+  FAutoSize = Value;
+  AdjustSize();
+}
+
+void TImage::SetCenter(bool Value) {
+  FCenter = Value;
+  Invalidate();
+}
+
+void TImage::SetStretch(bool Value) {
+  FStretch = Value;
+  Invalidate();
+}
+
+void TImage::AdjustSize() {
+  if (FAutoSize && FPicture->GetWidth() > 0 && FPicture->GetHeight() > 0)
+    SetBounds(GetLeft(), GetTop(), FPicture->GetWidth(), FPicture->GetHeight());
+}
+
+void TImage::Paint() {
+  TCanvas* Canvas = GetCanvas();
+  PaintParentBackground(*this, Canvas);
+  const QImage& Picture = FPicture->GetHandle()->Image;
+  if (Picture.isNull())
+    return;
+  const TPainting Painting(Canvas->GetHandle());
+  if (!Painting)
+    return;
+  QPainter& Painter = *Painting;
+  const TRect Client = GetClientRect();
+  const int32_t Width = FPicture->GetWidth();
+  const int32_t Height = FPicture->GetHeight();
+  QRect Target(0, 0, Width, Height);
+  if (FStretch)
+    Target = ToQRect(Client);
+  else if (FCenter)
+    Target.moveTo((Client.Width() - Width) / 2, (Client.Height() - Height) / 2);
+  Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  Painter.drawImage(Target, Picture);
+}
+
+}  // namespace zorv

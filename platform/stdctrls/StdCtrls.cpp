@@ -1,0 +1,331 @@
+#include "platform/stdctrls/StdCtrls.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "platform/controls/ControlProperties.h"
+#include "platform/core/TypInfo.h"
+#include "platform/windows/qt/NativeControl.h"
+
+namespace zorv {
+
+const TIdentMap ComboBoxStyleIdents{"TComboBoxStyle",
+                                    {{csDropDown, "csDropDown"},
+                                     {csSimple, "csSimple"},
+                                     {csDropDownList, "csDropDownList"},
+                                     {csOwnerDrawFixed, "csOwnerDrawFixed"},
+                                     {csOwnerDrawVariable, "csOwnerDrawVariable"}}};
+
+const TIdentMap ScrollBarKindIdents{"TScrollBarKind",
+                                    {{sbHorizontal, "sbHorizontal"}, {sbVertical, "sbVertical"}}};
+
+namespace {
+
+// A string-list property, which the property builders do not make.
+template <class C>
+TPropInfo StringsProp(std::string_view Name, const std::vector<std::string>& (C::*Get)() const,
+                      void (C::*Set)(const std::vector<std::string>&)) {
+  TPropInfo Prop;
+  Prop.Name = Name;
+  Prop.Kind = tkStrings;
+  Prop.Get = [Get](const TPersistent& Instance) {
+    return TValue((static_cast<const C&>(Instance).*Get)());
+  };
+  Prop.Set = [Set](TPersistent& Instance, const TValue& Value) {
+    (static_cast<C&>(Instance).*Set)(std::get<std::vector<std::string>>(Value));
+  };
+  return Prop;
+}
+
+// Form definitions name the standard controls by class, so the classes are known from the start.
+[[maybe_unused]] const bool StdCtrlsRegistered = [] {
+  for (const TClassInfo* Class : {&TLabel::StaticClassInfo(), &TButton::StaticClassInfo(),
+                                  &TEdit::StaticClassInfo(), &TCheckBox::StaticClassInfo(),
+                                  &TComboBox::StaticClassInfo(), &TScrollBar::StaticClassInfo()})
+    RegisterClass(*Class);
+  return true;
+}();
+
+// Whether Control is being read from a definition, when its events stay quiet.
+bool Loading(const TComponent& Control) {
+  return Control.GetComponentState().Contains(csLoading);
+}
+
+}  // namespace
+
+const TClassInfo& TLabel::StaticClassInfo() {
+  using L = TLabel;
+  static const TClassInfo Info{
+      .Name = "TLabel",
+      .Parent = &TCustomControl::StaticClassInfo(),
+      .Create = ComponentCreator<L>(),
+      .Properties = WithControlProperties(
+          {BoolProp<L>("AutoSize", &L::GetAutoSize, &L::SetAutoSize, true),
+           StringProp<L>("Caption", &L::GetCaption, &L::SetCaption),
+           ComponentProp<L, TWinControl>("FocusControl", &L::GetFocusControl, &L::SetFocusControl),
+           BoolProp<L>("Transparent", &L::GetTransparent, &L::SetTransparent, false),
+           BoolProp<L>("WordWrap", &L::GetWordWrap, &L::SetWordWrap, false)})};
+  return Info;
+}
+
+const TClassInfo& TButton::StaticClassInfo() {
+  using B = TButton;
+  static const TClassInfo Info{
+      .Name = "TButton",
+      .Parent = &TNativeControl::StaticClassInfo(),
+      .Create = ComponentCreator<B>(),
+      .Properties = WithControlProperties({StringProp<B>("Caption", &B::GetCaption, &B::SetCaption),
+                                           EventProp<B, TNotifyEvent>("OnClick", &B::OnClick)})};
+  return Info;
+}
+
+const TClassInfo& TEdit::StaticClassInfo() {
+  using E = TEdit;
+  static const TClassInfo Info{
+      .Name = "TEdit",
+      .Parent = &TNativeControl::StaticClassInfo(),
+      .Create = ComponentCreator<E>(),
+      .Properties =
+          WithControlProperties({BoolProp<E>("ReadOnly", &E::GetReadOnly, &E::SetReadOnly, false),
+                                 StringProp<E>("Text", &E::GetText, &E::SetText),
+                                 EventProp<E, TNotifyEvent>("OnChange", &E::OnChange)},
+                                clWindow)};
+  return Info;
+}
+
+const TClassInfo& TCheckBox::StaticClassInfo() {
+  using K = TCheckBox;
+  static const TClassInfo Info{.Name = "TCheckBox",
+                               .Parent = &TNativeControl::StaticClassInfo(),
+                               .Create = ComponentCreator<K>(),
+                               .Properties = WithControlProperties(
+                                   {StringProp<K>("Caption", &K::GetCaption, &K::SetCaption),
+                                    BoolProp<K>("Checked", &K::GetChecked, &K::SetChecked, false),
+                                    EventProp<K, TNotifyEvent>("OnClick", &K::OnClick)})};
+  return Info;
+}
+
+const TClassInfo& TComboBox::StaticClassInfo() {
+  using C = TComboBox;
+  static const TClassInfo Info{
+      .Name = "TComboBox",
+      .Parent = &TNativeControl::StaticClassInfo(),
+      .Create = ComponentCreator<C>(),
+      .Properties = WithControlProperties(
+          {EnumProp<C, TComboBoxStyle>("Style", &C::GetStyle, &C::SetStyle, ComboBoxStyleIdents,
+                                       csDropDown),
+           IntegerProp<C, int32_t>("DropDownCount", &C::GetDropDownCount, &C::SetDropDownCount, 8),
+           IntegerProp<C, int32_t>("ItemHeight", &C::GetItemHeight, &C::SetItemHeight, 16),
+           StringsProp<C>("Items", &C::GetItems, &C::SetItems),
+           IntegerProp<C, int>("ItemIndex", &C::GetItemIndex, &C::SetItemIndex, -1),
+           StringProp<C>("Text", &C::GetText, &C::SetText, &C::IsTextStored),
+           EventProp<C, TNotifyEvent>("OnChange", &C::OnChange),
+           EventProp<C, TDrawItemEvent>("OnDrawItem", &C::OnDrawItem)},
+          clWindow)};
+  return Info;
+}
+
+const TClassInfo& TScrollBar::StaticClassInfo() {
+  using S = TScrollBar;
+  static const TClassInfo Info{
+      .Name = "TScrollBar",
+      .Parent = &TNativeControl::StaticClassInfo(),
+      .Create = ComponentCreator<S>(),
+      .Properties = WithControlProperties(
+          {EnumProp<S, TScrollBarKind>("Kind", &S::GetKind, &S::SetKind, ScrollBarKindIdents,
+                                       sbHorizontal),
+           IntegerProp<S, int32_t>("LargeChange", &S::GetLargeChange, &S::SetLargeChange, 1),
+           IntegerProp<S, int32_t>("Max", &S::GetMax, &S::SetMax, 100),
+           IntegerProp<S, int32_t>("Min", &S::GetMin, &S::SetMin, 0),
+           IntegerProp<S, int32_t>("PageSize", &S::GetPageSize, &S::SetPageSize, 0),
+           IntegerProp<S, int32_t>("Position", &S::GetPosition, &S::SetPosition, 0),
+           IntegerProp<S, int32_t>("SmallChange", &S::GetSmallChange, &S::SetSmallChange, 1),
+           EventProp<S, TNotifyEvent>("OnChange", &S::OnChange)})};
+  return Info;
+}
+
+TButton::TButton(TComponent* AOwner) : TNativeControl(AOwner) {
+  SetBounds(0, 0, 75, 25);
+}
+
+void TButton::SetCaption(const std::string& Value) {
+  FCaption = Value;
+  if (auto* Button = NativeOf<QPushButton>(GetWidget()))
+    Button->setText(QString::fromStdString(Value));
+}
+
+void TButton::CreateNative() {
+  TWindowWidget* Window = GetWidget();
+  auto* Button = new QPushButton(QString::fromStdString(FCaption), Window);
+  QObject::connect(Button, &QPushButton::clicked, Window,
+                   [Wnd = Window->GetHandle()] { NotifyControl(Wnd, BN_CLICKED); });
+}
+
+void TButton::CNCommand(TMessage& Message) {
+  if (Message.WParam == BN_CLICKED)
+    Click();
+}
+
+TEdit::TEdit(TComponent* AOwner) : TNativeControl(AOwner) {
+  SetBounds(0, 0, 121, 21);
+  // Its text sits on the window colour whatever the parent's colour (a new control's own).
+  SetParentColor(false);
+}
+
+void TEdit::SetText(const std::string& Value) {
+  if (Value == FText)
+    return;
+  FText = Value;
+  if (auto* Edit = NativeOf<QLineEdit>(GetWidget()))
+    Edit->setText(QString::fromStdString(Value));
+  Change();
+}
+
+void TEdit::SetReadOnly(bool Value) {
+  FReadOnly = Value;
+  UpdateEditable();
+}
+
+void TEdit::Change() {
+  if (OnChange.Assigned())
+    OnChange(this);
+}
+
+void TEdit::UpdateEditable() {
+  if (auto* Edit = NativeOf<QLineEdit>(GetWidget()))
+    Edit->setReadOnly(!CanEdit());
+}
+
+void TEdit::CreateNative() {
+  TWindowWidget* Window = GetWidget();
+  auto* Edit = new QLineEdit(QString::fromStdString(FText), Window);
+  Edit->setReadOnly(!CanEdit());
+  QObject::connect(Edit, &QLineEdit::textEdited, Window,
+                   [Wnd = Window->GetHandle()] { NotifyControl(Wnd, EN_CHANGE); });
+  QObject::connect(Edit, &QLineEdit::returnPressed, Window,
+                   [Wnd = Window->GetHandle()] { NotifyControl(Wnd, EN_RETURN); });
+}
+
+void TEdit::CNCommand(TMessage& Message) {
+  if (Message.WParam != EN_CHANGE)
+    return;
+  if (const auto* Edit = NativeOf<QLineEdit>(GetWidget())) {
+    FText = Edit->text().toStdString();
+    Change();
+  }
+}
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TNativeControl(AOwner) {
+  SetBounds(0, 0, 97, 17);
+}
+
+void TCheckBox::SetCaption(const std::string& Value) {
+  FCaption = Value;
+  if (auto* Box = NativeOf<QCheckBox>(GetWidget()))
+    Box->setText(QString::fromStdString(Value));
+}
+
+void TCheckBox::SetChecked(bool Value) {
+  if (Value == FChecked)
+    return;
+  FChecked = Value;
+  if (auto* Box = NativeOf<QCheckBox>(GetWidget()))
+    Box->setChecked(Value);
+  if (!Loading(*this))
+    Click();
+}
+
+void TCheckBox::CreateNative() {
+  TWindowWidget* Window = GetWidget();
+  auto* Box = new QCheckBox(QString::fromStdString(FCaption), Window);
+  Box->setChecked(FChecked);
+  QObject::connect(Box, &QCheckBox::clicked, Window,
+                   [Wnd = Window->GetHandle()] { NotifyControl(Wnd, BN_CLICKED); });
+}
+
+void TCheckBox::CNCommand(TMessage& Message) {
+  const auto* Box = NativeOf<QCheckBox>(GetWidget());
+  if (Message.WParam != BN_CLICKED || !Box || Box->isChecked() == FChecked)
+    return;
+  FChecked = Box->isChecked();
+  Click();
+}
+
+TScrollBar::TScrollBar(TComponent* AOwner) : TNativeControl(AOwner) {
+  SetBounds(0, 0, 121, 16);
+}
+
+void TScrollBar::SetKind(TScrollBarKind Value) {
+  FKind = Value;
+  UpdateNative();
+}
+
+void TScrollBar::SetPageSize(int32_t Value) {
+  FPageSize = std::max(Value, 0);
+  SetParams(FPosition, FMin, FMax);
+  UpdateNative();
+}
+
+void TScrollBar::SetSmallChange(int32_t Value) {
+  FSmallChange = Value;
+  UpdateNative();
+}
+
+void TScrollBar::SetLargeChange(int32_t Value) {
+  FLargeChange = Value;
+  UpdateNative();
+}
+
+void TScrollBar::SetParams(int32_t APosition, int32_t AMin, int32_t AMax) {
+  FMin = AMin;
+  FMax = std::max(AMax, AMin);
+  const int32_t Position = std::clamp(APosition, FMin, MaxPosition());
+  const bool Moved = Position != FPosition;
+  FPosition = Position;
+  UpdateNative();
+  if (Moved && !Loading(*this))
+    Change();
+}
+
+int32_t TScrollBar::MaxPosition() const {
+  return FPageSize > 0 ? std::max(FMin, FMax - FPageSize + 1) : FMax;
+}
+
+void TScrollBar::Change() {
+  if (OnChange.Assigned())
+    OnChange(this);
+}
+
+void TScrollBar::UpdateNative() {
+  auto* Bar = NativeOf<QScrollBar>(GetWidget());
+  if (!Bar)
+    return;
+  // The widget follows the control here; only the user's moves are to come back as messages.
+  const QSignalBlocker Quiet(Bar);
+  Bar->setOrientation(FKind == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
+  Bar->setRange(FMin, MaxPosition());
+  Bar->setSingleStep(FSmallChange);
+  Bar->setPageStep(FPageSize > 0 ? FPageSize : FLargeChange);
+  Bar->setValue(FPosition);
+}
+
+void TScrollBar::CreateNative() {
+  TWindowWidget* Window = GetWidget();
+  auto* Bar = new QScrollBar(Window);
+  QObject::connect(Bar, &QScrollBar::valueChanged, Window, [Wnd = Window->GetHandle()](int Value) {
+    NotifyControl(Wnd, SBN_POSCHANGE, Value);
+  });
+}
+
+void TScrollBar::CNCommand(TMessage& Message) {
+  if (Message.WParam != SBN_POSCHANGE || Message.LParam == FPosition)
+    return;
+  FPosition = static_cast<int32_t>(Message.LParam);
+  Change();
+}
+
+}  // namespace zorv

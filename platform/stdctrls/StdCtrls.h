@@ -1,0 +1,316 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/WinControl.h"
+#include "platform/core/Events.h"
+#include "platform/core/Sets.h"
+#include "platform/core/Types.h"
+
+namespace zorv {
+
+// The standard controls: a caption, a push button, a one-line edit, a check box, a combo box and
+// a scroll bar.
+
+// A windowed control shown by a real widget of the windowing toolkit, made with the window and
+// covering it. What the user does to the widget reaches the control through its window
+// procedure, so OnClick, OnChange and the like are raised for the user's actions and handlers'
+// errors go to the application.
+class TNativeControl : public TWinControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  // Gives the control the keyboard focus, making its window first.
+  void SetFocus();
+  // Whether the control's widget has the keyboard focus.
+  bool Focused() const;
+
+ protected:
+  explicit TNativeControl(TComponent* AOwner);
+
+  // Makes the window, then the widget inside it (CreateNative), which takes the control's font
+  // and then its state (UpdateNative).
+  void CreateWnd() override;
+  // Makes the widget as the only child of the new window (GetWidget).
+  virtual void CreateNative() = 0;
+  // Gives the widget, when there is one, what the control holds; the base gives nothing.
+  virtual void UpdateNative();
+  void WndProc(TMessage& Message) override;
+  // What the widget reports of the user's actions, by notification code; the base ignores it.
+  virtual void CNCommand(TMessage& Message);
+  // The keyboard focus entered or left the widget; the base does nothing.
+  virtual void CMEnter(TMessage& Message);
+  virtual void CMExit(TMessage& Message);
+  void CMFontChanged(TMessage& Message) override;
+};
+
+// A caption painted in the control's Font and Color. A single '&' marks the character after it
+// as the accelerator, underlined, which gives the keyboard focus to FocusControl; "&&" shows one
+// '&'. With AutoSize (the default) the label takes the size of its text; with WordWrap the text
+// breaks into lines at the label's width, and AutoSize then fits only the height. A Transparent
+// label shows what its parent painted behind it.
+class TLabel : public TCustomControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TLabel(TComponent* AOwner);
+
+  const std::string& GetCaption() const { return FCaption; }
+  void SetCaption(const std::string& Value);
+  TWinControl* GetFocusControl() const { return FFocusControl; }
+  void SetFocusControl(TWinControl* Value);
+  bool GetAutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool Value);
+  bool GetWordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool Value);
+  bool GetTransparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void Loaded() override;
+
+ protected:
+  // Also makes the window's accelerator.
+  void CreateWnd() override;
+  void Paint() override;
+  void WndProc(TMessage& Message) override;
+  void CMFontChanged(TMessage& Message) override;
+
+ private:
+  void AdjustBounds();
+  void UpdateAccelerator();
+
+  std::string FCaption;
+  TWinControl* FFocusControl = nullptr;
+  bool FAutoSize = true;
+  bool FWordWrap = false;
+  bool FTransparent = false;
+};
+
+// A push button; clicking it raises OnClick. Its caption marks an accelerator as a label's does.
+class TButton : public TNativeControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TButton(TComponent* AOwner);
+
+  const std::string& GetCaption() const { return FCaption; }
+  void SetCaption(const std::string& Value);
+
+ protected:
+  void CreateNative() override;
+  void CNCommand(TMessage& Message) override;
+
+ private:
+  std::string FCaption;
+};
+
+// A one-line text editor. OnChange is raised whenever Text changes, by the user's typing or by
+// code; a ReadOnly edit shows its text without letting the user change it.
+class TEdit : public TNativeControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TEdit(TComponent* AOwner);
+
+  const std::string& GetText() const { return FText; }
+  void SetText(const std::string& Value);
+  bool GetReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool Value);
+
+  TNotifyEvent OnChange;
+
+ protected:
+  // Raises OnChange.
+  virtual void Change();
+  // Whether the user may change the text now; the base: unless ReadOnly.
+  virtual bool CanEdit() const { return !FReadOnly; }
+  // Lets the widget accept typing as CanEdit says.
+  void UpdateEditable();
+  void CreateNative() override;
+  // EN_CHANGE takes the text the user typed.
+  void CNCommand(TMessage& Message) override;
+
+ private:
+  std::string FText;
+  bool FReadOnly = false;
+};
+
+// A check box. Changing Checked, by clicking or by code, raises OnClick once the definition is
+// read.
+class TCheckBox : public TNativeControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TCheckBox(TComponent* AOwner);
+
+  const std::string& GetCaption() const { return FCaption; }
+  void SetCaption(const std::string& Value);
+  bool GetChecked() const { return FChecked; }
+  void SetChecked(bool Value);
+
+ protected:
+  void CreateNative() override;
+  void CNCommand(TMessage& Message) override;
+
+ private:
+  std::string FCaption;
+  bool FChecked = false;
+};
+
+// How a combo box shows its list: csDropDown and csSimple let the user type a text of their
+// own, the others only choose an item; the owner-drawn styles have each item drawn by
+// OnDrawItem, in ItemHeight rows.
+enum TComboBoxStyle : uint8_t {
+  csDropDown,
+  csSimple,
+  csDropDownList,
+  csOwnerDrawFixed,
+  csOwnerDrawVariable
+};
+extern const TIdentMap ComboBoxStyleIdents;
+
+// The state of an item being drawn. odComboBoxEdit marks the item shown in the closed combo box
+// rather than in its list.
+enum TOwnerDrawStateItem : uint8_t {
+  odSelected,
+  odGrayed,
+  odDisabled,
+  odChecked,
+  odFocused,
+  odDefault,
+  odHotLight,
+  odInactive,
+  odNoAccel,
+  odNoFocusRect,
+  odReserved1,
+  odReserved2,
+  odComboBoxEdit
+};
+using TOwnerDrawState = TSet<TOwnerDrawStateItem, uint16_t>;
+
+// Draws item Index of Control in Rect, on the control's canvas.
+using TDrawItemEvent = TEvent<TWinControl*, int, const TRect&, TOwnerDrawState>;
+
+// A list of strings to choose from, shown in a drop-down list. ItemIndex is the chosen item
+// (-1 for none) and Text its text, or what the user typed in an editable style. OnChange is
+// raised only when the user chooses an item or types; changing ItemIndex, Text or the items in
+// code raises nothing.
+class TComboBox : public TNativeControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TComboBox(TComponent* AOwner);
+  ~TComboBox() override;
+
+  TComboBoxStyle GetStyle() const { return FStyle; }
+  void SetStyle(TComboBoxStyle Value);
+  const std::vector<std::string>& GetItems() const { return FItems; }
+  // New items leave no item chosen.
+  void SetItems(const std::vector<std::string>& Value);
+  void AddItem(const std::string& Item);
+  void ClearItems();
+  int GetItemCount() const { return static_cast<int>(FItems.size()); }
+  int GetItemIndex() const { return FItemIndex; }
+  // An index outside the items chooses none.
+  void SetItemIndex(int Value);
+  const std::string& GetText() const { return FText; }
+  // Chooses the item of that text, or none; an editable style shows Value even so.
+  void SetText(const std::string& Value);
+  int32_t GetItemHeight() const { return FItemHeight; }
+  void SetItemHeight(int32_t Value);
+  int32_t GetDropDownCount() const { return FDropDownCount; }
+  void SetDropDownCount(int32_t Value);
+  bool IsTextStored() const { return FStyle == csDropDown || FStyle == csSimple; }
+
+  // The canvas OnDrawItem draws on: while it runs, its brush and font are set for the item's
+  // look, selected or not.
+  TCanvas* GetCanvas() const { return FCanvas.get(); }
+
+  TNotifyEvent OnChange;
+  TDrawItemEvent OnDrawItem;
+
+  void Loaded() override;
+
+ protected:
+  // Raises OnChange.
+  virtual void Change();
+  // Raises OnDrawItem; without a handler the item's text is drawn.
+  virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
+  void CreateNative() override;
+  void UpdateNative() override;
+  void WndProc(TMessage& Message) override;
+  void CNCommand(TMessage& Message) override;
+
+ private:
+  bool IsOwnerDrawn() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
+  void CNDrawItem(TMessage& Message);
+
+  std::unique_ptr<TCanvas> const FCanvas;
+  TComboBoxStyle FStyle = csDropDown;
+  std::vector<std::string> FItems;
+  int FItemIndex = -1;
+  // An ItemIndex read from a definition waits for the items, which may come after it.
+  int FLoadedItemIndex = -1;
+  std::string FText;
+  int32_t FItemHeight = 16;
+  int32_t FDropDownCount = 8;
+};
+
+enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
+extern const TIdentMap ScrollBarKindIdents;
+
+// A scroll bar whose thumb stands for Position in Min..Max; PageSize (0: none) is the part of
+// that range one page shows, so Position goes up to Max - PageSize + 1. The arrows move it by
+// SmallChange, a click beside the thumb by PageSize or, without one, by LargeChange. OnChange is
+// raised whenever Position changes, by the user or by code, once the definition is read.
+class TScrollBar : public TNativeControl {
+  DECLARE_CLASS_INFO()
+
+ public:
+  explicit TScrollBar(TComponent* AOwner);
+
+  TScrollBarKind GetKind() const { return FKind; }
+  void SetKind(TScrollBarKind Value);
+  int32_t GetMin() const { return FMin; }
+  void SetMin(int32_t Value) { SetParams(FPosition, Value, FMax); }
+  int32_t GetMax() const { return FMax; }
+  void SetMax(int32_t Value) { SetParams(FPosition, FMin, Value); }
+  int32_t GetPosition() const { return FPosition; }
+  void SetPosition(int32_t Value) { SetParams(Value, FMin, FMax); }
+  int32_t GetPageSize() const { return FPageSize; }
+  void SetPageSize(int32_t Value);
+  int32_t GetSmallChange() const { return FSmallChange; }
+  void SetSmallChange(int32_t Value);
+  int32_t GetLargeChange() const { return FLargeChange; }
+  void SetLargeChange(int32_t Value);
+  // Sets the range and the position at once; a Max below Min is taken as Min, and the position
+  // is brought inside the range.
+  void SetParams(int32_t APosition, int32_t AMin, int32_t AMax);
+
+  TNotifyEvent OnChange;
+
+ protected:
+  // Raises OnChange.
+  virtual void Change();
+  void CreateNative() override;
+  void UpdateNative() override;
+  void CNCommand(TMessage& Message) override;
+
+ private:
+  // The highest position the thumb reaches.
+  int32_t MaxPosition() const;
+
+  TScrollBarKind FKind = sbHorizontal;
+  int32_t FMin = 0;
+  int32_t FMax = 100;
+  int32_t FPosition = 0;
+  int32_t FPageSize = 0;
+  int32_t FSmallChange = 1;
+  int32_t FLargeChange = 1;
+};
+
+}  // namespace zorv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Types.h"
+
+namespace zorv {
+
+// The part of a control that waits to be repainted: either the whole control or a list of
+// rectangles. Empty rectangles add nothing.
+class TUpdateRegion {
+ public:
+  void AddAll() {
+    FWhole = true;
+    FRects.clear();
+  }
+  void Add(const TRect& R) {
+    if (!FWhole && !IsRectEmpty(R))
+      FRects.push_back(R);
+  }
+  void Clear() {
+    FWhole = false;
+    FRects.clear();
+  }
+  bool IsEmpty() const { return !FWhole && FRects.empty(); }
+  bool IsWhole() const { return FWhole; }
+  const std::vector<TRect>& Rects() const { return FRects; }
+
+ private:
+  bool FWhole = false;
+  std::vector<TRect> FRects;
+};
+
+}  // namespace zorv

@@ -1,0 +1,294 @@
+#include "platform/windows/qt/WindowWidget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/controls/Application.h"
+#include "platform/controls/WinControl.h"
+#include "platform/graphics/DeviceContext.h"
+#include "platform/windows/KeyState.h"
+#include "platform/windows/qt/LockIndicators.h"
+
+namespace zorv {
+
+namespace {
+
+WPARAM KeyFlagsOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) {
+  WPARAM Flags = 0;
+  if (Buttons & Qt::LeftButton)
+    Flags |= MK_LBUTTON;
+  if (Buttons & Qt::RightButton)
+    Flags |= MK_RBUTTON;
+  if (Buttons & Qt::MiddleButton)
+    Flags |= MK_MBUTTON;
+  if (Modifiers & Qt::ShiftModifier)
+    Flags |= MK_SHIFT;
+  if (Modifiers & Qt::ControlModifier)
+    Flags |= MK_CONTROL;
+  return Flags;
+}
+
+// The virtual key of a Qt key, or 0 for a key the framework does not name. Letters and digits
+// have the same codes in both.
+int VirtualKeyOf(int Key) {
+  switch (Key) {
+    case Qt::Key_Insert:
+      return VK_INSERT;
+    case Qt::Key_CapsLock:
+      return VK_CAPITAL;
+    case Qt::Key_NumLock:
+      return VK_NUMLOCK;
+    case Qt::Key_Shift:
+      return VK_SHIFT;
+    case Qt::Key_Control:
+      return VK_CONTROL;
+    case Qt::Key_Alt:
+      return VK_MENU;
+    default:
+      break;
+  }
+  const bool Letter = Key >= Qt::Key_A && Key <= Qt::Key_Z;
+  const bool Digit = Key >= Qt::Key_0 && Key <= Qt::Key_9;
+  return Letter || Digit ? Key : 0;
+}
+
+}  // namespace
+
+QEvent::Type TPostedMessageEvent::Kind() {
+  static const auto Type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return Type;
+}
+
+TWindowWidget::TWindowWidget(HWND Handle, TWinControl* Control, WNDPROC Proc, QWidget* Parent)
+    : QWidget(Parent), FHandle(Handle), FControl(Control), FProc(Proc) {
+  // The surface covers the whole widget, so Qt need not clear it before a paint.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Moves without a button held are messages too: hints follow them.
+  setMouseTracking(true);
+}
+
+TWindowWidget::~TWindowWidget() {
+  UnregisterWindow(FHandle);
+}
+
+TBitmapHandle* TWindowWidget::GetSurface() {
+  const double Ratio = devicePixelRatioF();
+  const QSize Size(static_cast<int>(std::lround(width() * Ratio)),
+                   static_cast<int>(std::lround(height() * Ratio)));
+  QImage& Image = FSurface.Image;
+  if (Image.size() == Size && Image.devicePixelRatio() == Ratio)
+    return &FSurface;
+  QImage Resized(Size, QImage::Format_RGB32);
+  Resized.setDevicePixelRatio(Ratio);
+  if (!Resized.isNull()) {
+    // What was drawn stays where it was; the rest waits for the erase that a resize asks for.
+    Resized.fill(Qt::white);
+    if (!Image.isNull()) {
+      QPainter Painter(&Resized);
+      Painter.drawImage(QPoint(0, 0), Image);
+    }
+  }
+  Image = std::move(Resized);
+  return &FSurface;
+}
+
+void TWindowWidget::Invalidate(const TRect* R, bool Erase) {
+  if (!FControl)
+    return;
+  TUpdateRegion& Region = FControl->FUpdateRegion;
+  if (R) {
+    Region.Add(*R);
+    update(ToQRect(*R));
+  } else {
+    Region.AddAll();
+    update();
+  }
+  FEraseNeeded = FEraseNeeded || Erase;
+}
+
+LRESULT TWindowWidget::Dispatch(uint32_t Msg, WPARAM WParam, LPARAM LParam) {
+  try {
+    return SendMessage(FHandle, Msg, WParam, LParam);
+  } catch (...) {
+    Application->HandleException(FControl);
+    return 0;
+  }
+}
+
+bool TWindowWidget::StartTimer(UINT_PTR Id, uint32_t Ms) {
+  StopTimer(Id);
+  const int QtId = startTimer(static_cast<int>(Ms));
+  if (QtId == 0)
+    return false;
+  FTimers[Id] = QtId;
+  return true;
+}
+
+bool TWindowWidget::StopTimer(UINT_PTR Id) {
+  const auto Found = FTimers.find(Id);
+  if (Found == FTimers.end())
+    return false;
+  killTimer(Found->second);
+  FTimers.erase(Found);
+  return true;
+}
+
+void TWindowWidget::Detach() {
+  for (const auto& [Id, QtId] : FTimers)
+    killTimer(QtId);
+  FTimers.clear();
+  FControl = nullptr;
+  FProc = nullptr;
+  hide();
+}
+
+bool TWindowWidget::event(QEvent* Event) {
+  ++DispatchDepth;
+  struct TDepth {
+    ~TDepth() { --DispatchDepth; }
+  } Depth;
+  switch (Event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::WindowActivate:
+    case QEvent::FocusIn:
+      LockIndicatorsMayHaveChanged();
+      break;
+    case QEvent::Leave:
+      Dispatch(CM_MOUSELEAVE, 0, 0);
+      break;
+    case QEvent::ToolTip:
+      // The framework's hint handling decides what shows, and when.
+      if (FControl) {
+        const QPoint Position = static_cast<QHelpEvent*>(Event)->pos();
+        TMessage Move{WM_MOUSEMOVE, 0, PointToLParam({Position.x(), Position.y()}), 0};
+        Application->HintMouseMessage(FControl, Move);
+      }
+      return true;
+    default:
+      if (Event->type() == TPostedMessageEvent::Kind()) {
+        const TMessage& Message = static_cast<TPostedMessageEvent*>(Event)->GetMessage();
+        Dispatch(Message.Msg, Message.WParam, Message.LParam);
+        return true;
+      }
+  }
+  return QWidget::event(Event);
+}
+
+void TWindowWidget::paintEvent(QPaintEvent* Event) {
+  if (!FControl)
+    return;
+  GetSurface();
+  // What Qt repaints by itself (a window shown or uncovered) is painted as if invalidated.
+  const QRect Area = Event->rect();
+  FControl->FUpdateRegion.Add({Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1});
+  if (FEraseNeeded) {
+    FEraseNeeded = false;
+    HDC DC = GetWindowDC(FHandle);
+    Dispatch(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC), 0);
+    ReleaseDC(FHandle, DC);
+  }
+  Dispatch(WM_PAINT, 0, 0);
+  QPainter Painter(this);
+  Painter.drawImage(QPoint(0, 0), FSurface.Image);
+}
+
+void TWindowWidget::resizeEvent(QResizeEvent*) {
+  // Qt repeats the resize of a hidden window each time it renders it; only a new size leaves
+  // new areas to erase.
+  const QSize Before = FSurface.Image.size();
+  if (GetSurface()->Image.size() != Before)
+    FEraseNeeded = true;
+  Dispatch(WM_SIZE, SizeKind(),
+           MakeLParam(static_cast<uint16_t>(width()), static_cast<uint16_t>(height())));
+}
+
+void TWindowWidget::moveEvent(QMoveEvent*) {
+  Dispatch(WM_MOVE, 0, PointToLParam({x(), y()}));
+}
+
+void TWindowWidget::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::WindowStateChange && isWindow())
+    Dispatch(WM_SIZE, SizeKind(),
+             MakeLParam(static_cast<uint16_t>(width()), static_cast<uint16_t>(height())));
+}
+
+void TWindowWidget::closeEvent(QCloseEvent* Event) {
+  // The window procedure decides what closing does; a form hides itself.
+  Event->ignore();
+  Dispatch(WM_CLOSE, 0, 0);
+}
+
+void TWindowWidget::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton)
+    MouseMessage(WM_LBUTTONDOWN, Event);
+  else if (Event->button() == Qt::RightButton)
+    MouseMessage(WM_RBUTTONDOWN, Event);
+}
+
+void TWindowWidget::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton)
+    MouseMessage(WM_LBUTTONUP, Event);
+  else if (Event->button() == Qt::RightButton)
+    MouseMessage(WM_RBUTTONUP, Event);
+}
+
+void TWindowWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
+  // Qt reports the second press of a double click as the double click itself.
+  if (Event->button() == Qt::LeftButton)
+    MouseMessage(WM_LBUTTONDBLCLK, Event);
+  else if (Event->button() == Qt::RightButton)
+    MouseMessage(WM_RBUTTONDOWN, Event);
+}
+
+void TWindowWidget::mouseMoveEvent(QMouseEvent* Event) {
+  MouseMessage(WM_MOUSEMOVE, Event);
+}
+
+void TWindowWidget::MouseMessage(uint32_t Msg, const QMouseEvent* Event) {
+  const QPoint Position = Event->position().toPoint();
+  Dispatch(Msg, KeyFlagsOf(Event->buttons(), Event->modifiers()),
+           PointToLParam({Position.x(), Position.y()}));
+}
+
+void TWindowWidget::keyPressEvent(QKeyEvent* Event) {
+  KeyMessage(WM_KEYDOWN, Event);
+}
+
+void TWindowWidget::keyReleaseEvent(QKeyEvent* Event) {
+  // A key held down repeats as presses only: it is released once, when let go.
+  if (!Event->isAutoRepeat())
+    KeyMessage(WM_KEYUP, Event);
+}
+
+void TWindowWidget::KeyMessage(uint32_t Msg, QKeyEvent* Event) {
+  const int Key = VirtualKeyOf(Event->key());
+  if (!Key) {
+    Event->ignore();
+    return;
+  }
+  NoteKeyEvent(Key, Msg == WM_KEYDOWN);
+  Dispatch(Msg, static_cast<WPARAM>(Key), 0);
+}
+
+void TWindowWidget::timerEvent(QTimerEvent* Event) {
+  for (const auto& [Id, QtId] : FTimers)
+    if (QtId == Event->timerId()) {
+      Dispatch(WM_TIMER, Id, 0);
+      return;
+    }
+}
+
+WPARAM TWindowWidget::SizeKind() const {
+  if (!isWindow())
+    return SIZE_RESTORED;
+  if (isMinimized())
+    return SIZE_MINIMIZED;
+  return isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+}
+
+}  // namespace zorv

@@ -1,0 +1,100 @@
+#pragma once
+
+// Private to the framework's sources: the Qt widget behind every window, and the registry that
+// finds it by handle.
+
+#include <QEvent>
+#include <QWidget>
+#include <map>
+
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/windows/Windows.h"
+
+namespace zorv {
+
+class TWinControl;
+
+// A window: a widget that turns Qt's events into messages for the window's current procedure
+// and shows the window's retained surface, which the control paints into. Once its window is
+// destroyed the widget ignores every event until Qt deletes it.
+class TWindowWidget final : public QWidget {
+ public:
+  TWindowWidget(HWND Handle, TWinControl* Control, WNDPROC Proc, QWidget* Parent);
+  ~TWindowWidget() override;
+
+  HWND GetHandle() const { return FHandle; }
+  // The control the window belongs to; none once the window is destroyed.
+  TWinControl* GetControl() const { return FControl; }
+  WNDPROC GetProc() const { return FProc; }
+  void SetProc(WNDPROC Value) { FProc = Value; }
+
+  // The surface, resized first to the widget's size in device pixels when that changed.
+  TBitmapHandle* GetSurface();
+  // Adds R (none: everything) to the control's update region and asks Qt for a paint.
+  void Invalidate(const TRect* R, bool Erase);
+  // Hands the message to the window procedure; an exception it raises goes to the application
+  // rather than into Qt's event loop.
+  LRESULT Dispatch(uint32_t Msg, WPARAM WParam, LPARAM LParam);
+
+  bool StartTimer(UINT_PTR Id, uint32_t Ms);
+  bool StopTimer(UINT_PTR Id);
+  // Ends the window: its timers stop and no further event reaches a procedure.
+  void Detach();
+
+  // Whether an event of one of the windows is being handled: a window destroyed meanwhile is
+  // deleted by the event loop later, since Qt may still use its widget.
+  static bool Dispatching() { return DispatchDepth > 0; }
+
+ protected:
+  bool event(QEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void moveEvent(QMoveEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
+  void timerEvent(QTimerEvent* Event) override;
+
+ private:
+  void MouseMessage(uint32_t Msg, const QMouseEvent* Event);
+  void KeyMessage(uint32_t Msg, QKeyEvent* Event);
+  WPARAM SizeKind() const;
+
+  static inline int DispatchDepth = 0;
+
+  const HWND FHandle;
+  TWinControl* FControl;
+  WNDPROC FProc;
+  TBitmapHandle FSurface;
+  bool FEraseNeeded = true;
+  // The running timers: the window's identifier and Qt's for each.
+  std::map<UINT_PTR, int> FTimers;
+};
+
+// A message queued by PostMessage.
+class TPostedMessageEvent : public QEvent {
+ public:
+  static QEvent::Type Kind();
+  explicit TPostedMessageEvent(const TMessage& Message) : QEvent(Kind()), FMessage(Message) {}
+  const TMessage& GetMessage() const { return FMessage; }
+
+ private:
+  TMessage FMessage;
+};
+
+// The widget of a live window; none for a dead handle or none at all.
+TWindowWidget* WindowWidgetOf(HWND Wnd);
+// Makes the window of Control with Proc as its procedure, inside the window ParentWnd or, for
+// none, as a top-level window. It is hidden until shown.
+HWND CreateControlWindow(TWinControl* Control, WNDPROC Proc, HWND ParentWnd);
+// Destroys a window made by CreateControlWindow; a dead handle is ignored.
+void DestroyControlWindow(HWND Wnd);
+// Forgets a window; its widget calls this when Qt deletes it.
+void UnregisterWindow(HWND Wnd);
+
+}  // namespace zorv
