@@ -48,23 +48,60 @@ class TSystemClock : public TClock {
 const TSystemClock SystemClock;
 const TClock* CurrentClock = &SystemClock;
 
-// The seconds of a TDateTime since the Unix epoch, rounded to the nearest second.
-time_t ToSeconds(TDateTime Value) {
-  return static_cast<time_t>(std::llround((Value - UnixEpochDays) * SecondsPerDay));
+constexpr int64_t MillisecondsPerDay = 86'400'000;
+
+int64_t FloorDiv(int64_t Dividend, int64_t Divisor) {
+  return Dividend / Divisor - (Dividend % Divisor < 0 ? 1 : 0);
 }
 
-// Splits a TDateTime into calendar fields, rounding to the nearest second.
+// A TDateTime as whole days and the milliseconds of that day. A TDateTime carries about a
+// microsecond of rounding error, so it is rounded to the millisecond once, here; everything
+// coarser (the second, the minute, the day) is then the one that has begun, never the next.
+struct TDayAndTime {
+  int64_t Day;
+  int64_t Milliseconds;
+};
+
+TDayAndTime Split(TDateTime Value) {
+  const int64_t Total = std::llround(Value * MillisecondsPerDay);
+  const int64_t Day = FloorDiv(Total, MillisecondsPerDay);
+  return {Day, Total - Day * MillisecondsPerDay};
+}
+
+// The whole seconds of a TDateTime since the Unix epoch: the second that has begun.
+time_t ToSeconds(TDateTime Value) {
+  const TDayAndTime Parts = Split(Value);
+  return static_cast<time_t>((Parts.Day - static_cast<int64_t>(UnixEpochDays)) * 86400 +
+                             Parts.Milliseconds / 1000);
+}
+
+// The moment whose time zone a value is shown in: the value itself, or for a time without a
+// date (day 0) that time today.
+TDateTime ZoneMoment(TDateTime Value) {
+  return Split(Value).Day == 0 ? Date() + Value : Value;
+}
+
+// A TDateTime is a local time: its calendar fields are made as if it were UTC, and the zone
+// (the name of %Z, the offset of %z) is the one in force at that local time.
 tm ToTm(TDateTime Value) {
   const time_t Seconds = ToSeconds(Value);
   tm Result{};
   gmtime_r(&Seconds, &Result);
+  const time_t ZoneSeconds = ToSeconds(ZoneMoment(Value));
+  tm Zone{};
+  gmtime_r(&ZoneSeconds, &Zone);
+  Zone.tm_isdst = -1;
+  if (mktime(&Zone) != -1) {
+    Result.tm_isdst = Zone.tm_isdst;
+    Result.tm_gmtoff = Zone.tm_gmtoff;
+    Result.tm_zone = Zone.tm_zone;
+  }
   return Result;
 }
 
 // Whole Units (60 for minutes, a day's seconds for days) since the epoch, rounded down.
 int64_t WholeUnits(TDateTime Value, int64_t Unit) {
-  const int64_t Seconds = ToSeconds(Value);
-  return Seconds / Unit - (Seconds % Unit < 0 ? 1 : 0);
+  return FloorDiv(ToSeconds(Value), Unit);
 }
 
 // The text made last for one format, with the locale and the minute or day it was made for: a
@@ -122,12 +159,11 @@ TDateTime Now() {
 }
 
 TDateTime Date() {
-  return std::floor(Now());
+  return static_cast<TDateTime>(Split(Now()).Day);
 }
 
 TDateTime Time() {
-  const TDateTime Value = Now();
-  return Value - std::floor(Value);
+  return static_cast<TDateTime>(Split(Now()).Milliseconds) / MillisecondsPerDay;
 }
 
 TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute, int Second) {
@@ -150,7 +186,7 @@ std::string DateToStr(TDateTime Value) {
 std::string FormatDateTime(std::string_view Format, TDateTime Value) {
   if (Format == "t") {
     static TMadeText Made;
-    return Remade(Made, WholeUnits(Value, 60),
+    return Remade(Made, WholeUnits(ZoneMoment(Value), 60),
                   [Value] { return Strftime(ShortTimeFormat(), Value); });
   }
   if (Format == "ddddd")
