@@ -1,5 +1,7 @@
 #include "platform/data/FloatFormat.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -71,11 +73,24 @@ bool Increment(std::string& Digits) {
   return false;
 }
 
-std::string GroupThousands(const std::string& Digits) {
+// The separators of the user's locale (LC_NUMERIC). A locale that names no thousands separator
+// (C, POSIX) keeps ',', so a pattern that asks for grouping still gets it.
+struct TSeparators {
+  std::string Thousands;
+  std::string Decimal;
+};
+
+TSeparators LocaleSeparators() {
+  const char* Thousands = nl_langinfo(THOUSEP);
+  const char* Decimal = nl_langinfo(RADIXCHAR);
+  return {*Thousands ? Thousands : ",", *Decimal ? Decimal : "."};
+}
+
+std::string GroupThousands(const std::string& Digits, const std::string& Separator) {
   std::string Result;
   for (size_t I = 0; I < Digits.size(); ++I) {
     if (I > 0 && (Digits.size() - I) % 3 == 0)
-      Result += ',';
+      Result += Separator;
     Result += Digits[I];
   }
   return Result;
@@ -130,13 +145,14 @@ std::string FormatFloat(std::string_view Format, double Value) {
   Integer.erase(0, std::min(Integer.find_first_not_of('0'), Integer.size()));
   if (Integer.size() < static_cast<size_t>(Pattern.MinIntegerDigits))
     Integer.insert(0, Pattern.MinIntegerDigits - Integer.size(), '0');
+  const TSeparators Separators = LocaleSeparators();
   if (Pattern.Thousands)
-    Integer = GroupThousands(Integer);
+    Integer = GroupThousands(Integer, Separators.Thousands);
 
   std::string Result = Value < 0 && !Zero ? "-" : "";
   Result += Pattern.Prefix + Integer;
   if (!Fraction.empty())
-    Result += '.' + Fraction;
+    Result += Separators.Decimal + Fraction;
   return Result + Pattern.Suffix;
 }
 

@@ -2,13 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "platform/core/Exceptions.h"
 
 namespace tests {
 
 using namespace zorv;
 
+namespace {
+
+// Sets the numeric locale for one test and restores the one before.
+class TNumericLocale {
+ public:
+  explicit TNumericLocale(const char* Name) : FSaved(std::setlocale(LC_NUMERIC, nullptr)) {
+    FInstalled = std::setlocale(LC_NUMERIC, Name) != nullptr;
+  }
+  ~TNumericLocale() { std::setlocale(LC_NUMERIC, FSaved.c_str()); }
+  bool Installed() const { return FInstalled; }
+
+ private:
+  std::string FSaved;
+  bool FInstalled = false;
+};
+
+}  // namespace
+
 TEST(FloatFormatTest, FormatFloatLaysOutDigitsSeparatorsAndRounding) {
+  const TNumericLocale Locale("C");
   struct TCase {
     const char* Format;
     double Value;
@@ -37,6 +59,33 @@ TEST(FloatFormatTest, FormatFloatLaysOutDigitsSeparatorsAndRounding) {
   for (const TCase& Case : Cases)
     EXPECT_EQ(FormatFloat(Case.Format, Case.Value), Case.Expected)
         << Case.Format << " with " << Case.Value;
+}
+
+// In a display format ',' and '.' stand for the separators of the user's locale.
+TEST(FloatFormatTest, FormatFloatUsesTheLocaleSeparators) {
+  struct TCase {
+    const char* Locale;
+    const char* Format;
+    double Value;
+    const char* Expected;
+  };
+  const TCase Cases[] = {
+      {"de_DE.UTF-8", "#,##0", 46044703, "46.044.703"},
+      {"de_DE.UTF-8", "#,##0.00 km2", 1234567.891, "1.234.567,89 km2"},
+      {"de_DE.UTF-8", "0.0", -2.25, "-2,3"},
+      {"en_US.UTF-8", "#,##0.00", 1234567.891, "1,234,567.89"},
+      {"fr_FR.UTF-8", "#,##0.0", 46044703.25, "46\u202f044\u202f703,3"},
+      {"C", "#,##0.0", 46044703.25, "46,044,703.3"},
+  };
+  for (const TCase& Case : Cases) {
+    const TNumericLocale Locale(Case.Locale);
+    if (!Locale.Installed()) {
+      ADD_FAILURE() << "the " << Case.Locale << " locale is not installed (locales-all)";
+      continue;
+    }
+    EXPECT_EQ(FormatFloat(Case.Format, Case.Value), Case.Expected)
+        << Case.Format << " with " << Case.Value << " under " << Case.Locale;
+  }
 }
 
 TEST(FloatFormatTest, FloatToStrKeepsFifteenSignificantDigits) {
