@@ -1,5 +1,6 @@
 #include "platform/windows/KeyState.h"
 
+#include <array>
 #include <bitset>
 
 namespace zorv {
@@ -29,14 +30,20 @@ class TApplicationKeyState : public TKeyStateSource {
     return State;
   }
 
-  void KeyEvent(int VirtualKey, bool Pressed) {
+  void KeyEvent(int VirtualKey, bool Pressed, uint64_t Time) {
     if (VirtualKey < 0 || VirtualKey >= KeyCount)
       return;
     const auto Key = static_cast<size_t>(VirtualKey);
-    // A key that repeats while held toggles only on its first press.
-    if (Pressed && !FHeld[Key])
+    // A key that repeats while held toggles only on its first press. The repeat may also come
+    // as a release and a press at the same moment, which the platform does not always mark as
+    // a repeat (on X11 that depends on both events having arrived together): a press at the
+    // very moment of the key's release is that repeat, not a new press.
+    const bool RepeatedAfterRelease = Pressed && Time != 0 && Time == FReleasedAt[Key];
+    if (Pressed && !FHeld[Key] && !RepeatedAfterRelease)
       FToggled.flip(Key);
     FHeld[Key] = Pressed;
+    if (!Pressed)
+      FReleasedAt[Key] = Time;
   }
 
   TLockIndicatorReader FIndicatorReader = nullptr;
@@ -44,6 +51,7 @@ class TApplicationKeyState : public TKeyStateSource {
  private:
   std::bitset<KeyCount> FHeld;
   std::bitset<KeyCount> FToggled;
+  std::array<uint64_t, KeyCount> FReleasedAt{};
 };
 
 TApplicationKeyState ApplicationKeyState;
@@ -59,8 +67,8 @@ void SetKeyStateSource(const TKeyStateSource* Source) {
   CurrentSource = Source ? Source : &ApplicationKeyState;
 }
 
-void NoteKeyEvent(int VirtualKey, bool Pressed) {
-  ApplicationKeyState.KeyEvent(VirtualKey, Pressed);
+void NoteKeyEvent(int VirtualKey, bool Pressed, uint64_t Time) {
+  ApplicationKeyState.KeyEvent(VirtualKey, Pressed, Time);
 }
 
 void SetLockIndicatorReader(TLockIndicatorReader Reader) {

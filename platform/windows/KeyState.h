@@ -23,9 +23,10 @@ class TKeyStateSource {
 // Installs Source (not owned); none restores the application's source.
 void SetKeyStateSource(const TKeyStateSource* Source);
 
-// Called for every key press and release the application sees: keeps the held state of every
-// key and the toggle of the Insert key, which has no indicator.
-void NoteKeyEvent(int VirtualKey, bool Pressed);
+// Called for every key press and release the application sees, with the event's time in
+// milliseconds (0 when it carries none): keeps the held state of every key and the toggle of the
+// Insert key, which has no indicator. Only a real press toggles, not the keyboard's auto-repeat.
+void NoteKeyEvent(int VirtualKey, bool Pressed, uint64_t Time = 0);
 
 // Reads whether a lock key (VK_NUMLOCK, VK_CAPITAL) is toggled on from the keyboard's
 // indicators, or says it cannot; installed by the windowing layer of the platform.

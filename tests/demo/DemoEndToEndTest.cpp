@@ -133,6 +133,25 @@ TEST_F(DemoEndToEndTest, CapsLockTurnsTheCapPanelOnWithinAFewTicks) {
   EXPECT_TRUE(WaitFor([&] { return Panel("Cap")->GetEnabled() == WasOn; }));
 }
 
+// The keyboard's auto-repeat while Insert is held down is not a series of presses: the INS
+// panel toggles once per real press, however long the key is held.
+TEST_F(DemoEndToEndTest, HoldingInsertTogglesTheInsPanelOnce) {
+  ASSERT_EQ(std::system("xdotool search --name 'TStatusbarZorv Demo' windowfocus --sync"), 0)
+      << "the demo window has the keyboard focus";
+  const bool WasOn = Panel("Ins")->GetEnabled();
+  ASSERT_EQ(std::system("xdotool keydown Insert"), 0);
+  // Held well past the keyboard's repeat delay, so the key repeats many times.
+  for (int Round = 0; Round < 150; ++Round) {
+    Application->ProcessMessages();
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_EQ(std::system("xdotool keyup Insert"), 0);
+  Settle();
+  EXPECT_NE(Panel("Ins")->GetEnabled(), WasOn) << "toggled once by the one press";
+  ASSERT_EQ(std::system("xdotool key Insert"), 0);
+  EXPECT_TRUE(WaitFor([&] { return Panel("Ins")->GetEnabled() == WasOn; }));
+}
+
 TEST_F(DemoEndToEndTest, DraggingTheScrollBarFillsTheProgressPanel) {
   TScrollBar* Scroll = Window->ScrollBar;
   EXPECT_EQ(PanelPixels("Pregress", clHighlight), 0);

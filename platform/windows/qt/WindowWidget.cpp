@@ -271,7 +271,7 @@ void TWindowWidget::KeyMessage(uint32_t Msg, QKeyEvent* Event) {
     Event->ignore();
     return;
   }
-  NoteKeyEvent(Key, Msg == WM_KEYDOWN);
+  NoteKeyEvent(Key, Msg == WM_KEYDOWN, Event->timestamp());
   Dispatch(Msg, static_cast<WPARAM>(Key), 0);
 }
 

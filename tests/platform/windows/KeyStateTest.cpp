@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tests {
 
 using namespace zorv;
@@ -28,6 +30,43 @@ TEST(KeyStateTest, PressesToggleAndHoldingSetsTheHighBit) {
   EXPECT_EQ(GetKeyState(VK_INSERT), 0);
   EXPECT_EQ(GetKeyState(-1), 0);
   EXPECT_EQ(GetKeyState(4096), 0);
+}
+
+// Holding Insert down repeats it; the repeats come as presses alone or as a release and a press
+// at the same moment, and only the first, real press toggles.
+TEST(KeyStateTest, AutoRepeatTogglesInsertOnlyOnceAPress) {
+  struct TEvent {
+    bool Pressed;
+    uint64_t Time;
+  };
+  struct TCase {
+    const char* Name;
+    std::vector<TEvent> Events;
+    int16_t Expected;
+  };
+  const TCase Cases[] = {
+      {"one press held, repeating as release and press pairs",
+       {{true, 1000},
+        {false, 1660},
+        {true, 1660},
+        {false, 1700},
+        {true, 1700},
+        {false, 1740},
+        {true, 1740},
+        {false, 1790}},
+       1},
+      {"the same, repeated presses alone",
+       {{true, 1000}, {true, 1660}, {true, 1700}, {false, 1750}},
+       1},
+      {"two quick real presses", {{true, 1000}, {false, 1080}, {true, 1150}, {false, 1230}}, 0},
+      {"events without a time are each real", {{true, 0}, {false, 0}, {true, 0}, {false, 0}}, 0},
+  };
+  for (const TCase& Case : Cases) {
+    const int16_t Before = GetKeyState(VK_INSERT);
+    for (const TEvent& Event : Case.Events)
+      NoteKeyEvent(VK_INSERT, Event.Pressed, Event.Time);
+    EXPECT_EQ(GetKeyState(VK_INSERT) ^ Before, Case.Expected) << Case.Name;
+  }
 }
 
 TEST(KeyStateTest, LockKeysFollowTheKeyboardIndicators) {
