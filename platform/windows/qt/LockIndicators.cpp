@@ -5,10 +5,18 @@
 
 #include "platform/windows/KeyState.h"
 
+#ifdef ZORV_HAVE_WAYLAND
+#include "platform/windows/qt/WaylandKeyboard.h"
+#endif
+
+#ifdef ZORV_HAVE_X11
 // Xlib defines macros (None, Bool, KeyPress...) that clash with Qt's names, so it comes last.
 #include <X11/XKBlib.h>
+#endif
 
 namespace zorv {
+
+#ifdef ZORV_HAVE_X11
 
 namespace {
 
@@ -63,9 +71,8 @@ bool ReadLockIndicator(int VirtualKey, bool& On) {
   return true;
 }
 
-}  // namespace
-
-void InstallLockIndicatorReader() {
+// On X11 the lock keys are read from the X server's keyboard indicators.
+void InstallXkbIndicatorReader() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     return;
   const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -80,8 +87,23 @@ void InstallLockIndicatorReader() {
     SetLockIndicatorReader(&ReadLockIndicator);
 }
 
+}  // namespace
+
+#endif
+
+void InstallLockIndicatorReader() {
+#ifdef ZORV_HAVE_X11
+  InstallXkbIndicatorReader();
+#endif
+#ifdef ZORV_HAVE_WAYLAND
+  InstallWaylandLockReader();
+#endif
+}
+
 void LockIndicatorsMayHaveChanged() {
+#ifdef ZORV_HAVE_X11
   Cache.Stale = true;
+#endif
 }
 
 }  // namespace zorv

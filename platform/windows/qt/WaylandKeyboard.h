@@ -1,0 +1,50 @@
+#pragma once
+
+// Private to the framework's sources: the lock keys as a Wayland compositor reports them.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
+
+namespace zorv {
+
+// The keyboard state a Wayland compositor describes: the keymap it sends once, and the modifier
+// masks it sends on every change and whenever a window of the application gains the keyboard
+// focus. Caps Lock and Num Lock are read from the keymap's indicators, as the X server's are, so
+// a lock set before the application started or in another window shows once it has the focus.
+class TXkbLockState {
+ public:
+  TXkbLockState();
+  ~TXkbLockState();
+  TXkbLockState(const TXkbLockState&) = delete;
+  TXkbLockState& operator=(const TXkbLockState&) = delete;
+
+  // Takes a keymap in the text format; a keymap that does not compile leaves the state without
+  // one, since the modifier masks that follow refer to the new keymap.
+  bool SetKeymap(std::string_view Text);
+  // The masks of xkb modifier indices the compositor sends with its modifiers event.
+  void SetModifiers(uint32_t Depressed, uint32_t Latched, uint32_t Locked, uint32_t Group);
+  // Whether the indicator of a lock key (VK_CAPITAL, VK_NUMLOCK) is on; false when there is no
+  // keymap yet, the keymap has no such indicator or the key is not a lock key.
+  bool ReadLock(int VirtualKey, bool& On) const;
+
+ private:
+  struct TFree {
+    void operator()(xkb_context* Context) const;
+    void operator()(xkb_keymap* Keymap) const;
+    void operator()(xkb_state* State) const;
+  };
+  std::unique_ptr<xkb_context, TFree> FContext;
+  std::unique_ptr<xkb_keymap, TFree> FKeymap;
+  std::unique_ptr<xkb_state, TFree> FState;
+};
+
+// When the application runs on Wayland, listens to the compositor's keyboard events for the
+// application and installs a reader of the lock keys fed by them.
+void InstallWaylandLockReader();
+
+}  // namespace zorv
