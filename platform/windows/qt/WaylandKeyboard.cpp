@@ -67,40 +67,6 @@ bool TXkbLockState::ReadLock(int VirtualKey, bool& On) const {
 
 namespace {
 
-// The application's own keyboard object on the compositor's seat. It receives the same keymap
-// and modifier events as Qt's, on an event queue of its own: they are handled when the lock
-// state is read, not inside Qt's dispatch.
-class TWaylandKeyboard {
- public:
-  explicit TWaylandKeyboard(wl_display* Display);
-  ~TWaylandKeyboard();
-  TWaylandKeyboard(const TWaylandKeyboard&) = delete;
-  TWaylandKeyboard& operator=(const TWaylandKeyboard&) = delete;
-
-  bool ReadLock(int VirtualKey, bool& On) {
-    wl_display_dispatch_queue_pending(FDisplay, FQueue);
-    return FLocks.ReadLock(VirtualKey, On);
-  }
-
-  void SeatAnnounced(uint32_t Name, uint32_t Version);
-  void CapabilitiesChanged(uint32_t Capabilities);
-  void KeymapSent(uint32_t Format, int32_t Fd, uint32_t Size);
-  void ModifiersSent(uint32_t Depressed, uint32_t Latched, uint32_t Locked, uint32_t Group) {
-    FLocks.SetModifiers(Depressed, Latched, Locked, Group);
-  }
-
- private:
-  void ReleaseKeyboard();
-
-  wl_display* const FDisplay;
-  wl_event_queue* const FQueue;
-  wl_display* FQueuedDisplay = nullptr;
-  wl_registry* FRegistry = nullptr;
-  wl_seat* FSeat = nullptr;
-  wl_keyboard* FKeyboard = nullptr;
-  TXkbLockState FLocks;
-};
-
 TWaylandKeyboard* KeyboardOf(void* Data) {
   return static_cast<TWaylandKeyboard*>(Data);
 }
@@ -134,6 +100,8 @@ const wl_keyboard_listener KeyboardListener{
            uint32_t Group) { KeyboardOf(Data)->ModifiersSent(Depressed, Latched, Locked, Group); },
     .repeat_info = [](void*, wl_keyboard*, int32_t, int32_t) {},
 };
+
+}  // namespace
 
 TWaylandKeyboard::TWaylandKeyboard(wl_display* Display)
     : FDisplay(Display), FQueue(wl_display_create_queue(Display)) {
@@ -200,6 +168,18 @@ void TWaylandKeyboard::KeymapSent(uint32_t Format, int32_t Fd, uint32_t Size) {
   FLocks.SetKeymap(std::string_view(Text, strnlen(Text, Size)));
   munmap(Map, Size);
 }
+
+bool TWaylandKeyboard::ReadLock(int VirtualKey, bool& On) {
+  wl_display_dispatch_queue_pending(FDisplay, FQueue);
+  return FLocks.ReadLock(VirtualKey, On);
+}
+
+void TWaylandKeyboard::ModifiersSent(uint32_t Depressed, uint32_t Latched, uint32_t Locked,
+                                     uint32_t Group) {
+  FLocks.SetModifiers(Depressed, Latched, Locked, Group);
+}
+
+namespace {
 
 std::unique_ptr<TWaylandKeyboard> Keyboard;
 

@@ -6,6 +6,11 @@
 #include <memory>
 #include <string_view>
 
+struct wl_display;
+struct wl_event_queue;
+struct wl_keyboard;
+struct wl_registry;
+struct wl_seat;
 struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
@@ -41,6 +46,37 @@ class TXkbLockState {
   std::unique_ptr<xkb_context, TFree> FContext;
   std::unique_ptr<xkb_keymap, TFree> FKeymap;
   std::unique_ptr<xkb_state, TFree> FState;
+};
+
+// The application's own keyboard object on a compositor's first seat. It receives the same
+// keymap and modifier events as Qt's, on an event queue of its own: they are handled when the
+// lock state is read, not inside Qt's dispatch. Whoever reads the connection (Qt) queues them.
+class TWaylandKeyboard {
+ public:
+  explicit TWaylandKeyboard(wl_display* Display);
+  ~TWaylandKeyboard();
+  TWaylandKeyboard(const TWaylandKeyboard&) = delete;
+  TWaylandKeyboard& operator=(const TWaylandKeyboard&) = delete;
+
+  // Handles the events queued so far, then reads the lock as TXkbLockState::ReadLock does.
+  bool ReadLock(int VirtualKey, bool& On);
+
+  // What the compositor sends, as its listeners pass it on.
+  void SeatAnnounced(uint32_t Name, uint32_t Version);
+  void CapabilitiesChanged(uint32_t Capabilities);
+  void KeymapSent(uint32_t Format, int32_t Fd, uint32_t Size);
+  void ModifiersSent(uint32_t Depressed, uint32_t Latched, uint32_t Locked, uint32_t Group);
+
+ private:
+  void ReleaseKeyboard();
+
+  wl_display* const FDisplay;
+  wl_event_queue* const FQueue;
+  wl_display* FQueuedDisplay = nullptr;
+  wl_registry* FRegistry = nullptr;
+  wl_seat* FSeat = nullptr;
+  wl_keyboard* FKeyboard = nullptr;
+  TXkbLockState FLocks;
 };
 
 // When the application runs on Wayland, listens to the compositor's keyboard events for the
