@@ -124,7 +124,8 @@ TWaylandKeyboard::~TWaylandKeyboard() {
 }
 
 void TWaylandKeyboard::SeatAnnounced(uint32_t Name, uint32_t Version) {
-  // The first seat is the application's keyboard; the events it uses exist from version 1.
+  // The first seat is the application's keyboard. It is bound at most at version 4, every event
+  // of which the listeners handle.
   if (FSeat)
     return;
   FSeat = static_cast<wl_seat*>(
