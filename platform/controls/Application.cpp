@@ -1,37 +1,27 @@
 #include "platform/controls/Application.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QLocale>
-#include <QMessageBox>
-#include <QScreen>
-#include <QTimer>
-#include <QToolTip>
 #include <exception>
 
 #include "platform/core/TypInfo.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/qt/QtRuntime.h"
-#include "platform/windows/qt/LockIndicators.h"
-#include "platform/windows/qt/WindowWidget.h"
+#include "platform/windows/WindowSystem.h"
 
 namespace zorv {
 
-// The Qt side of the application, made when first needed: Qt objects cannot exist before the
-// Qt application does, and the application object exists from the start of the program.
 struct TApplication::TPrivate {
-  std::unique_ptr<QTimer> HintTimer;
+  explicit TPrivate(TApplication* Owner) : HintTimer([Owner] { Owner->ActivateHint(); }) {}
+  // Shows the hint once the mouse rested for the pause.
+  TOneShotTimer HintTimer;
 };
 
 namespace {
 
-// The widget a control's tooltip belongs to: the window of the control or of the nearest
-// parent that has one.
-QWidget* HintWidgetOf(TControl* Control) {
+// The window a control's tooltip belongs to: the control's or that of the nearest parent that
+// has one.
+HWND HintWindowOf(TControl* Control) {
   for (TControl* Candidate = Control; Candidate; Candidate = Candidate->GetParent())
     if (auto* WinControl = dynamic_cast<TWinControl*>(Candidate);
         WinControl && WinControl->HandleAllocated())
-      return WindowWidgetOf(WinControl->GetHandle());
+      return WinControl->GetHandle();
   return nullptr;
 }
 
@@ -45,25 +35,19 @@ const TClassInfo& TApplication::StaticClassInfo() {
 }
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), d(std::make_unique<TPrivate>()) {}
+    : TComponent(AOwner), d(std::make_unique<TPrivate>(this)) {}
 
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
-  EnsureQtRuntime();
   // Only closing the main form (or Terminate) ends Run, not the last window hidden.
-  QGuiApplication::setQuitOnLastWindowClosed(false);
-  SysLocale.MiddleEast = QLocale().textDirection() == Qt::RightToLeft;
-  if (const QScreen* Screen = QGuiApplication::primaryScreen())
-    SetDevicePixelRatio(Screen->devicePixelRatio());
-  InstallLockIndicatorReader();
+  InitializeWindowSystem();
   SetTitle(FTitle);
 }
 
 void TApplication::SetTitle(const std::string& Value) {
   FTitle = Value;
-  if (QCoreApplication::instance())
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(Value));
+  SetApplicationTitle(Value);
 }
 
 void TApplication::FormCreated(TCustomForm* Form) {
@@ -73,21 +57,19 @@ void TApplication::FormCreated(TCustomForm* Form) {
 }
 
 void TApplication::Run() {
-  EnsureQtRuntime();
   if (FMainForm)
     FMainForm->Show();
   if (!FTerminated)
-    QApplication::exec();
+    RunMessageLoop();
 }
 
 void TApplication::Terminate() {
   FTerminated = true;
-  QCoreApplication::quit();
+  QuitMessageLoop();
 }
 
 void TApplication::ProcessMessages() {
-  EnsureQtRuntime();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  ProcessWaitingMessages();
 }
 
 void TApplication::HandleException(TObject* Sender) noexcept {
@@ -110,11 +92,7 @@ void TApplication::ShowException(TObject* Sender, const Exception& E) {
     OnException(Sender, E);
     return;
   }
-  EnsureQtRuntime();
-  QWidget* Parent =
-      FMainForm && FMainForm->HandleAllocated() ? WindowWidgetOf(FMainForm->GetHandle()) : nullptr;
-  QMessageBox::critical(Parent, QGuiApplication::applicationDisplayName(),
-                        QString::fromStdString(E.Message()));
+  ShowErrorMessage(FMainForm ? FMainForm->GetAllocatedHandle() : nullptr, E.Message());
 }
 
 void TApplication::SetShowHint(bool Value) {
@@ -124,14 +102,12 @@ void TApplication::SetShowHint(bool Value) {
 }
 
 void TApplication::CancelHint() {
-  if (d->HintTimer)
-    d->HintTimer->stop();
+  d->HintTimer.Stop();
   if (FHintControl) {
     FHintControl->RemoveFreeNotification(this);
     FHintControl = nullptr;
   }
-  if (QCoreApplication::instance())
-    QToolTip::hideText();
+  HideToolTip();
 }
 
 void TApplication::HintMouseMessage(TControl* Control, TMessage& Message) {
@@ -146,21 +122,14 @@ void TApplication::HintMouseMessage(TControl* Control, TMessage& Message) {
     return;
   FHintControl = Control;
   Control->FreeNotification(this);
-  EnsureQtRuntime();
-  if (!d->HintTimer) {
-    d->HintTimer = std::make_unique<QTimer>();
-    d->HintTimer->setSingleShot(true);
-    QObject::connect(d->HintTimer.get(), &QTimer::timeout, [this] { ActivateHint(); });
-  }
-  d->HintTimer->start(FHintPause);
+  d->HintTimer.Start(static_cast<uint32_t>(FHintPause));
 }
 
 void TApplication::ActivateHint() {
   TControl* Control = FHintControl;
   if (!Control || !FShowHint || !Control->GetShowHint() || Control->GetHint().empty())
     return;
-  QToolTip::showText(QCursor::pos(), QString::fromStdString(Control->GetHint()),
-                     HintWidgetOf(Control));
+  ShowToolTip(HintWindowOf(Control), Control->GetHint());
 }
 
 void TApplication::Notification(TComponent* AComponent, TOperation Operation) {

@@ -1,12 +1,9 @@
 #include "platform/controls/Forms.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "platform/controls/Application.h"
 #include "platform/core/TypInfo.h"
-#include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
 
@@ -41,29 +38,40 @@ bool IsSizeable(TFormBorderStyle Style) {
   return Style == bsSizeable || Style == bsSizeToolWin;
 }
 
-Qt::WindowFlags WindowFlagsOf(TFormBorderStyle Style) {
+// The styles that give a top-level window the frame of Style, as GWL_STYLE and GWL_EXSTYLE.
+struct TWindowStyles {
+  LONG_PTR Style;
+  LONG_PTR ExStyle;
+};
+
+TWindowStyles WindowStylesOf(TFormBorderStyle Style) {
   switch (Style) {
     case bsNone:
-      return Qt::Window | Qt::FramelessWindowHint;
+      return {WS_POPUP, 0};
     case bsDialog:
-      return Qt::Dialog;
+      return {WS_OVERLAPPED, WS_EX_DLGMODALFRAME};
     case bsToolWindow:
     case bsSizeToolWin:
-      return Qt::Tool;
+      return {WS_OVERLAPPED, WS_EX_TOOLWINDOW};
     default:
-      return Qt::Window;
+      return {WS_OVERLAPPED, 0};
   }
 }
 
-Qt::WindowStates WindowStatesOf(TWindowState State) {
+WPARAM SizeKindOf(TWindowState State) {
   switch (State) {
     case wsMinimized:
-      return Qt::WindowMinimized;
+      return SIZE_MINIMIZED;
     case wsMaximized:
-      return Qt::WindowMaximized;
+      return SIZE_MAXIMIZED;
     default:
-      return Qt::WindowNoState;
+      return SIZE_RESTORED;
   }
+}
+
+// Whether Wnd is a live window that lies inside no other.
+bool IsTopLevelWindow(HWND Wnd) {
+  return IsWindow(Wnd) && !(GetWindowLong(Wnd, GWL_STYLE) & WS_CHILD);
 }
 
 // Brings Value inside Min..Max, where 0 stands for no limit.
@@ -144,8 +152,7 @@ TCustomForm::~TCustomForm() = default;
 
 void TCustomForm::SetCaption(const std::string& Value) {
   FCaption = Value;
-  if (TWindowWidget* Widget = GetWidget())
-    Widget->setWindowTitle(QString::fromStdString(Value));
+  SetWindowText(GetAllocatedHandle(), Value);
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
@@ -161,8 +168,7 @@ void TCustomForm::SetWindowState(TWindowState Value) {
   if (Value == FWindowState)
     return;
   FWindowState = Value;
-  if (TWindowWidget* Widget = GetWidget())
-    Widget->setWindowState(WindowStatesOf(Value));
+  SetWindowSizeState(GetAllocatedHandle(), SizeKindOf(Value));
 }
 
 void TCustomForm::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
@@ -175,8 +181,7 @@ void TCustomForm::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t
 
 void TCustomForm::Show() {
   SetVisible(true);
-  if (TWindowWidget* Widget = GetWidget())
-    Widget->activateWindow();
+  SetForegroundWindow(GetAllocatedHandle());
 }
 
 void TCustomForm::Close() {
@@ -205,29 +210,29 @@ void TCustomForm::CreateWnd() {
   }
   CreateWindowHandle(nullptr);
   ApplyWindowStyle();
-  GetWidget()->setWindowState(WindowStatesOf(FWindowState));
+  SetWindowSizeState(GetAllocatedHandle(), SizeKindOf(FWindowState));
 }
 
 void TCustomForm::ApplyWindowStyle() {
-  TWindowWidget* Widget = GetWidget();
-  if (!Widget || !Widget->isWindow())
+  const HWND Wnd = GetAllocatedHandle();
+  if (!IsTopLevelWindow(Wnd))
     return;
-  Widget->setWindowFlags(WindowFlagsOf(FBorderStyle));
-  Widget->setWindowTitle(QString::fromStdString(FCaption));
+  const TWindowStyles Styles = WindowStylesOf(FBorderStyle);
+  SetWindowLong(Wnd, GWL_EXSTYLE, Styles.ExStyle);
+  SetWindowLong(Wnd, GWL_STYLE, Styles.Style);
+  SetWindowText(Wnd, FCaption);
   ApplySizeLimits(GetWidth(), GetHeight());
 }
 
 void TCustomForm::ApplySizeLimits(int32_t Width, int32_t Height) {
-  TWindowWidget* Widget = GetWidget();
-  if (!Widget || !Widget->isWindow())
+  const HWND Wnd = GetAllocatedHandle();
+  if (!IsTopLevelWindow(Wnd))
     return;
-  if (!IsSizeable(FBorderStyle)) {
-    Widget->setFixedSize(Width, Height);
-    return;
-  }
-  const auto Limit = [](int32_t Max) { return Max > 0 ? Max : QWIDGETSIZE_MAX; };
-  Widget->setMinimumSize(FConstraints->GetMinWidth(), FConstraints->GetMinHeight());
-  Widget->setMaximumSize(Limit(FConstraints->GetMaxWidth()), Limit(FConstraints->GetMaxHeight()));
+  if (IsSizeable(FBorderStyle))
+    SetWindowSizeLimits(Wnd, FConstraints->GetMinWidth(), FConstraints->GetMinHeight(),
+                        FConstraints->GetMaxWidth(), FConstraints->GetMaxHeight());
+  else
+    SetWindowSizeLimits(Wnd, Width, Height, Width, Height);
 }
 
 void TCustomForm::ConstraintsChanged(TObject*) {
@@ -235,8 +240,8 @@ void TCustomForm::ConstraintsChanged(TObject*) {
 }
 
 void TCustomForm::UpdateWindowShowing() {
-  TWindowWidget* Widget = GetWidget();
-  if (Widget && GetVisible() && !Widget->isVisible())
+  const HWND Wnd = GetAllocatedHandle();
+  if (IsWindow(Wnd) && GetVisible() && !IsWindowVisible(Wnd))
     PlaceForShowing();
   TCustomControl::UpdateWindowShowing();
 }
@@ -244,17 +249,17 @@ void TCustomForm::UpdateWindowShowing() {
 void TCustomForm::PlaceForShowing() {
   if (FPosition < poScreenCenter || GetParent())
     return;
-  QRect Area;
+  TRect Area;
   const TCustomForm* MainForm = Application->GetMainForm();
   const bool OverMainForm = FPosition == poMainFormCenter || FPosition == poOwnerFormCenter;
   if (OverMainForm && MainForm && MainForm != this && MainForm->HandleAllocated())
-    Area =
-        QRect(MainForm->GetLeft(), MainForm->GetTop(), MainForm->GetWidth(), MainForm->GetHeight());
-  else if (const QScreen* Screen = QGuiApplication::primaryScreen())
-    Area = Screen->availableGeometry();
-  if (Area.isValid())
-    SetBounds(Area.x() + (Area.width() - GetWidth()) / 2,
-              Area.y() + (Area.height() - GetHeight()) / 2, GetWidth(), GetHeight());
+    Area = {MainForm->GetLeft(), MainForm->GetTop(), MainForm->GetLeft() + MainForm->GetWidth(),
+            MainForm->GetTop() + MainForm->GetHeight()};
+  else if (!GetWorkArea(Area))
+    return;
+  if (Area.Width() > 0 && Area.Height() > 0)
+    SetBounds(Area.Left + (Area.Width() - GetWidth()) / 2,
+              Area.Top + (Area.Height() - GetHeight()) / 2, GetWidth(), GetHeight());
 }
 
 void TCustomForm::WndProc(TMessage& Message) {

@@ -1,10 +1,5 @@
 #include "platform/controls/Menus.h"
 
-#include <QAction>
-#include <QIcon>
-#include <QMenu>
-#include <QPixmap>
-#include <QPointer>
 #include <algorithm>
 #include <utility>
 
@@ -14,15 +9,13 @@
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
-#include "platform/graphics/qt/DeviceContextPrivate.h"
-#include "platform/graphics/qt/QtRuntime.h"
+#include "platform/windows/PopupMenuWindow.h"
 
 namespace zorv {
 
-// The menu shown last, and which item each of its entries chooses.
+// The menu shown last.
 struct TPopupMenu::TPrivate {
-  QPointer<QMenu> Menu;
-  std::vector<std::pair<QPointer<QAction>, TMenuItem*>> Entries;
+  TPopupMenuWindow Window;
 };
 
 namespace {
@@ -31,53 +24,39 @@ namespace {
 [[maybe_unused]] const bool MenusRegistered = (RegisterClass(TPopupMenu::StaticClassInfo()),
                                                RegisterClass(TMenuItem::StaticClassInfo()), true);
 
-// Image lists draw onto a canvas, leaving their transparent pixels as they were: an image is
-// drawn on this colour, which then becomes transparent.
-constexpr TColor IconBackground = clFuchsia;
-
-QIcon IconOf(TCustomImageList* Images, int32_t Index) {
+// The picture Index of Images as a menu icon; none without one. Image lists draw onto a canvas,
+// leaving their transparent pixels as they were, so the picture is drawn on the colour that
+// menus show as transparent.
+std::unique_ptr<TBitmap> IconOf(TCustomImageList* Images, int32_t Index) {
   if (!Images || Index < 0 || Index >= Images->GetCount())
-    return {};
-  TBitmap Image;
-  Image.SetSize(Images->GetWidth(), Images->GetHeight());
-  Image.GetCanvas()->GetBrush()->SetColor(IconBackground);
-  Image.GetCanvas()->FillRect({0, 0, Image.GetWidth(), Image.GetHeight()});
-  Images->Draw(Image.GetCanvas(), 0, 0, Index);
-  QImage Pixels = Image.GetHandle()->Image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb Background = qRgb(255, 0, 255);
-  for (int Y = 0; Y < Pixels.height(); ++Y) {
-    auto* Line = reinterpret_cast<QRgb*>(Pixels.scanLine(Y));
-    for (int X = 0; X < Pixels.width(); ++X)
-      if (Line[X] == Background)
-        Line[X] = 0;
-  }
-  return QIcon(QPixmap::fromImage(Pixels));
+    return nullptr;
+  auto Icon = std::make_unique<TBitmap>();
+  Icon->SetSize(Images->GetWidth(), Images->GetHeight());
+  Icon->GetCanvas()->GetBrush()->SetColor(TPopupMenuWindow::IconBackground);
+  Icon->GetCanvas()->FillRect({0, 0, Icon->GetWidth(), Icon->GetHeight()});
+  Images->Draw(Icon->GetCanvas(), 0, 0, Index);
+  return Icon;
 }
 
-// Adds the items inside Parent to Menu, a submenu for each item that holds items.
-void AddEntries(QMenu& Menu, const TMenuItem& Parent, TCustomImageList* Images,
-                std::vector<std::pair<QPointer<QAction>, TMenuItem*>>& Entries) {
+// The entries of the items inside Parent, each holding the entries of its own items.
+std::vector<TPopupEntry> EntriesOf(const TMenuItem& Parent, TCustomImageList* Images) {
+  std::vector<TPopupEntry> Entries;
   for (int I = 0; I < Parent.GetCount(); ++I) {
     TMenuItem* Item = Parent.GetItem(I);
-    const QString Caption = QString::fromStdString(Item->GetCaption());
-    QAction* Action = nullptr;
-    if (Item->GetCount() > 0) {
-      auto* Submenu = new QMenu(Caption, &Menu);
-      AddEntries(*Submenu, *Item, Images, Entries);
-      Action = Menu.addMenu(Submenu);
-    } else {
-      Action = Menu.addAction(Caption);
-      QObject::connect(Action, &QAction::triggered, [Item] {
-        try {
-          Item->Click();
-        } catch (...) {
-          Application->HandleException(Item);
-        }
-      });
-    }
-    Action->setIcon(IconOf(Images, Item->GetImageIndex()));
-    Entries.emplace_back(Action, Item);
+    Entries.push_back({.Caption = Item->GetCaption(),
+                       .Icon = IconOf(Images, Item->GetImageIndex()),
+                       .OnChoose =
+                           [Item] {
+                             try {
+                               Item->Click();
+                             } catch (...) {
+                               Application->HandleException(Item);
+                             }
+                           },
+                       .Entries = EntriesOf(*Item, Images),
+                       .Tag = Item});
   }
+  return Entries;
 }
 
 }  // namespace
@@ -180,9 +159,6 @@ TPopupMenu::TPopupMenu(TComponent* AOwner)
 
 TPopupMenu::~TPopupMenu() {
   FItems.reset();
-  // The menu may be handling the choice that frees this one, so the event loop deletes it.
-  if (d->Menu)
-    d->Menu->deleteLater();
 }
 
 void TPopupMenu::SetImages(TCustomImageList* Value) {
@@ -199,30 +175,11 @@ void TPopupMenu::Popup(int32_t X, int32_t Y) {
   FPopupPoint = {X, Y};
   if (OnPopup.Assigned())
     OnPopup(this);
-  EnsureQtRuntime();
-  if (d->Menu)
-    d->Menu->deleteLater();
-  d->Entries.clear();
-  d->Menu = new QMenu;
-  AddEntries(*d->Menu, *FItems, FImages, d->Entries);
-  d->Menu->popup(QPoint(X, Y));
+  d->Window.Popup(EntriesOf(*FItems, FImages), {X, Y});
 }
 
 void TPopupMenu::ItemRemoved(TMenuItem* Item) {
-  auto& Entries = d->Entries;
-  for (auto Entry = Entries.begin(); Entry != Entries.end();) {
-    if (Entry->second != Item) {
-      ++Entry;
-      continue;
-    }
-    // The entry may be the one being chosen, so it is not deleted: it stops choosing the item
-    // and disappears, and goes with the menu.
-    if (QAction* Action = Entry->first) {
-      QObject::disconnect(Action, &QAction::triggered, nullptr, nullptr);
-      Action->setVisible(false);
-    }
-    Entry = Entries.erase(Entry);
-  }
+  d->Window.RemoveEntries(Item);
 }
 
 void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {

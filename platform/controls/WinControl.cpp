@@ -4,46 +4,10 @@
 
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/DeviceContext.h"
-#include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
 
 namespace {
-
-Qt::CursorShape CursorShapeOf(TCursor Cursor) {
-  switch (Cursor) {
-    case crNone:
-      return Qt::BlankCursor;
-    case crCross:
-      return Qt::CrossCursor;
-    case crIBeam:
-      return Qt::IBeamCursor;
-    case crSizeNESW:
-      return Qt::SizeBDiagCursor;
-    case crSizeNS:
-      return Qt::SizeVerCursor;
-    case crSizeNWSE:
-      return Qt::SizeFDiagCursor;
-    case crSizeWE:
-      return Qt::SizeHorCursor;
-    case crUpArrow:
-      return Qt::UpArrowCursor;
-    case crHourGlass:
-      return Qt::WaitCursor;
-    case crNo:
-      return Qt::ForbiddenCursor;
-    case crAppStart:
-      return Qt::BusyCursor;
-    case crHelp:
-      return Qt::WhatsThisCursor;
-    case crHandPoint:
-      return Qt::PointingHandCursor;
-    case crSizeAll:
-      return Qt::SizeAllCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
-}
 
 // Sets a flag for the life of the scope.
 class TFlagScope {
@@ -118,13 +82,11 @@ void TWinControl::CreateHandle() {
   if (FHandle)
     return;
   CreateWnd();
-  TWindowWidget* Widget = GetWidget();
-  if (!Widget)
+  if (!FHandle)
     return;
-  Widget->move(GetLeft(), GetTop());
-  Widget->resize(GetWidth(), GetHeight());
-  Widget->setEnabled(GetEnabled());
-  Widget->setCursor(CursorShapeOf(GetCursor()));
+  MoveWindow(FHandle, GetLeft(), GetTop(), GetWidth(), GetHeight());
+  EnableWindow(FHandle, GetEnabled());
+  SetWindowCursor(FHandle, GetCursor());
   for (TControl* Control : FControls)
     if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
       WinControl->CreateHandle();
@@ -156,13 +118,8 @@ void TWinControl::CreateWindowHandle(HWND ParentWnd) {
   FHandle = CreateControlWindow(this, FObjectInstance, ParentWnd);
 }
 
-TWindowWidget* TWinControl::GetWidget() const {
-  return WindowWidgetOf(FHandle);
-}
-
 void TWinControl::UpdateWindowShowing() {
-  if (TWindowWidget* Widget = GetWidget())
-    Widget->setVisible(GetVisible());
+  ShowWindow(FHandle, GetVisible() ? SW_SHOW : SW_HIDE);
 }
 
 TControl* TWinControl::GetControls(int Index) const {
@@ -241,12 +198,10 @@ void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t
   TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   // The parent may have docked this control anew meanwhile, so the window takes the bounds the
   // control has now rather than the ones asked for.
-  TWindowWidget* Widget = GetWidget();
-  if (Widget && !FUpdatingBounds) {
+  if (FHandle && !FUpdatingBounds) {
     {
       TFlagScope Moving(FUpdatingBounds);
-      Widget->move(GetLeft(), GetTop());
-      Widget->resize(GetWidth(), GetHeight());
+      MoveWindow(FHandle, GetLeft(), GetTop(), GetWidth(), GetHeight());
     }
     // The window may refuse a size (a form's size limits); the control then takes the size the
     // window has.
@@ -257,11 +212,11 @@ void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t
 }
 
 void TWinControl::UpdateBounds() {
-  const TWindowWidget* Widget = GetWidget();
-  if (!Widget || FUpdatingBounds)
+  TRect Bounds;
+  if (FUpdatingBounds || !GetWindowBounds(FHandle, Bounds))
     return;
   TFlagScope Updating(FUpdatingBounds);
-  SetBounds(Widget->x(), Widget->y(), Widget->width(), Widget->height());
+  SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
 }
 
 void TWinControl::Invalidate() {
@@ -370,14 +325,12 @@ void TWinControl::CMVisibleChanged(TMessage& Message) {
 
 void TWinControl::CMEnabledChanged(TMessage& Message) {
   TControl::CMEnabledChanged(Message);
-  if (TWindowWidget* Widget = GetWidget())
-    Widget->setEnabled(GetEnabled());
+  EnableWindow(FHandle, GetEnabled());
 }
 
 void TWinControl::CMCursorChanged(TMessage& Message) {
   TControl::CMCursorChanged(Message);
-  if (TWindowWidget* Widget = GetWidget())
-    Widget->setCursor(CursorShapeOf(GetCursor()));
+  SetWindowCursor(FHandle, GetCursor());
 }
 
 const TClassInfo& TCustomControl::StaticClassInfo() {

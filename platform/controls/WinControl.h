@@ -9,8 +9,6 @@
 
 namespace zorv {
 
-class TWindowWidget;
-
 // A control with a window of its own, made on demand, and a list of the controls placed in it,
 // which it docks by their Align whenever its client area or one of them changes.
 //
@@ -28,6 +26,8 @@ class TWinControl : public TControl {
   // The window, made first when there is none (see CreateWnd).
   HWND GetHandle();
   bool HandleAllocated() const { return FHandle != nullptr; }
+  // The window, or none while there is none: unlike GetHandle, it never makes one.
+  HWND GetAllocatedHandle() const { return FHandle; }
   // Makes the window, and the parent's before it, unless it exists.
   void HandleNeeded();
   // Replaces the window by a new one (with a new handle) when there is one.
@@ -53,8 +53,6 @@ class TWinControl : public TControl {
   virtual void DestroyWnd();
   // Makes the window inside ParentWnd, or a top-level window for none.
   void CreateWindowHandle(HWND ParentWnd);
-  // The widget of the window, for the framework's sources; none without a window.
-  TWindowWidget* GetWidget() const;
   // Shows or hides the window as Visible says.
   virtual void UpdateWindowShowing();
   // Places the aligned controls in Rect, each kind in turn (top, bottom, left, right, then the

@@ -144,7 +144,7 @@ void TUpDown::UpdateAssociate() {
 }
 
 void TUpDown::CreateNative() {
-  TWindowWidget* Window = GetWidget();
+  TWindowWidget* Window = WindowOf(*this);
   auto* Arrows = new QWidget(Window);
   auto* Layout = new QVBoxLayout(Arrows);
   Layout->setContentsMargins(0, 0, 0, 0);

@@ -201,7 +201,7 @@ void TComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
 }
 
 void TComboBox::CreateNative() {
-  TWindowWidget* Window = GetWidget();
+  TWindowWidget* Window = WindowOf(*this);
   auto* Combo = new TNativeComboBox(Window, IsOwnerDrawn());
   QObject::connect(Combo, &QComboBox::activated, Window, [Wnd = Window->GetHandle()](int Index) {
     NotifyControl(Wnd, CBN_SELCHANGE, Index);
@@ -218,7 +218,7 @@ void TComboBox::CreateNative() {
 }
 
 void TComboBox::UpdateNative() {
-  auto* Combo = NativeOf<QComboBox>(GetWidget());
+  auto* Combo = NativeOf<QComboBox>(*this);
   if (!Combo)
     return;
   // The widget follows the control here; only the user's choices are to come back as messages.
@@ -242,7 +242,7 @@ void TComboBox::WndProc(TMessage& Message) {
 }
 
 void TComboBox::CNCommand(TMessage& Message) {
-  const auto* Combo = NativeOf<QComboBox>(GetWidget());
+  const auto* Combo = NativeOf<QComboBox>(*this);
   if (!Combo)
     return;
   if (Message.WParam == CBN_SELCHANGE) {

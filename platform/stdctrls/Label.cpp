@@ -78,7 +78,7 @@ void TLabel::CreateWnd() {
 
 // The accelerator is a shortcut of the window's form: it works while the label shows there.
 void TLabel::UpdateAccelerator() {
-  TWindowWidget* Window = GetWidget();
+  TWindowWidget* Window = WindowOf(*this);
   if (!Window)
     return;
   auto* Shortcut = Window->findChild<QShortcut*>(QString(), Qt::FindDirectChildrenOnly);
@@ -93,7 +93,7 @@ void TLabel::UpdateAccelerator() {
 void TLabel::WndProc(TMessage& Message) {
   if (Message.Msg == CM_DIALOGCHAR) {
     if (FFocusControl && GetEnabled())
-      FocusWindow(*FFocusControl);
+      zorv::SetFocus(FFocusControl->GetHandle());
     return;
   }
   TCustomControl::WndProc(Message);

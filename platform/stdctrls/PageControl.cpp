@@ -63,7 +63,7 @@ int32_t TPageControl::TabHeight() const {
 
 void TPageControl::CreateWnd() {
   TCustomControl::CreateWnd();
-  TWindowWidget* Window = GetWidget();
+  TWindowWidget* Window = WindowOf(*this);
   auto* Tabs = new QTabBar(Window);
   Tabs->setDrawBase(false);
   // Each tab is as wide as its caption, whatever room the row has.
@@ -78,7 +78,7 @@ void TPageControl::CreateWnd() {
 }
 
 void TPageControl::UpdateTabs() {
-  if (QTabBar* Tabs = TabBarOf(GetWidget())) {
+  if (QTabBar* Tabs = TabBarOf(WindowOf(*this))) {
     // The tabs follow the pages here; only the user's choices are to come back as messages.
     const QSignalBlocker Quiet(Tabs);
     while (Tabs->count() > GetPageCount())
@@ -120,13 +120,13 @@ void TPageControl::WndProc(TMessage& Message) {
 
 void TPageControl::WMSize(TMessage& Message) {
   TCustomControl::WMSize(Message);
-  if (QTabBar* Tabs = TabBarOf(GetWidget()))
+  if (QTabBar* Tabs = TabBarOf(WindowOf(*this)))
     Tabs->setGeometry(0, 0, GetWidth(), TabHeight());
 }
 
 void TPageControl::CMFontChanged(TMessage& Message) {
   TCustomControl::CMFontChanged(Message);
-  if (QTabBar* Tabs = TabBarOf(GetWidget())) {
+  if (QTabBar* Tabs = TabBarOf(WindowOf(*this))) {
     ApplyFont(Tabs, *GetFont());
     Tabs->setGeometry(0, 0, GetWidth(), TabHeight());
   }
@@ -198,8 +198,8 @@ void TTabSheet::SetParentComponent(TComponent* Value) {
 }
 
 void TTabSheet::UpdateWindowShowing() {
-  if (TWindowWidget* Window = GetWidget())
-    Window->setVisible(GetVisible() && FPageControl && FPageControl->FActivePage == this);
+  const bool Active = FPageControl && FPageControl->FActivePage == this;
+  ShowWindow(GetAllocatedHandle(), GetVisible() && Active ? SW_SHOW : SW_HIDE);
 }
 
 }  // namespace zorv

@@ -154,12 +154,12 @@ TButton::TButton(TComponent* AOwner) : TNativeControl(AOwner) {
 
 void TButton::SetCaption(const std::string& Value) {
   FCaption = Value;
-  if (auto* Button = NativeOf<QPushButton>(GetWidget()))
+  if (auto* Button = NativeOf<QPushButton>(*this))
     Button->setText(QString::fromStdString(Value));
 }
 
 void TButton::CreateNative() {
-  TWindowWidget* Window = GetWidget();
+  TWindowWidget* Window = WindowOf(*this);
   auto* Button = new QPushButton(QString::fromStdString(FCaption), Window);
   QObject::connect(Button, &QPushButton::clicked, Window,
                    [Wnd = Window->GetHandle()] { NotifyControl(Wnd, BN_CLICKED); });
@@ -180,7 +180,7 @@ void TEdit::SetText(const std::string& Value) {
   if (Value == FText)
     return;
   FText = Value;
-  if (auto* Edit = NativeOf<QLineEdit>(GetWidget()))
+  if (auto* Edit = NativeOf<QLineEdit>(*this))
     Edit->setText(QString::fromStdString(Value));
   Change();
 }
@@ -196,12 +196,12 @@ void TEdit::Change() {
 }
 
 void TEdit::UpdateEditable() {
-  if (auto* Edit = NativeOf<QLineEdit>(GetWidget()))
+  if (auto* Edit = NativeOf<QLineEdit>(*this))
     Edit->setReadOnly(!CanEdit());
 }
 
 void TEdit::CreateNative() {
-  TWindowWidget* Window = GetWidget();
+  TWindowWidget* Window = WindowOf(*this);
   auto* Edit = new QLineEdit(QString::fromStdString(FText), Window);
   Edit->setReadOnly(!CanEdit());
   QObject::connect(Edit, &QLineEdit::textEdited, Window,
@@ -213,7 +213,7 @@ void TEdit::CreateNative() {
 void TEdit::CNCommand(TMessage& Message) {
   if (Message.WParam != EN_CHANGE)
     return;
-  if (const auto* Edit = NativeOf<QLineEdit>(GetWidget())) {
+  if (const auto* Edit = NativeOf<QLineEdit>(*this)) {
     FText = Edit->text().toStdString();
     Change();
   }
@@ -225,7 +225,7 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TNativeControl(AOwner) {
 
 void TCheckBox::SetCaption(const std::string& Value) {
   FCaption = Value;
-  if (auto* Box = NativeOf<QCheckBox>(GetWidget()))
+  if (auto* Box = NativeOf<QCheckBox>(*this))
     Box->setText(QString::fromStdString(Value));
 }
 
@@ -233,14 +233,14 @@ void TCheckBox::SetChecked(bool Value) {
   if (Value == FChecked)
     return;
   FChecked = Value;
-  if (auto* Box = NativeOf<QCheckBox>(GetWidget()))
+  if (auto* Box = NativeOf<QCheckBox>(*this))
     Box->setChecked(Value);
   if (!Loading(*this))
     Click();
 }
 
 void TCheckBox::CreateNative() {
-  TWindowWidget* Window = GetWidget();
+  TWindowWidget* Window = WindowOf(*this);
   auto* Box = new QCheckBox(QString::fromStdString(FCaption), Window);
   Box->setChecked(FChecked);
   QObject::connect(Box, &QCheckBox::clicked, Window,
@@ -248,7 +248,7 @@ void TCheckBox::CreateNative() {
 }
 
 void TCheckBox::CNCommand(TMessage& Message) {
-  const auto* Box = NativeOf<QCheckBox>(GetWidget());
+  const auto* Box = NativeOf<QCheckBox>(*this);
   if (Message.WParam != BN_CLICKED || !Box || Box->isChecked() == FChecked)
     return;
   FChecked = Box->isChecked();
@@ -301,7 +301,7 @@ void TScrollBar::Change() {
 }
 
 void TScrollBar::UpdateNative() {
-  auto* Bar = NativeOf<QScrollBar>(GetWidget());
+  auto* Bar = NativeOf<QScrollBar>(*this);
   if (!Bar)
     return;
   // The widget follows the control here; only the user's moves are to come back as messages.
@@ -314,7 +314,7 @@ void TScrollBar::UpdateNative() {
 }
 
 void TScrollBar::CreateNative() {
-  TWindowWidget* Window = GetWidget();
+  TWindowWidget* Window = WindowOf(*this);
   auto* Bar = new QScrollBar(Window);
   QObject::connect(Bar, &QScrollBar::valueChanged, Window, [Wnd = Window->GetHandle()](int Value) {
     NotifyControl(Wnd, SBN_POSCHANGE, Value);

@@ -121,19 +121,40 @@ bool IsWindow(HWND Wnd) {
 }
 
 LONG_PTR GetWindowLong(HWND Wnd, int Index) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget || Index != GWL_WNDPROC)
+  const TWindowWidget* Widget = WindowWidgetOf(Wnd);
+  if (!Widget)
     return 0;
-  return reinterpret_cast<LONG_PTR>(Widget->GetProc());
+  switch (Index) {
+    case GWL_WNDPROC:
+      return reinterpret_cast<LONG_PTR>(Widget->GetProc());
+    case GWL_STYLE:
+      return Widget->GetStyle() | (Widget->isWindow() ? 0 : WS_CHILD);
+    case GWL_EXSTYLE:
+      return Widget->GetExStyle();
+    default:
+      return 0;
+  }
 }
 
 LONG_PTR SetWindowLong(HWND Wnd, int Index, LONG_PTR Value) {
   TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget || Index != GWL_WNDPROC)
+  const LONG_PTR Previous = GetWindowLong(Wnd, Index);
+  if (!Widget)
     return 0;
-  const WNDPROC Previous = Widget->GetProc();
-  Widget->SetProc(reinterpret_cast<WNDPROC>(Value));
-  return reinterpret_cast<LONG_PTR>(Previous);
+  switch (Index) {
+    case GWL_WNDPROC:
+      Widget->SetProc(reinterpret_cast<WNDPROC>(Value));
+      break;
+    case GWL_STYLE:
+      Widget->SetStyles(Value, Widget->GetExStyle());
+      break;
+    case GWL_EXSTYLE:
+      Widget->SetStyles(Widget->GetStyle(), Value);
+      break;
+    default:
+      break;
+  }
+  return Previous;
 }
 
 LRESULT SendMessage(HWND Wnd, uint32_t Msg, WPARAM WParam, LPARAM LParam) {

@@ -70,9 +70,8 @@ void DispatchToWindow(HWND Wnd, uint32_t Msg, WPARAM WParam, LPARAM LParam) {
     Window->Dispatch(Msg, WParam, LParam);
 }
 
-void FocusWindow(TWinControl& Control) {
-  if (TWindowWidget* Window = WindowWidgetOf(Control.GetHandle()))
-    Window->setFocus(Qt::ShortcutFocusReason);
+TWindowWidget* WindowOf(const TWinControl& Control) {
+  return WindowWidgetOf(Control.GetAllocatedHandle());
 }
 
 const TClassInfo& TNativeControl::StaticClassInfo() {
@@ -83,20 +82,21 @@ const TClassInfo& TNativeControl::StaticClassInfo() {
 TNativeControl::TNativeControl(TComponent* AOwner) : TWinControl(AOwner) {}
 
 void TNativeControl::SetFocus() {
-  FocusWindow(*this);
+  zorv::SetFocus(GetHandle());
 }
 
 bool TNativeControl::Focused() const {
-  const QWidget* Native = NativeOf<QWidget>(GetWidget());
-  return Native && Native->hasFocus();
+  const HWND Wnd = GetAllocatedHandle();
+  return Wnd && GetFocus() == Wnd;
 }
 
 void TNativeControl::CreateWnd() {
   TWinControl::CreateWnd();
   CreateNative();
   // The window is new, so the widget just made is its only child.
-  QWidget* Native = GetWidget()->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-  FillWindow(GetWidget(), Native);
+  TWindowWidget* Window = WindowOf(*this);
+  QWidget* Native = Window->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  FillWindow(Window, Native);
   ApplyFont(Native, *GetFont());
   UpdateNative();
 }
@@ -127,7 +127,7 @@ void TNativeControl::CMExit(TMessage&) {}
 
 void TNativeControl::CMFontChanged(TMessage& Message) {
   TWinControl::CMFontChanged(Message);
-  if (QWidget* Native = NativeOf<QWidget>(GetWidget()))
+  if (QWidget* Native = NativeOf<QWidget>(*this))
     ApplyFont(Native, *GetFont());
 }
 

@@ -28,6 +28,16 @@ W* NativeOf(const TWindowWidget* Window) {
   return Window ? Window->findChild<W*>(NativeWidgetName, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+// The widget of Control's window, which holds the native widgets of a standard control; none
+// while the control has no window.
+TWindowWidget* WindowOf(const TWinControl& Control);
+
+// The native widget that covers the window of Control, none without a window or widget.
+template <class W>
+W* NativeOf(const TWinControl& Control) {
+  return NativeOf<W>(WindowOf(Control));
+}
+
 // Gives Widget the attributes of Font and its colour as the colour of text; text of a disabled
 // widget keeps the colour the style greys it with.
 void ApplyFont(QWidget* Widget, const TFont& Font);
@@ -41,8 +51,5 @@ void DispatchToWindow(HWND Wnd, uint32_t Msg, WPARAM WParam = 0, LPARAM LParam =
 inline void NotifyControl(HWND Wnd, WPARAM Code, LPARAM Value = 0) {
   DispatchToWindow(Wnd, CN_COMMAND, Code, Value);
 }
-
-// Gives the keyboard focus to the window of Control (which a native widget's window hands on).
-void FocusWindow(TWinControl& Control);
 
 }  // namespace zorv

@@ -55,6 +55,17 @@ int VirtualKeyOf(int Key) {
   return Letter || Digit ? Key : 0;
 }
 
+// The frame the styles give a top-level window.
+Qt::WindowFlags FrameOf(LONG_PTR Style, LONG_PTR ExStyle) {
+  if (ExStyle & WS_EX_TOOLWINDOW)
+    return Qt::Tool;
+  if (ExStyle & WS_EX_DLGMODALFRAME)
+    return Qt::Dialog;
+  if (Style & WS_POPUP)
+    return Qt::Window | Qt::FramelessWindowHint;
+  return Qt::Window;
+}
+
 }  // namespace
 
 QEvent::Type TPostedMessageEvent::Kind() {
@@ -72,6 +83,16 @@ TWindowWidget::TWindowWidget(HWND Handle, TWinControl* Control, WNDPROC Proc, QW
 
 TWindowWidget::~TWindowWidget() {
   UnregisterWindow(FHandle);
+}
+
+void TWindowWidget::SetStyles(LONG_PTR Style, LONG_PTR ExStyle) {
+  FStyle = Style & ~WS_CHILD;
+  FExStyle = ExStyle;
+  const Qt::WindowFlags Frame = FrameOf(FStyle, FExStyle);
+  if (!isWindow() || FFrame == Frame)
+    return;
+  FFrame = Frame;
+  setWindowFlags(Frame);
 }
 
 TBitmapHandle* TWindowWidget::GetSurface() {

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "platform/graphics/qt/DeviceContextPrivate.h"
 #include "platform/windows/Windows.h"
@@ -27,6 +28,13 @@ class TWindowWidget final : public QWidget {
   TWinControl* GetControl() const { return FControl; }
   WNDPROC GetProc() const { return FProc; }
   void SetProc(WNDPROC Value) { FProc = Value; }
+
+  // The style and extended style (GWL_STYLE, GWL_EXSTYLE), without WS_CHILD.
+  LONG_PTR GetStyle() const { return FStyle; }
+  LONG_PTR GetExStyle() const { return FExStyle; }
+  // Takes new styles; a top-level window takes the frame they give when it differs from the one
+  // it has, which hides the window.
+  void SetStyles(LONG_PTR Style, LONG_PTR ExStyle);
 
   // The surface, resized first to the widget's size in device pixels when that changed.
   TBitmapHandle* GetSurface();
@@ -70,6 +78,10 @@ class TWindowWidget final : public QWidget {
   const HWND FHandle;
   TWinControl* FControl;
   WNDPROC FProc;
+  LONG_PTR FStyle = WS_OVERLAPPED;
+  LONG_PTR FExStyle = 0;
+  // The frame the styles last gave; none before they were first set.
+  std::optional<Qt::WindowFlags> FFrame;
   TBitmapHandle FSurface;
   bool FEraseNeeded = true;
   // The running timers: the window's identifier and Qt's for each.
@@ -89,11 +101,6 @@ class TPostedMessageEvent : public QEvent {
 
 // The widget of a live window; none for a dead handle or none at all.
 TWindowWidget* WindowWidgetOf(HWND Wnd);
-// Makes the window of Control with Proc as its procedure, inside the window ParentWnd or, for
-// none, as a top-level window. It is hidden until shown.
-HWND CreateControlWindow(TWinControl* Control, WNDPROC Proc, HWND ParentWnd);
-// Destroys a window made by CreateControlWindow; a dead handle is ignored.
-void DestroyControlWindow(HWND Wnd);
 // Forgets a window; its widget calls this when Qt deletes it.
 void UnregisterWindow(HWND Wnd);
 

@@ -223,4 +223,118 @@ TEST_F(WindowsTest, ClientAndScreenCoordinatesConvertBothWays) {
   EXPECT_TRUE(GetCursorPos(Cursor));
 }
 
+TEST_F(WindowsTest, AHiddenOrDisabledWindowIsNeitherSeenNorClicked) {
+  TProbe* Outer = AddProbe({0, 0, 100, 80});
+  TProbe* Inner = AddProbe({5, 5, 40, 20}, Outer);
+  ShowForm();
+  const HWND Wnd = Inner->GetHandle();
+  ASSERT_TRUE(IsWindowVisible(Wnd));
+
+  EXPECT_TRUE(ShowWindow(Outer->GetHandle(), SW_HIDE));
+  EXPECT_FALSE(IsWindowVisible(Wnd)) << "a window inside a hidden one is hidden too";
+  EXPECT_FALSE(WindowShowing(Wnd));
+  EXPECT_TRUE(ShowWindow(Outer->GetHandle(), SW_SHOW));
+  EXPECT_TRUE(IsWindowVisible(Wnd));
+  EXPECT_TRUE(WindowShowing(Wnd));
+  EXPECT_FALSE(ShowWindow(Wnd, 3)) << "an unknown command";
+  EXPECT_TRUE(IsWindowVisible(Wnd));
+
+  const auto Clicks = [&] { return WParamsOf(Log, WM_LBUTTONDOWN).size(); };
+  EXPECT_TRUE(EnableWindow(Outer->GetHandle(), false));
+  EXPECT_FALSE(IsWindowEnabled(Wnd)) << "a window inside a disabled one is disabled too";
+  SendMouseInput(Wnd, maPress, mbLeft, {5, 5});
+  SendMouseInput(Wnd, maRelease, mbLeft, {5, 5});
+  EXPECT_EQ(Clicks(), 0u);
+  EXPECT_TRUE(EnableWindow(Outer->GetHandle(), true));
+  EXPECT_TRUE(IsWindowEnabled(Wnd));
+  SendMouseInput(Wnd, maPress, mbLeft, {5, 5});
+  EXPECT_EQ(Clicks(), 1u);
+}
+
+TEST_F(WindowsTest, AMovedWindowTakesItsControlAlongAndATopLevelOneKeepsToItsLimits) {
+  TProbe* Probe = AddProbe({0, 0, 40, 20});
+  ShowForm();
+  ASSERT_TRUE(MoveWindow(Probe->GetHandle(), 50, 40, 30, 10));
+  TRect Bounds;
+  ASSERT_TRUE(GetWindowBounds(Probe->GetHandle(), Bounds));
+  EXPECT_EQ(Bounds, (TRect{50, 40, 80, 50}));
+  EXPECT_EQ((TRect{Probe->GetLeft(), Probe->GetTop(), Probe->GetLeft() + Probe->GetWidth(),
+                   Probe->GetTop() + Probe->GetHeight()}),
+            Bounds)
+      << "the control follows its window";
+
+  // A hidden form gets no WM_SIZE, so it leaves the limits it would give its window alone.
+  TForm Hidden(nullptr);
+  const HWND Wnd = Hidden.GetHandle();
+  ASSERT_TRUE(SetWindowSizeLimits(Wnd, 100, 80, 200, 150));
+  EXPECT_TRUE(WindowUserSizeable(Wnd));
+  MoveWindow(Wnd, 0, 0, 500, 500);
+  ASSERT_TRUE(GetWindowBounds(Wnd, Bounds));
+  EXPECT_EQ(Bounds.Width(), 200);
+  EXPECT_EQ(Bounds.Height(), 150);
+  ASSERT_TRUE(SetWindowSizeLimits(Wnd, 120, 90, 120, 90));
+  EXPECT_FALSE(WindowUserSizeable(Wnd)) << "equal limits fix the size";
+  ASSERT_TRUE(GetWindowBounds(Wnd, Bounds));
+  EXPECT_EQ(Bounds.Width(), 120);
+  EXPECT_EQ(Bounds.Height(), 90);
+  EXPECT_FALSE(SetWindowSizeLimits(Probe->GetHandle(), 1, 1, 1, 1)) << "only top-level windows";
+
+  TRect Area;
+  ASSERT_TRUE(GetWorkArea(Area));
+  EXPECT_GT(Area.Width(), 0);
+  EXPECT_GT(Area.Height(), 0);
+}
+
+TEST_F(WindowsTest, StylesAreKeptAndAWindowInsideAnotherIsAChild) {
+  TProbe* Probe = AddProbe({0, 0, 40, 20});
+  const HWND Child = Probe->GetHandle();
+  const HWND TopLevel = FormHandle();
+  EXPECT_EQ(GetWindowLong(Child, GWL_STYLE) & WS_CHILD, WS_CHILD);
+  EXPECT_EQ(GetWindowLong(TopLevel, GWL_STYLE) & WS_CHILD, 0);
+
+  EXPECT_EQ(SetWindowLong(TopLevel, GWL_EXSTYLE, WS_EX_TOOLWINDOW), 0);
+  EXPECT_EQ(SetWindowLong(TopLevel, GWL_STYLE, WS_POPUP | WS_CHILD), WS_OVERLAPPED);
+  EXPECT_EQ(GetWindowLong(TopLevel, GWL_STYLE), WS_POPUP) << "WS_CHILD is only read";
+  EXPECT_EQ(GetWindowLong(TopLevel, GWL_EXSTYLE), WS_EX_TOOLWINDOW);
+}
+
+TEST_F(WindowsTest, TheFocusIsInTheWindowItWasLastGivenTo) {
+  TProbe* First = AddProbe({0, 0, 40, 20});
+  TProbe* Second = AddProbe({0, 20, 40, 40});
+  ShowForm();
+  ASSERT_TRUE(SetFocus(First->GetHandle()));
+  EXPECT_EQ(GetFocus(), First->GetHandle());
+  ASSERT_TRUE(SetFocus(Second->GetHandle()));
+  EXPECT_EQ(GetFocus(), Second->GetHandle());
+}
+
+TEST_F(WindowsTest, TitleAndCursorAreWhatTheUserSees) {
+  TProbe* Probe = AddProbe({0, 0, 40, 20});
+  ASSERT_TRUE(SetWindowText(FormHandle(), "Orders"));
+  EXPECT_EQ(WindowTitle(FormHandle()), "Orders");
+  ASSERT_TRUE(SetWindowCursor(Probe->GetHandle(), crHandPoint));
+  EXPECT_EQ(WindowCursorName(Probe->GetHandle()), "PointingHandCursor");
+}
+
+TEST_F(WindowsTest, TheWindowCallsRefuseADeadHandle) {
+  TProbe* Probe = AddProbe({0, 0, 40, 20});
+  const HWND Dead = Probe->GetHandle();
+  Probe->RecreateWnd();
+  TRect Bounds{1, 2, 3, 4};
+  EXPECT_FALSE(ShowWindow(Dead, SW_SHOW));
+  EXPECT_FALSE(IsWindowVisible(Dead));
+  EXPECT_FALSE(EnableWindow(Dead, true));
+  EXPECT_FALSE(IsWindowEnabled(Dead));
+  EXPECT_FALSE(MoveWindow(Dead, 0, 0, 10, 10));
+  EXPECT_FALSE(GetWindowBounds(Dead, Bounds));
+  EXPECT_EQ(Bounds, (TRect{1, 2, 3, 4}));
+  EXPECT_FALSE(SetWindowSizeState(Dead, SIZE_MAXIMIZED));
+  EXPECT_FALSE(SetWindowText(Dead, "x"));
+  EXPECT_FALSE(SetWindowCursor(Dead, crArrow));
+  EXPECT_FALSE(SetForegroundWindow(Dead));
+  EXPECT_FALSE(SetFocus(Dead));
+  EXPECT_EQ(SetWindowLong(Dead, GWL_STYLE, WS_POPUP), 0);
+  EXPECT_EQ(GetWindowLong(Dead, GWL_STYLE), 0);
+}
+
 }  // namespace tests

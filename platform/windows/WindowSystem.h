@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/graphics/Handles.h"
+
+namespace zorv {
+
+// The process's side of the window system: its start, its event loop, the application's name,
+// message boxes, tooltips and timers that belong to no window.
+
+// Starts the window system when the program has not. Only QuitMessageLoop ends the event loop,
+// not the last window hidden; the Middle-East flag follows the locale's text direction and the
+// device pixel ratio the primary screen's; on X11 the lock keys are read from the keyboard's
+// indicators.
+void InitializeWindowSystem();
+// Processes events until QuitMessageLoop.
+void RunMessageLoop();
+void QuitMessageLoop();
+// Processes the events waiting now, without waiting for more.
+void ProcessWaitingMessages();
+
+// The application's name, which the window system shows with its windows and message boxes.
+void SetApplicationTitle(const std::string& Title);
+// Shows Text as an error in a modal message box over the window Owner (none: over no window)
+// and returns once the user closed it.
+void ShowErrorMessage(HWND Owner, const std::string& Text);
+
+// Shows Text as a tooltip of the window Wnd where the mouse is; HideToolTip hides it.
+void ShowToolTip(HWND Wnd, const std::string& Text);
+void HideToolTip();
+
+// A timer of no window that calls OnTimeout once, Ms milliseconds after Start.
+class TOneShotTimer {
+ public:
+  explicit TOneShotTimer(std::function<void()> OnTimeout);
+  ~TOneShotTimer();
+  TOneShotTimer(const TOneShotTimer&) = delete;
+  TOneShotTimer& operator=(const TOneShotTimer&) = delete;
+
+  // Starts the timer, or starts it again when it runs.
+  void Start(uint32_t Ms);
+  void Stop();
+
+ private:
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
+};
+
+}  // namespace zorv

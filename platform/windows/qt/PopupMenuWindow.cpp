@@ -1,0 +1,94 @@
+#include "platform/windows/PopupMenuWindow.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <utility>
+
+#include "platform/graphics/qt/DeviceContextPrivate.h"
+#include "platform/graphics/qt/QtRuntime.h"
+
+namespace zorv {
+
+namespace {
+
+using TShownEntries = std::vector<std::pair<QPointer<QAction>, const void*>>;
+
+QIcon IconOf(TBitmap* Image) {
+  if (!Image)
+    return {};
+  QImage Pixels = Image->GetHandle()->Image.convertToFormat(QImage::Format_ARGB32);
+  const TColorRef Background = ColorToRGB(TPopupMenuWindow::IconBackground);
+  const QRgb Transparent =
+      qRgb(GetRValue(Background), GetGValue(Background), GetBValue(Background));
+  for (int Y = 0; Y < Pixels.height(); ++Y) {
+    auto* Line = reinterpret_cast<QRgb*>(Pixels.scanLine(Y));
+    for (int X = 0; X < Pixels.width(); ++X)
+      if (Line[X] == Transparent)
+        Line[X] = 0;
+  }
+  return QIcon(QPixmap::fromImage(Pixels));
+}
+
+// Adds Entries to Menu, a submenu for each entry that holds entries, and notes each action.
+void AddEntries(QMenu& Menu, std::vector<TPopupEntry>& Entries, TShownEntries& Shown) {
+  for (TPopupEntry& Entry : Entries) {
+    const QString Caption = QString::fromStdString(Entry.Caption);
+    QAction* Action = nullptr;
+    if (!Entry.Entries.empty()) {
+      auto* Submenu = new QMenu(Caption, &Menu);
+      AddEntries(*Submenu, Entry.Entries, Shown);
+      Action = Menu.addMenu(Submenu);
+    } else {
+      Action = Menu.addAction(Caption);
+      QObject::connect(Action, &QAction::triggered, std::move(Entry.OnChoose));
+    }
+    Action->setIcon(IconOf(Entry.Icon.get()));
+    Shown.emplace_back(Action, Entry.Tag);
+  }
+}
+
+}  // namespace
+
+struct TPopupMenuWindow::TPrivate {
+  QPointer<QMenu> Menu;
+  TShownEntries Shown;
+};
+
+TPopupMenuWindow::TPopupMenuWindow() : d(std::make_unique<TPrivate>()) {}
+
+TPopupMenuWindow::~TPopupMenuWindow() {
+  if (d->Menu)
+    d->Menu->deleteLater();
+}
+
+void TPopupMenuWindow::Popup(std::vector<TPopupEntry> Entries, TPoint At) {
+  EnsureQtRuntime();
+  if (d->Menu)
+    d->Menu->deleteLater();
+  d->Shown.clear();
+  d->Menu = new QMenu;
+  AddEntries(*d->Menu, Entries, d->Shown);
+  d->Menu->popup(QPoint(At.X, At.Y));
+}
+
+void TPopupMenuWindow::RemoveEntries(const void* Tag) {
+  auto& Shown = d->Shown;
+  for (auto Entry = Shown.begin(); Entry != Shown.end();) {
+    if (Entry->second != Tag) {
+      ++Entry;
+      continue;
+    }
+    // The entry may be the one being chosen, so it is not deleted: it stops choosing and
+    // disappears, and goes with the menu.
+    if (QAction* Action = Entry->first) {
+      QObject::disconnect(Action, &QAction::triggered, nullptr, nullptr);
+      Action->setVisible(false);
+    }
+    Entry = Shown.erase(Entry);
+  }
+}
+
+}  // namespace zorv

@@ -1,0 +1,91 @@
+#include "platform/windows/WindowSystem.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+
+#include "platform/core/Types.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/qt/QtRuntime.h"
+#include "platform/windows/qt/LockIndicators.h"
+#include "platform/windows/qt/WindowWidget.h"
+
+namespace zorv {
+
+void InitializeWindowSystem() {
+  EnsureQtRuntime();
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  SysLocale.MiddleEast = QLocale().textDirection() == Qt::RightToLeft;
+  if (const QScreen* Screen = QGuiApplication::primaryScreen())
+    SetDevicePixelRatio(Screen->devicePixelRatio());
+  InstallLockIndicatorReader();
+}
+
+void RunMessageLoop() {
+  EnsureQtRuntime();
+  QApplication::exec();
+}
+
+void QuitMessageLoop() {
+  QCoreApplication::quit();
+}
+
+void ProcessWaitingMessages() {
+  EnsureQtRuntime();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void SetApplicationTitle(const std::string& Title) {
+  // Before the window system starts there is nothing to name; InitializeWindowSystem's caller
+  // names it again.
+  if (QCoreApplication::instance())
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(Title));
+}
+
+void ShowErrorMessage(HWND Owner, const std::string& Text) {
+  EnsureQtRuntime();
+  QMessageBox::critical(WindowWidgetOf(Owner), QGuiApplication::applicationDisplayName(),
+                        QString::fromStdString(Text));
+}
+
+void ShowToolTip(HWND Wnd, const std::string& Text) {
+  QToolTip::showText(QCursor::pos(), QString::fromStdString(Text), WindowWidgetOf(Wnd));
+}
+
+void HideToolTip() {
+  if (QCoreApplication::instance())
+    QToolTip::hideText();
+}
+
+// The Qt timer is made on the first start: Qt objects cannot exist before the Qt application
+// does, and a timer may be made before that.
+struct TOneShotTimer::TPrivate {
+  std::function<void()> OnTimeout;
+  std::unique_ptr<QTimer> Timer;
+};
+
+TOneShotTimer::TOneShotTimer(std::function<void()> OnTimeout)
+    : d(std::make_unique<TPrivate>(TPrivate{std::move(OnTimeout), nullptr})) {}
+
+TOneShotTimer::~TOneShotTimer() = default;
+
+void TOneShotTimer::Start(uint32_t Ms) {
+  EnsureQtRuntime();
+  if (!d->Timer) {
+    d->Timer = std::make_unique<QTimer>();
+    d->Timer->setSingleShot(true);
+    QObject::connect(d->Timer.get(), &QTimer::timeout, [this] { d->OnTimeout(); });
+  }
+  d->Timer->start(static_cast<int>(Ms));
+}
+
+void TOneShotTimer::Stop() {
+  if (d->Timer)
+    d->Timer->stop();
+}
+
+}  // namespace zorv
