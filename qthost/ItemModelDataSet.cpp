@@ -173,13 +173,15 @@ void TItemModelDataSet::InternalPost(bool Inserting) {
   try {
     for (int I = 0; I < GetFieldCount(); ++I)
       WriteField(Row, *GetFields(I));
+    if (!d->Model->submit())
+      throw EDatabaseError(Format("The model did not store record %d", {int64_t{Row} + 1}));
   } catch (...) {
+    // A new record that could not be stored leaves no row behind, so that posting it again
+    // does not add a second one.
     if (Inserting)
       d->Model->removeRows(Row, 1);
     throw;
   }
-  if (!d->Model->submit())
-    throw EDatabaseError(Format("The model did not store record %d", {int64_t{Row} + 1}));
   PlaceCursor(Row);
 }
 

@@ -31,6 +31,7 @@ class TTestModel : public QStandardItemModel {
   bool insertRows(int Row, int Count, const QModelIndex& Parent) override {
     return !RefuseWrites && QStandardItemModel::insertRows(Row, Count, Parent);
   }
+  bool submit() override { return !RefuseSubmit; }
   // Makes Change and tells of it only as a reset.
   void Reset(const std::function<void()>& Change) {
     beginResetModel();
@@ -41,6 +42,7 @@ class TTestModel : public QStandardItemModel {
   }
 
   bool RefuseWrites = false;
+  bool RefuseSubmit = false;
 };
 
 // Five countries in a model with a selection model, a dataset over them behind a data source,
@@ -249,6 +251,20 @@ TEST_F(ItemModelDataSetTest, ARefusedWriteRaisesAndKeepsTheEdit) {
   EXPECT_THROW(DataSet->Post(), EDatabaseError);
   EXPECT_EQ(DataSet->GetState(), dsInsert);
   EXPECT_EQ(Countries.rowCount(), 5);
+
+  // Rows and values taken, but not stored: the new row goes again, the record stays inserted.
+  Countries.RefuseWrites = false;
+  Countries.RefuseSubmit = true;
+  DataSet->FieldByName("Name")->SetAsString("Peru");
+  try {
+    DataSet->Post();
+    FAIL() << "the model stored the record";
+  } catch (const EDatabaseError& E) {
+    EXPECT_STREQ(E.what(), "The model did not store record 1");
+  }
+  EXPECT_EQ(Countries.rowCount(), 5);
+  EXPECT_EQ(DataSet->GetState(), dsInsert);
+  EXPECT_EQ(DataSet->FieldByName("Name")->GetAsString(), "Peru");
 }
 
 TEST_F(ItemModelDataSetTest, AModelThatGoesAwayClosesTheDataSet) {
