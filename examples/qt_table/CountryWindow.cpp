@@ -49,21 +49,21 @@ TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
 TCountryWindow::~TCountryWindow() = default;
 
 void TCountryWindow::AddPanels() {
-  struct TPanelSpec {
+  struct TPanelRow {
     const char* Name;
     TPanelStyle Style;
     int Width;
   };
-  const TPanelSpec Specs[] = {
+  const TPanelRow PanelRows[] = {
       {"State", psDataState, 80},   {"RecCount", psRecCount, 80}, {"Population", psFieldValue, 110},
       {"Caps", psCaps, 40},         {"Num", psNumLock, 40},       {"Time", psTime, 70},
       {"Progress", psProgress, 100}};
   TPanelItems* Panels = FHost->GetStatusBar()->GetPanels();
-  for (const TPanelSpec& Spec : Specs) {
+  for (const TPanelRow& Row : PanelRows) {
     TPanelItem* Panel = Panels->Add();
-    Panel->SetName(Spec.Name);
-    Panel->SetStyle(Spec.Style);
-    Panel->SetWidth(Spec.Width);
+    Panel->SetName(Row.Name);
+    Panel->SetStyle(Row.Style);
+    Panel->SetWidth(Row.Width);
   }
   Panels->GetItem(2)->SetFieldName("Population");
   Panels->GetItem(2)->SetAlignment(taRightJustify);
