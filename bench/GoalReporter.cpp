@@ -44,6 +44,8 @@ const TGoal Goals[] = {
      "BM_RecCount_Scroll/18", "", 1, TBound::AtMost, 2.0},
     {"Record count, activation: 1,000,000 rows / 18 rows", "BM_RecCount_Activate/1000000",
      "BM_RecCount_Activate/18", "", 1, TBound::AtMost, 2.0},
+    {"Item model, scrolling: 1,000,000 rows / 18 rows", "BM_ItemModel_Scroll/1000000",
+     "BM_ItemModel_Scroll/18", "", 1, TBound::AtMost, 2.0},
 };
 
 }  // namespace

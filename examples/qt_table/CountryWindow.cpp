@@ -1,0 +1,79 @@
+#include "CountryWindow.h"
+
+#include <QHeaderView>
+#include <QSqlTableModel>
+#include <QTableView>
+
+#include "component/StatusBar.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "qthost/ItemModelDataSet.h"
+#include "qthost/StatusBarHost.h"
+
+namespace qt_table {
+
+using namespace zorv;
+
+TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
+    : FModel(new QSqlTableModel(this, Database)),
+      FView(new QTableView),
+      FHost(new TStatusBarHost),
+      FDataSet(std::make_unique<TItemModelDataSet>(nullptr)),
+      FSource(std::make_unique<TDataSource>(nullptr)) {
+  setWindowTitle(QStringLiteral("Countries"));
+  // The table's name holds a dot, which the SQLite driver would take for a schema's: the
+  // brackets quote it whole.
+  FModel->setTable(QStringLiteral("[country.db]"));
+  FModel->select();
+  FView->setModel(FModel);
+  FView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FView->horizontalHeader()->setStretchLastSection(true);
+  setCentralWidget(FView);
+  setStatusBar(FHost);
+
+  // The dataset follows the model, and the view's current row is its current record.
+  FDataSet->SetModel(FModel);
+  FDataSet->SetSelectionModel(FView->selectionModel());
+  auto* Population = new TFloatField(FDataSet.get());
+  Population->SetFieldName("Population");
+  Population->SetDisplayFormat("#,##0");
+  Population->SetDataSet(FDataSet.get());
+  FSource->SetDataSet(FDataSet.get());
+  FSource->OnDataChange = TDataChangeEvent([this](TObject*, TField*) { ShowProgress(); });
+  AddPanels();
+  FHost->GetStatusBar()->SetDataSource(FSource.get());
+  FDataSet->Open();
+  resize(720, 480);
+}
+
+TCountryWindow::~TCountryWindow() = default;
+
+void TCountryWindow::AddPanels() {
+  struct TPanelRow {
+    const char* Name;
+    TPanelStyle Style;
+    int Width;
+  };
+  const TPanelRow PanelRows[] = {
+      {"State", psDataState, 80},   {"RecCount", psRecCount, 80}, {"Population", psFieldValue, 110},
+      {"Caps", psCaps, 40},         {"Num", psNumLock, 40},       {"Time", psTime, 70},
+      {"Progress", psProgress, 100}};
+  TPanelItems* Panels = FHost->GetStatusBar()->GetPanels();
+  for (const TPanelRow& Row : PanelRows) {
+    TPanelItem* Panel = Panels->Add();
+    Panel->SetName(Row.Name);
+    Panel->SetStyle(Row.Style);
+    Panel->SetWidth(Row.Width);
+  }
+  Panels->GetItem(2)->SetFieldName("Population");
+  Panels->GetItem(2)->SetAlignment(taRightJustify);
+}
+
+void TCountryWindow::ShowProgress() {
+  TPanelItem* Progress = FHost->GetStatusBar()->FindPanel("Progress");
+  const bool Open = FDataSet->GetActive();
+  Progress->SetMax(Open ? static_cast<uint32_t>(FDataSet->GetRecordCount()) : 0);
+  Progress->SetPosition(Open ? static_cast<uint32_t>(FDataSet->GetRecNo()) : 0);
+}
+
+}  // namespace qt_table

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class QSqlDatabase;
+class QSqlTableModel;
+class QTableView;
+
+namespace zorv {
+class TDataSource;
+class TItemModelDataSet;
+class TStatusBarHost;
+}  // namespace zorv
+
+namespace qt_table {
+
+// The countries of the sample database in a table view, and under it the bar, whose data
+// panels follow the view's current row: the state, "3 of 18", the population; then the Caps
+// Lock and Num Lock keys, the time, and a progress panel that shows how far down the table
+// the current row is.
+class TCountryWindow : public QMainWindow {
+ public:
+  explicit TCountryWindow(const QSqlDatabase& Database);
+  ~TCountryWindow() override;
+
+  QTableView* GetView() const { return FView; }
+  QSqlTableModel* GetModel() const { return FModel; }
+  zorv::TStatusBarHost* GetStatusBarHost() const { return FHost; }
+
+ private:
+  void AddPanels();
+  void ShowProgress();
+
+  QSqlTableModel* FModel;
+  QTableView* FView;
+  zorv::TStatusBarHost* FHost;
+  std::unique_ptr<zorv::TItemModelDataSet> FDataSet;
+  std::unique_ptr<zorv::TDataSource> FSource;
+};
+
+}  // namespace qt_table
