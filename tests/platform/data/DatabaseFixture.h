@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,6 +70,20 @@ class TDatabaseFixture : public testing::Test {
     Table->SetDatabaseName("TESTDB");
     Table->SetTableName(TableName);
     return Table;
+  }
+
+  // Opens DataSet on the test database made read-only. A test run by root opens it as an
+  // ordinary user, for whom the file's permissions hold.
+  void OpenReadOnly(TDataSet* DataSet) const {
+    namespace fs = std::filesystem;
+    fs::permissions(Folder, fs::perms::all);
+    fs::permissions(DatabaseFile,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const bool Root = geteuid() == 0;
+    ASSERT_TRUE(!Root || seteuid(65534) == 0);
+    const std::string Error = DatabaseErrorOf([&] { DataSet->Open(); });
+    ASSERT_TRUE(!Root || seteuid(0) == 0);
+    ASSERT_EQ(Error, "no error");
   }
 
   // A data source of DataSet, owned by the form.
