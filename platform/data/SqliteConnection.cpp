@@ -1,6 +1,10 @@
 #include "platform/data/private/SqliteConnection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <utility>
 
@@ -106,10 +110,13 @@ void TSqliteConnection::SetBusyTimeout(int Milliseconds) {
   sqlite3_busy_timeout(FHandle, Milliseconds);
 }
 
-void TSqliteConnection::CheckInPlace() const {
+void TSqliteConnection::CheckWritable() const {
   int Moved = 0;
   if (sqlite3_file_control(FHandle, "main", SQLITE_FCNTL_HAS_MOVED, &Moved) == SQLITE_OK && Moved)
     throw EDatabaseError(FileDescription(FHandle) + " was removed or moved while it was open");
+  const char* File = sqlite3_db_filename(FHandle, "main");
+  if (File && *File && faccessat(AT_FDCWD, File, W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    throw EDatabaseError(FileDescription(FHandle) + " cannot be written: it was made read-only");
 }
 
 bool TSqliteConnection::IsReadOnly() const {

@@ -268,7 +268,7 @@ void TTable::InternalLoadRecord() {
 
 void TTable::InternalPost(bool Inserting) {
   TTableCursor& Cursor = *FCursor;
-  Cursor.Connection.CheckInPlace();
+  Cursor.Connection.CheckWritable();
   std::string Columns, Parameters, Assignments;
   for (int I = 0; I < GetFieldCount(); ++I) {
     const std::string Column = QuoteIdentifier(Cursor.Columns[GetFields(I)->GetFieldNo() - 1].Name);
@@ -301,7 +301,7 @@ void TTable::InternalPost(bool Inserting) {
 
 void TTable::InternalDelete() {
   TTableCursor& Cursor = *FCursor;
-  Cursor.Connection.CheckInPlace();
+  Cursor.Connection.CheckWritable();
   TSqliteStatement Statement(Cursor.Connection, "DELETE FROM " + Cursor.Table + " WHERE " +
                                                     Cursor.SameRecord(1) + " RETURNING " +
                                                     Cursor.RowId);

@@ -59,9 +59,10 @@ class TSqliteConnection {
   void Execute(const std::string& Sql);
   // How long a statement waits for another connection's lock before it fails.
   void SetBusyTimeout(int Milliseconds);
-  // Raises EDatabaseError when the file was removed or renamed since it was opened: a write
-  // to the log of a removed file would be lost without an error.
-  void CheckInPlace() const;
+  // Raises EDatabaseError when the file was removed or renamed since it was opened (a write
+  // to the log of a removed file would be lost without an error), or made read-only (the
+  // handles opened before would still write to it).
+  void CheckWritable() const;
   // True when the file could be opened for reading only.
   bool IsReadOnly() const;
 

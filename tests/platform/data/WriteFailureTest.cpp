@@ -94,6 +94,24 @@ TEST_F(WriteFailureTest, ADatabaseTheUserCannotWriteCannotBeModified) {
   EXPECT_FALSE(Table->GetCanModify()) << "a closed table cannot be modified either";
 }
 
+TEST_F(WriteFailureTest, AFileMadeReadOnlyWhileOpenFailsThePostByNameAndTakesItOnceWritable) {
+  CreateCountries();
+  TTable* Table = NewTable();
+  Table->Open();
+  Table->Edit();
+  Table->FieldByName("Capital")->SetAsString("Rosario");
+  SetDatabaseReadOnly(true);
+  EXPECT_EQ(DatabaseErrorAsUser([&] { Table->Post(); }),
+            "the database file '" + DatabaseFile + "' cannot be written: it was made read-only");
+  EXPECT_EQ(Table->GetState(), dsEdit);
+  EXPECT_EQ(Shown(Table, "Capital"), "Rosario");
+  EXPECT_EQ(Query("SELECT Capital FROM \"country.db\" WHERE Name = 'Argentina'"), "Buenos Aires");
+
+  SetDatabaseReadOnly(false);
+  EXPECT_EQ(DatabaseErrorAsUser([&] { Table->Post(); }), "no error");
+  EXPECT_EQ(Query("SELECT Capital FROM \"country.db\" WHERE Name = 'Argentina'"), "Rosario");
+}
+
 TEST_F(WriteFailureTest, ConstraintFailuresNameTheFields) {
   Execute(
       "CREATE TABLE people (Name TEXT NOT NULL UNIQUE, First TEXT, Last TEXT, "
