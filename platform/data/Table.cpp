@@ -20,7 +20,6 @@ namespace {
 // Form definitions name tables by class, so the class is known from the start.
 [[maybe_unused]] const bool TableRegistered = (RegisterClass(TTable::StaticClassInfo()), true);
 
-constexpr const char* RecordGone = "The current record was deleted by another user";
 constexpr const char* RecordDeleted = "The record was deleted by another user";
 constexpr const char* RecordChanged = "The record was changed by another user";
 
@@ -250,7 +249,7 @@ void TTable::InternalLoadRecord() {
   const TResetOnExit Reset(Fetch);
   Fetch.BindInteger(1, FCursor->CurrentRowId());
   if (!Fetch.Step())
-    throw EDatabaseError(RecordGone);
+    throw EDatabaseError(RecordDeleted);
   FCursor->Original.clear();
   for (int Column = 0; Column < static_cast<int>(FCursor->Columns.size()); ++Column)
     FCursor->Original.push_back(Fetch.GetValue(Column));
