@@ -85,7 +85,7 @@ TField* TFieldDataLink::GetField() const {
 }
 
 bool TFieldDataLink::GetCanModify() const {
-  return GetActive() && !GetReadOnly() && GetField();
+  return GetActive() && !GetReadOnly() && GetField() && GetDataSet()->GetCanModify();
 }
 
 bool TFieldDataLink::Edit() {
@@ -204,6 +204,8 @@ void TDBEdit::DataChange(TObject*) {
   if (FTyping)
     return;
   const TField* Field = FDataLink->GetField();
+  const auto* Text = dynamic_cast<const TStringField*>(Field);
+  SetMaxLength(Text ? Text->GetSize() : 0);
   const TFlagScope Showing(FShowingField);
   if (!Field)
     SetText({});
@@ -320,8 +322,9 @@ void TDBNavigator::UpdateButtons() {
   const bool Editing = FDataLink->GetEditing();
   const bool Bof = !Active || DataSet->GetBof();
   const bool Eof = !Active || DataSet->GetEof();
+  const bool CanModify = Active && DataSet->GetCanModify();
   const std::array<bool, NavigateButtonCount> Enabled{
-      !Bof,    !Bof,    !Eof,  !Eof, Active, Active && !(Bof && Eof), Active && !Editing,
+      !Bof,    !Bof,    !Eof,  !Eof, CanModify, CanModify && !(Bof && Eof), CanModify && !Editing,
       Editing, Editing, Active};
   for (int I = 0; I < NavigateButtonCount; ++I)
     FButtons[static_cast<size_t>(I)]->SetEnabled(Enabled[static_cast<size_t>(I)]);

@@ -29,8 +29,8 @@ class TFieldDataLink : public TDataLink {
   void SetFieldName(const std::string& Value);
   // The field of that name while the dataset is open; none otherwise.
   TField* GetField() const;
-  // Whether the control may change the field: the link is active and not ReadOnly, and the
-  // field exists.
+  // Whether the control may change the field: the link is active and not ReadOnly, the
+  // field exists, and the dataset can be modified.
   bool GetCanModify() const;
   // Puts the dataset into edit state (an empty one into insert state) when the control may
   // change the field; returns whether the link edits afterwards.
@@ -62,7 +62,8 @@ class TFieldDataLink : public TDataLink {
 // An edit that shows field DataField of the current record of DataSource's dataset: its display
 // text, or while the edit has the focus the text to edit. Typing puts the dataset into edit
 // state; pressing Enter or leaving the edit writes the text into the field. The edit is read-only
-// while the dataset is closed or has no such field.
+// while the dataset is closed, cannot be modified or has no such field; it takes no more
+// characters than a text field's Size.
 class TDBEdit : public TEdit {
   DECLARE_CLASS_INFO()
 
@@ -116,10 +117,11 @@ class TNavDataLink;
 
 // A row of ten buttons that move through DataSource's dataset and edit it: first, prior, next,
 // last, insert, delete, edit, post, cancel and refresh. A button is enabled only while what it
-// does makes sense: moving towards the start before Bof, towards the end before Eof, deleting a
-// record there is, editing in browse state, posting and cancelling while editing; with no open
-// dataset none is. Delete asks for no confirmation. An error of the dataset operation a click
-// started reaches Application->HandleException.
+// does makes sense: moving towards the start before Bof, towards the end before Eof, inserting,
+// deleting a record there is and editing in browse state where the dataset can be modified,
+// posting and cancelling while editing; with no open dataset none is. Delete asks for no
+// confirmation. An error of the dataset operation a click started reaches
+// Application->HandleException.
 class TDBNavigator : public TWinControl {
   DECLARE_CLASS_INFO()
 

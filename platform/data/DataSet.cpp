@@ -137,6 +137,7 @@ void TDataSet::Edit() {
   if (IsWriting())
     return;
   CheckActive();
+  CheckCanModify();
   if (!FHasRecord) {
     Insert();
     return;
@@ -147,6 +148,7 @@ void TDataSet::Edit() {
 
 void TDataSet::StartRecord(bool Appending) {
   CheckBrowseMode();
+  CheckCanModify();
   // The defaults are worked out before anything changes, so a faulty expression leaves the
   // current record as it was.
   std::vector<TFieldData> Defaults;
@@ -172,8 +174,10 @@ void TDataSet::Post() {
 }
 
 void TDataSet::Cancel() {
-  if (IsWriting())
-    ReturnToBrowse();
+  if (!IsWriting())
+    return;
+  InternalCancel();
+  ReturnToBrowse();
 }
 
 void TDataSet::ReturnToBrowse() {
@@ -189,6 +193,7 @@ void TDataSet::Delete() {
     Cancel();
     return;
   }
+  CheckCanModify();
   if (!FHasRecord)
     throw EDatabaseError("Cannot perform this operation on an empty dataset");
   InternalDelete();
@@ -258,6 +263,11 @@ void TDataSet::CheckActive() const {
 void TDataSet::CheckInactive() const {
   if (GetActive())
     throw EDatabaseError("Cannot perform this operation on an open dataset");
+}
+
+void TDataSet::CheckCanModify() const {
+  if (!GetCanModify())
+    throw EDatabaseError("Cannot modify a read-only dataset");
 }
 
 void TDataSet::SetState(TDataSetState Value) {

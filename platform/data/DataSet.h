@@ -74,6 +74,10 @@ class TDataSet : public TComponent {
   void Refresh();
   // True once a field of the record being edited or inserted was written.
   bool GetModified() const { return FModified; }
+  // Whether the records may be edited, inserted and deleted: the dataset is open and its data
+  // can be written. Edit, Insert, Append and Delete raise EDatabaseError "Cannot modify a
+  // read-only dataset" otherwise.
+  virtual bool GetCanModify() const { return GetActive(); }
   // Asks the data links to finish, then posts a modified record or cancels an unmodified one.
   void CheckBrowseMode();
   // Asks the data links to write their controls' pending edits into the fields.
@@ -112,12 +116,15 @@ class TDataSet : public TComponent {
   virtual void InternalDelete() = 0;
   // Reads the records anew, keeping the cursor on the current one where it still exists.
   virtual void InternalRefresh() = 0;
+  // Called when Cancel leaves editing or inserting, before the current record is read anew.
+  virtual void InternalCancel() {}
 
   // True while the record being inserted was started by Append.
   bool GetAppending() const { return FAppending; }
   // Raise EDatabaseError unless the dataset is open (closed).
   void CheckActive() const;
   void CheckInactive() const;
+  void CheckCanModify() const;
   static void SetFieldData(TField& Field, TFieldData Data) { Field.FData = std::move(Data); }
 
  private:

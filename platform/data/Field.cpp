@@ -1,5 +1,6 @@
 #include "platform/data/Field.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/core/SysUtils.h"
@@ -166,8 +167,18 @@ double TStringField::GetAsFloat() const {
   return GetIsNull() ? 0 : StrToFloat(GetAsString());
 }
 
+TFieldData TStringField::TextToData(const std::string& Value) const {
+  // Characters, not bytes: every byte but a UTF-8 continuation byte starts one.
+  const auto Length = std::ranges::count_if(
+      Value, [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; });
+  if (FSize > 0 && Length > FSize)
+    throw EDatabaseError(Format("Field '%s' takes at most %d characters; the value has %d",
+                                {GetDisplayLabel(), int64_t{FSize}, int64_t{Length}}));
+  return Value;
+}
+
 TFieldData TStringField::FloatToData(double Value) const {
-  return FloatToStr(Value);
+  return TextToData(FloatToStr(Value));
 }
 
 const TClassInfo& TFloatField::StaticClassInfo() {

@@ -58,7 +58,8 @@ class TField : public TComponent {
   bool GetIsNull() const { return std::holds_alternative<std::monostate>(FData); }
   // The value as text; empty for NULL.
   virtual std::string GetAsString() const = 0;
-  // Raises EConvertError for a text that does not fit the field.
+  // Raises EConvertError for a text that is not a value of the field's kind, EDatabaseError for
+  // one longer than the field takes.
   void SetAsString(const std::string& Value) { SetData(TextToData(Value)); }
   // The value as a number; 0 for NULL. Raises EConvertError for a text that is not a number.
   virtual double GetAsFloat() const = 0;
@@ -102,8 +103,9 @@ class TField : public TComponent {
   uint64_t const FCreationIndex;
 };
 
-// A text field. Size is the width in characters that editors offer (0: the column declares
-// none); values are stored whole, never cut to it.
+// A text field of at most Size characters (0: the column declares no width, and any length
+// goes). A longer value is refused with EDatabaseError, never cut to fit; data-aware editors
+// take no more than Size characters.
 class TStringField : public TField {
   DECLARE_CLASS_INFO()
 
@@ -117,7 +119,7 @@ class TStringField : public TField {
   double GetAsFloat() const override;
 
  protected:
-  TFieldData TextToData(const std::string& Value) const override { return Value; }
+  TFieldData TextToData(const std::string& Value) const override;
   TFieldData FloatToData(double Value) const override;
 
  private:

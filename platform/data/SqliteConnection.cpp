@@ -1,34 +1,82 @@
 #include "platform/data/private/SqliteConnection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <utility>
-
-#include "platform/data/DatabaseError.h"
 
 namespace zorv {
 
 namespace {
 
-int LockTimeoutMs = 5000;
+int LockTimeoutMs = 2000;
 
 // SQLite's reason for the last failure on Database. Where the trouble is the file itself, the
 // reason names the file and what happened to it.
-std::string FailureReason(sqlite3* Database) {
+std::string FileDescription(sqlite3* Database) {
   const char* File = sqlite3_db_filename(Database, "main");
-  const std::string Name = File ? File : "";
+  return "the database file '" + std::string(File ? File : "") + "'";
+}
+
+std::string FailureReason(sqlite3* Database) {
+  const std::string Name = FileDescription(Database);
   const int Code = sqlite3_extended_errcode(Database);
   if (Code == SQLITE_READONLY_DBMOVED)
-    return "the database file '" + Name + "' was removed or moved while it was open";
-  if ((Code & 0xFF) == SQLITE_BUSY)
-    return "the database file '" + Name + "' is locked by another connection";
-  return sqlite3_errmsg(Database);
+    return Name + " was removed or moved while it was open";
+  switch (Code & 0xFF) {
+    case SQLITE_BUSY:
+      return Name + " is locked by another connection";
+    case SQLITE_FULL:
+      return Name + " is full: its disk has no room left or it reached its size limit";
+    case SQLITE_READONLY:
+      return Name + " cannot be written: it is open for reading only";
+    case SQLITE_IOERR:
+      return Name + " could not be read or written (" + sqlite3_errmsg(Database) + ")";
+    default:
+      return sqlite3_errmsg(Database);
+  }
+}
+
+// The columns of a constraint failure's message, "NOT NULL constraint failed: t.a" or
+// "UNIQUE constraint failed: t.a, t.b".
+std::vector<std::string> ConstraintColumns(const std::string& Message) {
+  std::vector<std::string> Columns;
+  const size_t Colon = Message.find(": ");
+  if (Colon == std::string::npos)
+    return Columns;
+  for (size_t Start = Colon + 2;;) {
+    const size_t End = Message.find(", ", Start);
+    Columns.push_back(Message.substr(Start, End - Start));
+    if (End == std::string::npos)
+      return Columns;
+    Start = End + 2;
+  }
+}
+
+[[noreturn]] void RaiseFailure(sqlite3* Database) {
+  const std::string Reason = FailureReason(Database);
+  switch (sqlite3_extended_errcode(Database)) {
+    case SQLITE_CONSTRAINT_NOTNULL:
+      throw EConstraintFailure(Reason, EConstraintFailure::NotNull, ConstraintColumns(Reason));
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+      throw EConstraintFailure(Reason, EConstraintFailure::Unique, ConstraintColumns(Reason));
+    default:
+      throw EDatabaseError(Reason);
+  }
 }
 
 }  // namespace
 
 int SetLockTimeout(int Milliseconds) {
   return std::exchange(LockTimeoutMs, Milliseconds);
+}
+
+int DefaultLockTimeout() {
+  return LockTimeoutMs;
 }
 
 TSqliteConnection::TSqliteConnection(const std::string& Path, bool Create) {
@@ -40,6 +88,13 @@ TSqliteConnection::TSqliteConnection(const std::string& Path, bool Create) {
     throw EDatabaseError(Reason);
   }
   sqlite3_busy_timeout(FHandle, LockTimeoutMs);
+  try {
+    if (!IsReadOnly())
+      Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+  } catch (...) {
+    sqlite3_close(FHandle);
+    throw;
+  }
 }
 
 TSqliteConnection::~TSqliteConnection() {
@@ -47,12 +102,25 @@ TSqliteConnection::~TSqliteConnection() {
 }
 
 void TSqliteConnection::Execute(const std::string& Sql) {
-  char* Error = nullptr;
-  if (sqlite3_exec(FHandle, Sql.c_str(), nullptr, nullptr, &Error) == SQLITE_OK)
-    return;
-  const std::string Reason = Error ? Error : sqlite3_errmsg(FHandle);
-  sqlite3_free(Error);
-  throw EDatabaseError(Reason);
+  if (sqlite3_exec(FHandle, Sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    RaiseFailure(FHandle);
+}
+
+void TSqliteConnection::SetBusyTimeout(int Milliseconds) {
+  sqlite3_busy_timeout(FHandle, Milliseconds);
+}
+
+void TSqliteConnection::CheckWritable() const {
+  int Moved = 0;
+  if (sqlite3_file_control(FHandle, "main", SQLITE_FCNTL_HAS_MOVED, &Moved) == SQLITE_OK && Moved)
+    throw EDatabaseError(FileDescription(FHandle) + " was removed or moved while it was open");
+  const char* File = sqlite3_db_filename(FHandle, "main");
+  if (File && *File && faccessat(AT_FDCWD, File, W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    throw EDatabaseError(FileDescription(FHandle) + " cannot be written: it was made read-only");
+}
+
+bool TSqliteConnection::IsReadOnly() const {
+  return sqlite3_db_readonly(FHandle, "main") == 1;
 }
 
 TSqliteStatement::TSqliteStatement(const TSqliteConnection& Connection, std::string_view Sql)
@@ -66,7 +134,7 @@ TSqliteStatement::~TSqliteStatement() {
 
 void TSqliteStatement::Check(int Result) const {
   if (Result != SQLITE_OK)
-    throw EDatabaseError(FailureReason(FDatabase));
+    RaiseFailure(FDatabase);
 }
 
 void TSqliteStatement::Reset() {
@@ -98,9 +166,26 @@ bool TSqliteStatement::Step() {
   if (Result == SQLITE_DONE)
     return false;
   // The statement's own error; resetting it keeps no lock behind.
-  const std::string Reason = FailureReason(FDatabase);
-  sqlite3_reset(FHandle);
-  throw EDatabaseError(Reason);
+  try {
+    RaiseFailure(FDatabase);
+  } catch (...) {
+    sqlite3_reset(FHandle);
+    throw;
+  }
+}
+
+void TSqliteStatement::BindValue(int Index, const TSqlValue& Value) {
+  if (const auto* Integer = std::get_if<int64_t>(&Value))
+    BindInteger(Index, *Integer);
+  else if (const auto* Real = std::get_if<double>(&Value))
+    BindDouble(Index, *Real);
+  else if (const auto* Text = std::get_if<std::string>(&Value))
+    BindText(Index, *Text);
+  else if (const auto* Blob = std::get_if<TSqlBlob>(&Value))
+    Check(sqlite3_bind_blob64(FHandle, Index, Blob->Bytes.data(), Blob->Bytes.size(),
+                              SQLITE_TRANSIENT));
+  else
+    BindNull(Index);
 }
 
 bool TSqliteStatement::IsNull(int Column) const {
@@ -119,6 +204,24 @@ std::string TSqliteStatement::GetText(int Column) const {
   const auto* Text = reinterpret_cast<const char*>(sqlite3_column_text(FHandle, Column));
   return Text ? std::string(Text, static_cast<size_t>(sqlite3_column_bytes(FHandle, Column)))
               : std::string();
+}
+
+TSqlValue TSqliteStatement::GetValue(int Column) const {
+  switch (sqlite3_column_type(FHandle, Column)) {
+    case SQLITE_INTEGER:
+      return GetInteger(Column);
+    case SQLITE_FLOAT:
+      return GetDouble(Column);
+    case SQLITE_TEXT:
+      return GetText(Column);
+    case SQLITE_BLOB: {
+      const auto* Bytes = static_cast<const char*>(sqlite3_column_blob(FHandle, Column));
+      return TSqlBlob{
+          std::string(Bytes, static_cast<size_t>(sqlite3_column_bytes(FHandle, Column)))};
+    }
+    default:
+      return std::monostate();
+  }
 }
 
 std::string QuoteIdentifier(std::string_view Name) {

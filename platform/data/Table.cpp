@@ -20,7 +20,8 @@ namespace {
 // Form definitions name tables by class, so the class is known from the start.
 [[maybe_unused]] const bool TableRegistered = (RegisterClass(TTable::StaticClassInfo()), true);
 
-constexpr const char* RecordGone = "The current record was deleted by another user";
+constexpr const char* RecordDeleted = "The record was deleted by another user";
+constexpr const char* RecordChanged = "The record was changed by another user";
 
 // The names SQLite answers to with a row's id; a column may have taken one or two of them.
 constexpr std::string_view RowIdNames[] = {"rowid", "_rowid_", "oid"};
@@ -70,8 +71,14 @@ class TResetOnExit {
 // What an open table holds: its connection, its columns, and the row ids of its records in
 // ascending order with the cursor's place among them.
 struct TTableCursor {
-  TTableCursor(const std::string& Path, const std::string& TableName);
+  TTableCursor(const std::string& Path, const std::string& TableName, int LockTimeout);
   void ReadRowIds();
+  // The condition that the current record still holds the values it was read with, on
+  // parameters from First on (the row id, then one per column).
+  std::string SameRecord(int First) const;
+  void BindSameRecord(TSqliteStatement& Statement, int First) const;
+  // Raises the error for a current record that no longer holds the values it was read with.
+  [[noreturn]] void RaiseConflict();
   // Keeps the cursor on a record after records went away.
   void ClampIndex() { Index = std::min(Index, RowIds.empty() ? 0 : RowIds.size() - 1); }
   int64_t CurrentRowId() const { return RowIds[Index]; }
@@ -83,10 +90,15 @@ struct TTableCursor {
   std::vector<int64_t> RowIds;
   size_t Index = 0;
   std::optional<TSqliteStatement> Fetch;
+  // The values of the current record's columns as they were read.
+  std::vector<TSqlValue> Original;
+  // Set when a write found the current record deleted by another connection.
+  bool CurrentGone = false;
 };
 
-TTableCursor::TTableCursor(const std::string& Path, const std::string& TableName)
+TTableCursor::TTableCursor(const std::string& Path, const std::string& TableName, int LockTimeout)
     : Connection(Path, false), Table(QuoteIdentifier(TableName)) {
+  Connection.SetBusyTimeout(LockTimeout);
   TSqliteStatement Info(Connection, "SELECT name, type FROM pragma_table_info(?1)");
   Info.BindText(1, TableName);
   while (Info.Step())
@@ -117,6 +129,29 @@ void TTableCursor::ReadRowIds() {
   RowIds = std::move(Read);
 }
 
+std::string TTableCursor::SameRecord(int First) const {
+  std::string Condition = RowId + " = ?" + std::to_string(First);
+  for (size_t I = 0; I < Columns.size(); ++I)
+    Condition += " AND " + QuoteIdentifier(Columns[I].Name) + " IS ?" +
+                 std::to_string(First + 1 + static_cast<int>(I));
+  return Condition;
+}
+
+void TTableCursor::BindSameRecord(TSqliteStatement& Statement, int First) const {
+  Statement.BindInteger(First, CurrentRowId());
+  for (size_t I = 0; I < Original.size(); ++I)
+    Statement.BindValue(First + 1 + static_cast<int>(I), Original[I]);
+}
+
+void TTableCursor::RaiseConflict() {
+  TSqliteStatement Exists(Connection, "SELECT 1 FROM " + Table + " WHERE " + RowId + " = ?1");
+  Exists.BindInteger(1, CurrentRowId());
+  if (Exists.Step())
+    throw EDatabaseError(RecordChanged);
+  CurrentGone = true;
+  throw EDatabaseError(RecordDeleted);
+}
+
 const TClassInfo& TTable::StaticClassInfo() {
   using P = TTable;
   static const TClassInfo Info{
@@ -127,11 +162,13 @@ const TClassInfo& TTable::StaticClassInfo() {
       },
       .Properties = {StringProp<P>("DatabaseName", &P::GetDatabaseName, &P::SetDatabaseName),
                      StringProp<P>("TableName", &P::GetTableName, &P::SetTableName),
+                     IntegerProp<P, int32_t>("LockTimeout", &P::GetLockTimeout, &P::SetLockTimeout,
+                                             DefaultTableLockTimeout),
                      BoolProp<P>("Active", &P::GetActive, &P::SetActive, false)}};
   return Info;
 }
 
-TTable::TTable(TComponent* AOwner) : TDataSet(AOwner) {}
+TTable::TTable(TComponent* AOwner) : TDataSet(AOwner), FLockTimeout(DefaultLockTimeout()) {}
 
 TTable::~TTable() {
   Destroying();
@@ -150,6 +187,16 @@ void TTable::SetTableName(const std::string& Value) {
     return;
   CheckInactive();
   FTableName = Value;
+}
+
+void TTable::SetLockTimeout(int32_t Value) {
+  FLockTimeout = Value;
+  if (FCursor)
+    FCursor->Connection.SetBusyTimeout(Value);
+}
+
+bool TTable::GetCanModify() const {
+  return GetActive() && !FCursor->Connection.IsReadOnly();
 }
 
 int TTable::GetRecNo() const {
@@ -173,7 +220,7 @@ std::vector<TFieldDef> TTable::InternalOpen() {
                                 {FTableName, FDatabaseName, E.Message()}));
   }
   try {
-    FCursor = std::make_unique<TTableCursor>(Path, FTableName);
+    FCursor = std::make_unique<TTableCursor>(Path, FTableName, FLockTimeout);
   } catch (const EDatabaseError& E) {
     throw EDatabaseError(Format("Cannot open table '%s' of database '%s' (%s): %s",
                                 {FTableName, FDatabaseName, Path, E.Message()}));
@@ -202,7 +249,10 @@ void TTable::InternalLoadRecord() {
   const TResetOnExit Reset(Fetch);
   Fetch.BindInteger(1, FCursor->CurrentRowId());
   if (!Fetch.Step())
-    throw EDatabaseError(RecordGone);
+    throw EDatabaseError(RecordDeleted);
+  FCursor->Original.clear();
+  for (int Column = 0; Column < static_cast<int>(FCursor->Columns.size()); ++Column)
+    FCursor->Original.push_back(Fetch.GetValue(Column));
   for (int I = 0; I < GetFieldCount(); ++I) {
     TField& Field = *GetFields(I);
     const int Column = Field.GetFieldNo() - 1;
@@ -217,6 +267,7 @@ void TTable::InternalLoadRecord() {
 
 void TTable::InternalPost(bool Inserting) {
   TTableCursor& Cursor = *FCursor;
+  Cursor.Connection.CheckWritable();
   std::string Columns, Parameters, Assignments;
   for (int I = 0; I < GetFieldCount(); ++I) {
     const std::string Column = QuoteIdentifier(Cursor.Columns[GetFields(I)->GetFieldNo() - 1].Name);
@@ -226,22 +277,19 @@ void TTable::InternalPost(bool Inserting) {
     Parameters += Separator + Parameter;
     Assignments += Separator + Column + " = " + Parameter;
   }
+  // An edit is stored only while the record still holds the values it was read with, so that
+  // no change another connection made in the meantime is overwritten.
   const std::string Sql =
       (Inserting ? "INSERT INTO " + Cursor.Table + " (" + Columns + ") VALUES (" + Parameters + ")"
-                 : "UPDATE " + Cursor.Table + " SET " + Assignments + " WHERE " + Cursor.RowId +
-                       " = ?" + std::to_string(GetFieldCount() + 1)) +
+                 : "UPDATE " + Cursor.Table + " SET " + Assignments + " WHERE " +
+                       Cursor.SameRecord(GetFieldCount() + 1)) +
       " RETURNING " + Cursor.RowId;
   TSqliteStatement Statement(Cursor.Connection, Sql);
   for (int I = 0; I < GetFieldCount(); ++I)
     BindData(Statement, I + 1, GetFields(I)->GetData());
   if (!Inserting)
-    Statement.BindInteger(GetFieldCount() + 1, Cursor.CurrentRowId());
-  if (!Statement.Step())
-    throw EDatabaseError(RecordGone);
-  const int64_t RowId = Statement.GetInteger(0);
-  // Running the statement to its end commits the change and reports a failure to commit.
-  while (Statement.Step()) {
-  }
+    Cursor.BindSameRecord(Statement, GetFieldCount() + 1);
+  const int64_t RowId = RunReturningRowId(Statement);
   // The record takes its place by row id, which an update of an integer key may have changed.
   if (!Inserting)
     Cursor.RowIds.erase(Cursor.RowIds.begin() + static_cast<ptrdiff_t>(Cursor.Index));
@@ -252,16 +300,52 @@ void TTable::InternalPost(bool Inserting) {
 
 void TTable::InternalDelete() {
   TTableCursor& Cursor = *FCursor;
-  TSqliteStatement Statement(Cursor.Connection,
-                             "DELETE FROM " + Cursor.Table + " WHERE " + Cursor.RowId + " = ?1");
-  Statement.BindInteger(1, Cursor.CurrentRowId());
-  Statement.Step();
+  Cursor.Connection.CheckWritable();
+  TSqliteStatement Statement(Cursor.Connection, "DELETE FROM " + Cursor.Table + " WHERE " +
+                                                    Cursor.SameRecord(1) + " RETURNING " +
+                                                    Cursor.RowId);
+  Cursor.BindSameRecord(Statement, 1);
+  RunReturningRowId(Statement);
   Cursor.RowIds.erase(Cursor.RowIds.begin() + static_cast<ptrdiff_t>(Cursor.Index));
   Cursor.ClampIndex();
 }
 
+void TTable::InternalCancel() {
+  if (FCursor->CurrentGone)
+    InternalRefresh();
+}
+
+int64_t TTable::RunReturningRowId(TSqliteStatement& Statement) {
+  try {
+    if (!Statement.Step())
+      FCursor->RaiseConflict();
+    const int64_t RowId = Statement.GetInteger(0);
+    // Running the statement to its end commits the change and reports a failure to commit.
+    while (Statement.Step()) {
+    }
+    return RowId;
+  } catch (const EConstraintFailure& E) {
+    throw EDatabaseError(ConstraintSentence(E));
+  }
+}
+
+std::string TTable::ConstraintSentence(const EConstraintFailure& Failure) const {
+  // SQLite names each column as "table.column".
+  const std::string Prefix = FTableName + ".";
+  std::string Labels;
+  for (const std::string& Named : Failure.Columns()) {
+    const std::string Column = Named.starts_with(Prefix) ? Named.substr(Prefix.size()) : Named;
+    const TField* Field = FindField(Column);
+    Labels += (Labels.empty() ? "" : " and ") + (Field ? Field->GetDisplayLabel() : Column);
+  }
+  if (Failure.Kind() == EConstraintFailure::NotNull)
+    return Format("Field '%s' must have a value", {Labels});
+  return Format("A record with this %s already exists", {Labels});
+}
+
 void TTable::InternalRefresh() {
   TTableCursor& Cursor = *FCursor;
+  Cursor.CurrentGone = false;
   const std::optional<int64_t> Current =
       Cursor.RowIds.empty() ? std::nullopt : std::optional(Cursor.CurrentRowId());
   Cursor.ReadRowIds();

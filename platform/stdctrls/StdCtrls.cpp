@@ -25,6 +25,9 @@ const TIdentMap ScrollBarKindIdents{"TScrollBarKind",
 
 namespace {
 
+// The length a line edit takes when nothing limits it.
+constexpr int QLineEditDefaultMaxLength = 32767;
+
 // A string-list property, which the property builders do not make.
 template <class C>
 TPropInfo StringsProp(std::string_view Name, const std::vector<std::string>& (C::*Get)() const,
@@ -190,6 +193,12 @@ void TEdit::SetReadOnly(bool Value) {
   UpdateEditable();
 }
 
+void TEdit::SetMaxLength(int32_t Value) {
+  FMaxLength = Value;
+  if (auto* Edit = NativeOf<QLineEdit>(GetWidget()))
+    Edit->setMaxLength(Value > 0 ? Value : QLineEditDefaultMaxLength);
+}
+
 void TEdit::Change() {
   if (OnChange.Assigned())
     OnChange(this);
@@ -204,6 +213,8 @@ void TEdit::CreateNative() {
   TWindowWidget* Window = WindowOf(*this);
   auto* Edit = new QLineEdit(QString::fromStdString(FText), Window);
   Edit->setReadOnly(!CanEdit());
+  if (FMaxLength > 0)
+    Edit->setMaxLength(FMaxLength);
   QObject::connect(Edit, &QLineEdit::textEdited, Window,
                    [Wnd = Window->GetHandle()] { NotifyControl(Wnd, EN_CHANGE); });
   QObject::connect(Edit, &QLineEdit::returnPressed, Window,

@@ -120,6 +120,9 @@ class TEdit : public TNativeControl {
   void SetText(const std::string& Value);
   bool GetReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool Value);
+  // The most characters the user may type into the edit; 0 for no limit.
+  int32_t GetMaxLength() const { return FMaxLength; }
+  void SetMaxLength(int32_t Value);
 
   TNotifyEvent OnChange;
 
@@ -137,6 +140,7 @@ class TEdit : public TNativeControl {
  private:
   std::string FText;
   bool FReadOnly = false;
+  int32_t FMaxLength = 0;
 };
 
 // A check box. Changing Checked, by clicking or by code, raises OnClick once the definition is

@@ -6,17 +6,50 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/data/DatabaseError.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace zorv {
 
+// The bytes of a BLOB value, told apart from a text.
+struct TSqlBlob {
+  std::string Bytes;
+  bool operator==(const TSqlBlob&) const = default;
+};
+
+// A value as the database stores it, of whichever storage class it has.
+using TSqlValue = std::variant<std::monostate, int64_t, double, std::string, TSqlBlob>;
+
+// A statement refused by a NOT NULL or UNIQUE (or primary key) constraint of a table, with the
+// columns SQLite names as "table.column".
+class EConstraintFailure : public EDatabaseError {
+ public:
+  enum TKind : uint8_t { NotNull, Unique };
+  EConstraintFailure(std::string Message, TKind Kind, std::vector<std::string> Columns)
+      : EDatabaseError(std::move(Message)), FKind(Kind), FColumns(std::move(Columns)) {}
+  TKind Kind() const { return FKind; }
+  const std::vector<std::string>& Columns() const { return FColumns; }
+
+ private:
+  TKind FKind;
+  std::vector<std::string> FColumns;
+};
+
 // An open database file, closed with the object.
+//
+// A file that can be written is switched to write-ahead logging, so that readers go on reading
+// while a writer works, and every commit is synced to the log before it is reported done: a
+// change once reported is kept when the process is killed, and also when the power fails on a
+// disk that honours flushes.
 class TSqliteConnection {
  public:
-  // Opens Path for reading and writing; Create makes the file when it does not exist. Raises
-  // EDatabaseError with SQLite's reason.
+  // Opens Path for reading and writing (for reading only when the file cannot be written);
+  // Create makes the file when it does not exist. Raises EDatabaseError with SQLite's reason.
   TSqliteConnection(const std::string& Path, bool Create);
   ~TSqliteConnection();
   TSqliteConnection(const TSqliteConnection&) = delete;
@@ -24,6 +57,14 @@ class TSqliteConnection {
 
   // Runs statements that take no values, such as a script of constant text.
   void Execute(const std::string& Sql);
+  // How long a statement waits for another connection's lock before it fails.
+  void SetBusyTimeout(int Milliseconds);
+  // Raises EDatabaseError when the file was removed or renamed since it was opened (a write
+  // to the log of a removed file would be lost without an error), or made read-only (the
+  // handles opened before would still write to it).
+  void CheckWritable() const;
+  // True when the file could be opened for reading only.
+  bool IsReadOnly() const;
 
  private:
   friend class TSqliteStatement;
@@ -47,12 +88,14 @@ class TSqliteStatement {
   void BindDouble(int Index, double Value);
   // Binds the bytes of Value as they are, NULs and all.
   void BindText(int Index, std::string_view Value);
+  void BindValue(int Index, const TSqlValue& Value);
   // Runs to the next row; false when there is none.
   bool Step();
   bool IsNull(int Column) const;
   int64_t GetInteger(int Column) const;
   double GetDouble(int Column) const;
   std::string GetText(int Column) const;
+  TSqlValue GetValue(int Column) const;
 
  private:
   void Check(int Result) const;
@@ -61,9 +104,10 @@ class TSqliteStatement {
   sqlite3_stmt* FHandle = nullptr;
 };
 
-// How long a statement waits for another connection's lock before it fails: 5000 ms unless
+// How long a new connection waits for another connection's lock before it fails: 2000 ms unless
 // set. Connections opened from then on wait Milliseconds; returns the wait it replaces.
 int SetLockTimeout(int Milliseconds);
+int DefaultLockTimeout();
 
 // Name as an SQL identifier: in double quotes, inner double quotes doubled. Raises
 // EDatabaseError for a name holding a NUL character, which no identifier can.

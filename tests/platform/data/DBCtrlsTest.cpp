@@ -154,6 +154,37 @@ TEST_F(DBCtrlsTest, TheNavigatorEnablesWhatTheDatasetAllows) {
   EXPECT_EQ(EnabledButtons(*Navigator), "0000000000") << "without a data source";
 }
 
+TEST_F(DBCtrlsTest, NothingOffersToChangeADatabaseTheUserCannotWrite) {
+  TDBNavigator* Navigator = AddNavigator();
+  TDBEdit* Name = AddEdit("Name", 8);
+  OpenReadOnly(Table);
+  EXPECT_EQ(EnabledButtons(*Navigator), "0011000001") << "moving and refreshing only";
+  Table->Next();
+  EXPECT_EQ(EnabledButtons(*Navigator), "1111000001");
+  ASSERT_TRUE(FocusAsUser(Name->GetHandle()));
+  TypeAsUser("x");
+  EXPECT_EQ(Name->GetText(), "Bolivia");
+  EXPECT_EQ(Table->GetState(), dsBrowse);
+  Click(*Navigator, nbRefresh);
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(DBCtrlsTest, ADBEditTakesNoMoreCharactersThanItsStringFieldsSize) {
+  static_cast<TStringField*>(Table->FindField("Name"))->SetSize(10);
+  TDBEdit* Name = AddEdit("Name", 8);
+  TDBEdit* Area = AddEdit("Area", 40);
+  Table->Open();
+  EXPECT_EQ(Name->GetMaxLength(), 10);
+  EXPECT_EQ(Area->GetMaxLength(), 0) << "a number field sets no limit";
+  ASSERT_TRUE(FocusAsUser(Name->GetHandle()));
+  TypeAsUser("xyz");
+  EXPECT_EQ(Name->GetText(), "Argentinax");
+  PressKeyAsUser(Name->GetHandle(), "Key_Return");
+  Table->Post();
+  EXPECT_EQ(NameInFile(1), "Argentinax");
+  EXPECT_TRUE(Errors.empty());
+}
+
 TEST_F(DBCtrlsTest, TheNavigatorsButtonsMoveAndEditTheDataset) {
   TDBEdit* Name = AddEdit("Name", 8);
   TDBNavigator* Navigator = AddNavigator();

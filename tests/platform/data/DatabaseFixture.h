@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,6 +70,34 @@ class TDatabaseFixture : public testing::Test {
     Table->SetDatabaseName("TESTDB");
     Table->SetTableName(TableName);
     return Table;
+  }
+
+  // Makes the test database file read-only for everyone, or writable again.
+  void SetDatabaseReadOnly(bool ReadOnly) const {
+    namespace fs = std::filesystem;
+    fs::permissions(Folder, fs::perms::all);
+    fs::permissions(DatabaseFile, ReadOnly ? fs::perms::owner_read | fs::perms::group_read |
+                                                 fs::perms::others_read
+                                           : fs::perms::all);
+  }
+
+  // The message of the EDatabaseError that Action raises, or "no error". A test run by root
+  // runs Action as an ordinary user, for whom file permissions hold.
+  template <class F>
+  static std::string DatabaseErrorAsUser(F&& Action) {
+    const bool Root = geteuid() == 0;
+    if (Root && seteuid(65534) != 0)
+      return "cannot run as an ordinary user";
+    const std::string Error = DatabaseErrorOf(Action);
+    if (Root && seteuid(0) != 0)
+      std::abort();
+    return Error;
+  }
+
+  // Opens DataSet on the test database made read-only.
+  void OpenReadOnly(TDataSet* DataSet) const {
+    SetDatabaseReadOnly(true);
+    ASSERT_EQ(DatabaseErrorAsUser([&] { DataSet->Open(); }), "no error");
   }
 
   // A data source of DataSet, owned by the form.

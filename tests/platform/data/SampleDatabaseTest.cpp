@@ -71,7 +71,7 @@ TEST_F(TSampleDatabaseTest, IsCreatedOnFirstOpenWithTheCountriesOfTheAmericas) {
   // The database's own rules refuse a country without a name, and the new record stays.
   Table->Append();
   Table->FieldByName("Capital")->SetAsString("Nowhere");
-  EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }), "NOT NULL constraint failed: country.db.Name");
+  EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }), "Field 'Name' must have a value");
   EXPECT_EQ(Table->GetState(), dsInsert);
   EXPECT_EQ(Table->FieldByName("Capital")->GetAsString(), "Nowhere");
   Table->Cancel();

@@ -57,8 +57,7 @@ TEST_F(TableFaultTest, APostRefusedByAnotherConnectionsLockSaysSoAndKeepsTheEdit
   };
   const TCase Cases[] = {
       {"a writer holding an exclusive transaction", "BEGIN EXCLUSIVE"},
-      {"a reader whose transaction keeps the file, so the commit fails",
-       "BEGIN; SELECT count(*) FROM \"country.db\""},
+      {"a writer whose transaction has not written yet", "BEGIN IMMEDIATE"},
   };
   const std::string Capitals[] = {"Rosario", "Viedma"};
   for (size_t I = 0; I < std::size(Cases); ++I) {
@@ -83,34 +82,39 @@ TEST_F(TableFaultTest, APostRefusedByAnotherConnectionsLockSaysSoAndKeepsTheEdit
   EXPECT_EQ(Query("SELECT count(*) FROM \"country.db\""), "4");
 }
 
-TEST_F(TableFaultTest, MovingOrRefreshingWhileLockedOutStaysOnTheRecordTheFieldsShow) {
+TEST_F(TableFaultTest, AWriterInTheMiddleOfATransactionBlocksNoReader) {
   Table->Next();
   TSqliteConnection Other(DatabaseFile, false);
-  Other.Execute("BEGIN EXCLUSIVE");
+  Other.Execute(
+      "BEGIN EXCLUSIVE; UPDATE \"country.db\" SET Capital = 'Toronto' WHERE Name = 'Canada';"
+      "INSERT INTO \"country.db\" (Name) VALUES ('Peru')");
   struct TCase {
     const char* What;
     std::function<void()> Action;
+    int RecNo;
+    const char* Name;
   };
-  const TCase Cases[] = {{"Next", [&] { Table->Next(); }},
-                         {"Prior", [&] { Table->Prior(); }},
-                         {"First", [&] { Table->First(); }},
-                         {"Last", [&] { Table->Last(); }},
-                         {"Refresh", [&] { Table->Refresh(); }}};
+  const TCase Cases[] = {{"Next", [&] { Table->Next(); }, 3, "Canada"},
+                         {"Refresh", [&] { Table->Refresh(); }, 3, "Canada"},
+                         {"Last", [&] { Table->Last(); }, 4, "Chile"},
+                         {"Prior", [&] { Table->Prior(); }, 3, "Canada"},
+                         {"First", [&] { Table->First(); }, 1, "Argentina"}};
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.What);
-    EXPECT_EQ(DatabaseErrorOf(C.Action), Locked());
-    EXPECT_EQ(Table->GetRecNo(), 2);
-    EXPECT_EQ(Table->GetRecordCount(), 4);
-    EXPECT_EQ(Shown("Name"), "Bolivia");
-    EXPECT_FALSE(Table->GetBof() || Table->GetEof());
+    EXPECT_EQ(DatabaseErrorOf(C.Action), "no error");
+    EXPECT_EQ(Table->GetRecNo(), C.RecNo);
+    EXPECT_EQ(Table->GetRecordCount(), 4) << "the uncommitted record is not seen";
+    EXPECT_EQ(Shown("Name"), C.Name);
+    if (Shown("Name") == "Canada") {
+      EXPECT_EQ(Shown("Capital"), "Ottawa") << "the uncommitted change is not seen";
+    }
   }
   Other.Execute("COMMIT");
-  EditCapital("La Paz");
-  Table->Post();
-  EXPECT_EQ(StoredCapital("Bolivia"), "La Paz") << "the edit reached the record it was made on";
-  EXPECT_EQ(StoredCapital("Canada"), "Ottawa");
+  Table->Refresh();
+  EXPECT_EQ(Table->GetRecordCount(), 5);
   Table->Next();
-  EXPECT_EQ(Shown("Name"), "Canada");
+  Table->Next();
+  EXPECT_EQ(Shown("Capital"), "Toronto");
 }
 
 TEST_F(TableFaultTest, ARemovedDatabaseFileFailsThePostByNameAndKeepsTheEdit) {
