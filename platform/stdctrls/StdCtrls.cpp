@@ -195,7 +195,7 @@ void TEdit::SetReadOnly(bool Value) {
 
 void TEdit::SetMaxLength(int32_t Value) {
   FMaxLength = Value;
-  if (auto* Edit = NativeOf<QLineEdit>(GetWidget()))
+  if (auto* Edit = NativeOf<QLineEdit>(*this))
     Edit->setMaxLength(Value > 0 ? Value : QLineEditDefaultMaxLength);
 }
 
