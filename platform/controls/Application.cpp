@@ -57,13 +57,14 @@ void TApplication::Initialize() {
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
     SetDevicePixelRatio(Screen->devicePixelRatio());
   InstallLockIndicatorReader();
-  SetTitle(FTitle);
 }
 
-void TApplication::SetTitle(const std::string& Value) {
-  FTitle = Value;
-  if (QCoreApplication::instance())
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(Value));
+std::string TApplication::GetMessageTitle() const {
+  // The title is not Qt's application display name, which Qt would append to every window's
+  // caption.
+  if (!FTitle.empty() || !QCoreApplication::instance())
+    return FTitle;
+  return QCoreApplication::applicationName().toStdString();
 }
 
 void TApplication::FormCreated(TCustomForm* Form) {
@@ -113,7 +114,7 @@ void TApplication::ShowException(TObject* Sender, const Exception& E) {
   EnsureQtRuntime();
   QWidget* Parent =
       FMainForm && FMainForm->HandleAllocated() ? WindowWidgetOf(FMainForm->GetHandle()) : nullptr;
-  QMessageBox::critical(Parent, QGuiApplication::applicationDisplayName(),
+  QMessageBox::critical(Parent, QString::fromStdString(GetMessageTitle()),
                         QString::fromStdString(E.Message()));
 }
 
