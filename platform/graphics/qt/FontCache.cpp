@@ -47,8 +47,15 @@ int PixelSizeFor(const QFont& Font, int32_t Height) {
   return std::max(1, qRound(Height * ProbeSize / QFontMetricsF(Probe).height()));
 }
 
+// The stand-in family runs a little wider than the classic 8-point interface font: drawn
+// condensed by this much (a percentage), the texts of classic layouts fit their controls.
+constexpr int StandInStretch = 95;
+
 QFont MakeFont(const TFont& Font) {
-  QFont Result(FamilyFor(Font.GetName()));
+  const QString Family = FamilyFor(Font.GetName());
+  QFont Result(Family);
+  if (Family != QString::fromStdString(Font.GetName()))
+    Result.setStretch(StandInStretch);
   const TFontStyles Style = Font.GetStyle();
   Result.setBold(Style.Contains(fsBold));
   Result.setItalic(Style.Contains(fsItalic));
