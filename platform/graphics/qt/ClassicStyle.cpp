@@ -8,9 +8,11 @@ namespace zorv {
 namespace {
 
 constexpr int TabCaptionSpace = 12;
-constexpr int ComboArrowWidth = 15;
-// The frame of a combo box, inside which its text and arrow lie.
-constexpr int ComboFrame = 2;
+constexpr int ComboArrowWidth = 14;
+// The frame of a combo box, inside which its text and arrow lie: a pixel at either side, two
+// at the top and bottom.
+constexpr int ComboFrameWidth = 1;
+constexpr int ComboFrameHeight = 2;
 
 }  // namespace
 
@@ -28,7 +30,8 @@ QRect TClassicStyle::subControlRect(ComplexControl Control, const QStyleOptionCo
   const auto* Combo = qstyleoption_cast<const QStyleOptionComboBox*>(Option);
   if (Control != CC_ComboBox || !Combo || (Sub != SC_ComboBoxArrow && Sub != SC_ComboBoxEditField))
     return QProxyStyle::subControlRect(Control, Option, Sub, Widget);
-  const QRect Inside = Combo->rect.adjusted(ComboFrame, ComboFrame, -ComboFrame, -ComboFrame);
+  const QRect Inside =
+      Combo->rect.adjusted(ComboFrameWidth, ComboFrameHeight, -ComboFrameWidth, -ComboFrameHeight);
   QRect Arrow = Inside;
   Arrow.setLeft(Inside.right() + 1 - ComboArrowWidth);
   QRect Edit = Inside;

@@ -6,7 +6,7 @@ namespace zorv {
 
 // Private to the framework's sources. The look of the platform's style with the metrics of the
 // classic desktop controls that form definitions are laid out for: a tab is its caption with six
-// pixels on either side, and a combo box's arrow button is 15 pixels wide, so that captions and
+// pixels on either side, and a combo box's arrow button is 14 pixels wide, so that captions and
 // items fit where their layouts put them.
 class TClassicStyle : public QProxyStyle {
  public:
