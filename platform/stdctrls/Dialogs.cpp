@@ -47,7 +47,7 @@ struct TMsgDlgButton {
   QMessageBox::StandardButton Standard;
   TModalResult Result;
 };
-// In the order they are offered; Escape presses the last one offered.
+// Escape, or closing the box, presses the last of these that is offered.
 constexpr std::array<TMsgDlgButton, 4> MsgDlgButtons{{{mbYes, QMessageBox::Yes, mrYes},
                                                       {mbOK, QMessageBox::Ok, mrOk},
                                                       {mbNo, QMessageBox::No, mrNo},
