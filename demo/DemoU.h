@@ -64,9 +64,4 @@ class TStatusbarDemoWnd : public TForm {
   void btnAddClick(TObject* Sender);
 };
 
-// Defined by the demo's compiled-in resources: its form definition, picture and icons.
-void RegisterDemoResources();
-// Registers every class the window's definition names, which also links each one in.
-void RegisterDemoClasses();
-
 }  // namespace demo

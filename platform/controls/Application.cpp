@@ -42,12 +42,12 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize() {
   // Only closing the main form (or Terminate) ends Run, not the last window hidden.
   InitializeWindowSystem();
-  SetTitle(FTitle);
 }
 
-void TApplication::SetTitle(const std::string& Value) {
-  FTitle = Value;
-  SetApplicationTitle(Value);
+std::string TApplication::GetMessageTitle() const {
+  // The title is not handed to the window system as the application's display name, which it
+  // would append to every window's caption.
+  return FTitle.empty() ? GetProgramName() : FTitle;
 }
 
 void TApplication::FormCreated(TCustomForm* Form) {
@@ -92,7 +92,8 @@ void TApplication::ShowException(TObject* Sender, const Exception& E) {
     OnException(Sender, E);
     return;
   }
-  ShowErrorMessage(FMainForm ? FMainForm->GetAllocatedHandle() : nullptr, E.Message());
+  ShowErrorMessage(FMainForm ? FMainForm->GetAllocatedHandle() : nullptr, GetMessageTitle(),
+                   E.Message());
 }
 
 void TApplication::SetShowHint(bool Value) {

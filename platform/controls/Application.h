@@ -27,8 +27,12 @@ class TApplication : public TComponent {
   // locale's text direction and the device pixel ratio from the screen, and on X11 reads the
   // lock keys from the keyboard's indicators.
   void Initialize();
+  // The title of the application's message boxes; the windows of forms show their captions
+  // alone.
   const std::string& GetTitle() const { return FTitle; }
-  void SetTitle(const std::string& Value);
+  void SetTitle(const std::string& Value) { FTitle = Value; }
+  // Title, or the program's name while Title is empty.
+  std::string GetMessageTitle() const;
 
   // Creates a form of class T owned by the application and sets Reference to it. The first
   // form created so becomes the main form. OnCreate is raised unless reading the form's

@@ -9,6 +9,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/stdctrls/Dialogs.h"
+#include "platform/windows/Messages.h"
 
 namespace zorv {
 
@@ -96,6 +98,10 @@ bool TFieldDataLink::Edit() {
 
 void TFieldDataLink::Modified() {
   FModified = true;
+}
+
+void TFieldDataLink::Reset() {
+  RecordChanged(nullptr);
 }
 
 void TFieldDataLink::ActiveChanged() {
@@ -194,10 +200,24 @@ void TDBEdit::CMEnter(TMessage& Message) {
 
 void TDBEdit::CMExit(TMessage& Message) {
   TEdit::CMExit(Message);
-  // An edit the field refuses raises here, and the text stays for the user to correct.
-  FDataLink->UpdateRecord();
   FFocused = false;
+  try {
+    FDataLink->UpdateRecord();
+  } catch (...) {
+    // The refused text goes, so that the edit shows what the record holds; the error still
+    // reaches the user.
+    FDataLink->Reset();
+    throw;
+  }
   DataChange(this);
+}
+
+void TDBEdit::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_ESCAPE && FDataLink->GetEditing()) {
+    FDataLink->Reset();
+    return;
+  }
+  TEdit::WndProc(Message);
 }
 
 void TDBEdit::DataChange(TObject*) {
@@ -226,11 +246,13 @@ void TDBEdit::UpdateData(TObject*) {
 
 const TClassInfo& TDBNavigator::StaticClassInfo() {
   using N = TDBNavigator;
-  static const TClassInfo Info{.Name = "TDBNavigator",
-                               .Parent = &TWinControl::StaticClassInfo(),
-                               .Create = ComponentCreator<N>(),
-                               .Properties = WithControlProperties({ComponentProp<N, TDataSource>(
-                                   "DataSource", &N::GetDataSource, &N::SetDataSource)})};
+  static const TClassInfo Info{
+      .Name = "TDBNavigator",
+      .Parent = &TWinControl::StaticClassInfo(),
+      .Create = ComponentCreator<N>(),
+      .Properties = WithControlProperties(
+          {BoolProp<N>("ConfirmDelete", &N::GetConfirmDelete, &N::SetConfirmDelete, true),
+           ComponentProp<N, TDataSource>("DataSource", &N::GetDataSource, &N::SetDataSource)})};
   return Info;
 }
 
@@ -282,7 +304,8 @@ void TDBNavigator::BtnClick(TNavigateBtn Index) {
       DataSet->Insert();
       break;
     case nbDelete:
-      DataSet->Delete();
+      if (!FConfirmDelete || MessageDlg("Delete record?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+        DataSet->Delete();
       break;
     case nbEdit:
       DataSet->Edit();

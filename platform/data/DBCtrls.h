@@ -37,6 +37,8 @@ class TFieldDataLink : public TDataLink {
   bool Edit();
   // The control now holds an edit that UpdateData is to write into the field.
   void Modified();
+  // Drops the control's pending edit and has it show the field's value again.
+  void Reset();
 
   TNotifyEvent OnDataChange;
   TNotifyEvent OnEditingChange;
@@ -61,7 +63,10 @@ class TFieldDataLink : public TDataLink {
 
 // An edit that shows field DataField of the current record of DataSource's dataset: its display
 // text, or while the edit has the focus the text to edit. Typing puts the dataset into edit
-// state; pressing Enter or leaving the edit writes the text into the field. The edit is read-only
+// state; pressing Enter or leaving the edit writes the text into the field, and Escape drops
+// what was typed and shows the field's value again. Text the field refuses stays for the user to
+// correct while the edit has the focus; leaving the edit reports the error and shows the field's
+// value again, so the edit never shows what the record does not hold. The edit is read-only
 // while the dataset is closed, cannot be modified or has no such field; it takes no more
 // characters than a text field's Size.
 class TDBEdit : public TEdit {
@@ -84,6 +89,8 @@ class TDBEdit : public TEdit {
   void CNCommand(TMessage& Message) override;
   void CMEnter(TMessage& Message) override;
   void CMExit(TMessage& Message) override;
+  // Escape drops the pending edit.
+  void WndProc(TMessage& Message) override;
 
  private:
   void DataChange(TObject* Sender);
@@ -119,9 +126,9 @@ class TNavDataLink;
 // last, insert, delete, edit, post, cancel and refresh. A button is enabled only while what it
 // does makes sense: moving towards the start before Bof, towards the end before Eof, inserting,
 // deleting a record there is and editing in browse state where the dataset can be modified,
-// posting and cancelling while editing; with no open dataset none is. Delete asks for no
-// confirmation. An error of the dataset operation a click started reaches
-// Application->HandleException.
+// posting and cancelling while editing; with no open dataset none is. With ConfirmDelete, Delete
+// first asks "Delete record?" and deletes only on Yes. An error of the dataset operation a click
+// started reaches Application->HandleException.
 class TDBNavigator : public TWinControl {
   DECLARE_CLASS_INFO()
 
@@ -131,8 +138,11 @@ class TDBNavigator : public TWinControl {
 
   TDataSource* GetDataSource() const;
   void SetDataSource(TDataSource* Value);
+  bool GetConfirmDelete() const { return FConfirmDelete; }
+  void SetConfirmDelete(bool Value) { FConfirmDelete = Value; }
   TButton* GetButton(TNavigateBtn Index) const { return FButtons[Index]; }
-  // Does what button Index does; errors propagate to the caller.
+  // Does what button Index does, asking first where the button asks; errors propagate to the
+  // caller.
   void BtnClick(TNavigateBtn Index);
 
  protected:
@@ -146,6 +156,7 @@ class TDBNavigator : public TWinControl {
 
   std::unique_ptr<TNavDataLink> const FDataLink;
   std::array<TButton*, NavigateButtonCount> FButtons{};
+  bool FConfirmDelete = true;
 };
 
 }  // namespace zorv

@@ -95,32 +95,30 @@ void TUpDown::SetAssociate(TWinControl* Value) {
 void TUpDown::SetMin(int16_t Value) {
   FMin = Value;
   if (!GetComponentState().Contains(csLoading))
-    SetPosition(FPosition);
+    SetPosition(GetPosition());
 }
 
 void TUpDown::SetMax(int16_t Value) {
   FMax = Value;
   if (!GetComponentState().Contains(csLoading))
-    SetPosition(FPosition);
+    SetPosition(GetPosition());
+}
+
+int16_t TUpDown::GetPosition() const {
+  if (const std::optional<int16_t> Typed = TypedPosition())
+    FPosition = *Typed;
+  return FPosition;
 }
 
 void TUpDown::SetPosition(int16_t Value) {
-  FPosition = std::clamp(Value, std::min(FMin, FMax), std::max(FMin, FMax));
+  FPosition = Clamped(Value);
   UpdateAssociate();
 }
 
 void TUpDown::Step(TUDBtnType Button) {
-  // A number the user typed into the associate is where the step starts.
-  if (const TEdit* Edit = AssociateEdit()) {
-    const std::string& Text = Edit->GetText();
-    int16_t Typed = 0;
-    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Typed);
-    if (Error == std::errc() && End == Text.data() + Text.size())
-      SetPosition(Typed);
-  }
   const int32_t Low = std::min(FMin, FMax);
   const int32_t High = std::max(FMin, FMax);
-  int32_t Next = FPosition + (Button == btNext ? FIncrement : -FIncrement);
+  int32_t Next = GetPosition() + (Button == btNext ? FIncrement : -FIncrement);
   if (Next > High)
     Next = FWrap ? Low : High;
   else if (Next < Low)
@@ -136,6 +134,29 @@ void TUpDown::Notification(TComponent* AComponent, TOperation Operation) {
 
 TEdit* TUpDown::AssociateEdit() const {
   return dynamic_cast<TEdit*>(FAssociate);
+}
+
+std::optional<int16_t> TUpDown::TypedPosition() const {
+  const TEdit* Edit = AssociateEdit();
+  if (!Edit)
+    return std::nullopt;
+  const std::string& Text = Edit->GetText();
+  const size_t First = Text.find_first_not_of(' ');
+  const size_t Last = Text.find_last_not_of(' ');
+  if (First == std::string::npos)
+    return std::nullopt;
+  const char* Begin = Text.data() + First;
+  const char* End = Text.data() + Last + 1;
+  int64_t Typed = 0;
+  const auto [Stop, Error] = std::from_chars(Begin, End, Typed);
+  if (Error != std::errc() || Stop != End)
+    return std::nullopt;
+  return Clamped(Typed);
+}
+
+int16_t TUpDown::Clamped(int64_t Value) const {
+  return static_cast<int16_t>(
+      std::clamp<int64_t>(Value, std::min(FMin, FMax), std::max(FMin, FMax)));
 }
 
 void TUpDown::UpdateAssociate() {

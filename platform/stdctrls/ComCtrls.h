@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ enum TUDBtnType : uint8_t { btNext, btPrev };
 
 // Up and down arrows that step Position through Min..Max by Increment, stopping at the ends or,
 // with Wrap, going round to the other end. It sits at the right of its Associate, normally an
-// edit, whose text follows Position; a number the user typed there is where the next step
-// starts from.
+// edit, whose text follows Position; a number the user types there is the position, brought
+// inside Min..Max, and text that is no number leaves the last valid one.
 class TUpDown : public TNativeControl {
   DECLARE_CLASS_INFO()
 
@@ -29,7 +30,9 @@ class TUpDown : public TNativeControl {
   void SetMin(int16_t Value);
   int16_t GetMax() const { return FMax; }
   void SetMax(int16_t Value);
-  int16_t GetPosition() const { return FPosition; }
+  // The number the associate edit shows, brought inside Min..Max; while it shows no number, the
+  // last valid position. Reading it keeps that number as the last valid position.
+  int16_t GetPosition() const;
   // A position outside Min..Max is brought inside it.
   void SetPosition(int16_t Value);
   int32_t GetIncrement() const { return FIncrement; }
@@ -49,12 +52,17 @@ class TUpDown : public TNativeControl {
  private:
   // The associate as an edit, whose text shows the position; none for another control.
   TEdit* AssociateEdit() const;
+  // The number the associate edit shows, brought inside Min..Max; none without such an edit or
+  // when its text is no number.
+  std::optional<int16_t> TypedPosition() const;
+  int16_t Clamped(int64_t Value) const;
   void UpdateAssociate();
 
   TWinControl* FAssociate = nullptr;
   int16_t FMin = 0;
   int16_t FMax = 100;
-  int16_t FPosition = 0;
+  // The last valid position, which reading a number typed into the associate updates.
+  mutable int16_t FPosition = 0;
   int32_t FIncrement = 1;
   bool FWrap = false;
 };

@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <algorithm>
+#include <array>
 
 #include "platform/controls/Application.h"
 #include "platform/controls/ControlProperties.h"
@@ -31,6 +32,26 @@ QWidget* DialogParent() {
   TCustomForm* MainForm = Application->GetMainForm();
   return MainForm && MainForm->HandleAllocated() ? WindowWidgetOf(MainForm->GetHandle()) : nullptr;
 }
+
+struct TMsgDlgLook {
+  QMessageBox::Icon Icon;
+  const char* Title;
+};
+constexpr std::array<TMsgDlgLook, 4> MsgDlgLooks{{{QMessageBox::Warning, "Warning"},
+                                                  {QMessageBox::Critical, "Error"},
+                                                  {QMessageBox::Information, "Information"},
+                                                  {QMessageBox::Question, "Confirm"}}};
+
+struct TMsgDlgButton {
+  TMsgDlgBtn Button;
+  QMessageBox::StandardButton Standard;
+  TModalResult Result;
+};
+// Escape, or closing the box, presses the last of these that is offered.
+constexpr std::array<TMsgDlgButton, 4> MsgDlgButtons{{{mbYes, QMessageBox::Yes, mrYes},
+                                                      {mbOK, QMessageBox::Ok, mrOk},
+                                                      {mbNo, QMessageBox::No, mrNo},
+                                                      {mbCancel, QMessageBox::Cancel, mrCancel}}};
 
 // Brings Size inside Min..Max, where 0 stands for no limit.
 int32_t Limited(int32_t Size, int32_t Min, int32_t Max) {
@@ -94,12 +115,26 @@ void ShowMessage(const std::string& Msg) {
     return;
   }
   EnsureQtRuntime();
-  const QString Title = Application->GetTitle().empty()
-                            ? QGuiApplication::applicationDisplayName()
-                            : QString::fromStdString(Application->GetTitle());
-  QMessageBox Box(QMessageBox::NoIcon, Title, QString::fromStdString(Msg), QMessageBox::Ok,
-                  DialogParent());
+  QMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(Application->GetMessageTitle()),
+                  QString::fromStdString(Msg), QMessageBox::Ok, DialogParent());
   Box.exec();
+}
+
+TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons) {
+  EnsureQtRuntime();
+  const TMsgDlgLook& Look = MsgDlgLooks[DlgType];
+  QMessageBox Box(Look.Icon, QString::fromUtf8(Look.Title), QString::fromStdString(Msg),
+                  QMessageBox::NoButton, DialogParent());
+  for (const TMsgDlgButton& Offered : MsgDlgButtons)
+    if (Buttons.Contains(Offered.Button)) {
+      Box.addButton(Offered.Standard);
+      Box.setEscapeButton(Offered.Standard);
+    }
+  Box.exec();
+  for (const TMsgDlgButton& Offered : MsgDlgButtons)
+    if (Box.clickedButton() && Box.clickedButton() == Box.button(Offered.Standard))
+      return Offered.Result;
+  return mrNone;
 }
 
 void SetMessageBoxHandler(TMessageBoxHandler Handler) {

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Sets.h"
 #include "platform/graphics/Font.h"
 
 namespace zorv {
 
-// Modal dialogs: choosing a font, and telling the user something.
+// Modal dialogs: choosing a font, telling the user something, and asking a question.
 
 // A dialog, placed on a form but not shown on it, in which the user chooses a font.
 class TFontDialog : public TComponent {
@@ -42,6 +43,20 @@ class TFontDialog : public TComponent {
 // Shows Msg in a modal message box with an OK button, titled with the application's title, and
 // waits until the user closes it.
 void ShowMessage(const std::string& Msg);
+
+// What a message dialog is about, which gives its title and icon.
+enum TMsgDlgType : uint8_t { mtWarning, mtError, mtInformation, mtConfirmation };
+// The buttons a message dialog can offer.
+enum TMsgDlgBtn : uint8_t { mbYes, mbNo, mbOK, mbCancel };
+using TMsgDlgButtons = TSet<TMsgDlgBtn, uint8_t>;
+// What the user answered a modal dialog with.
+enum TModalResult : uint8_t { mrNone, mrOk, mrCancel, mrYes, mrNo };
+
+// Shows Msg in a modal message box titled and marked after DlgType ("Confirm" for
+// mtConfirmation) with Buttons, and waits for the user's answer. Escape, or closing the box,
+// answers Cancel when it is offered, else No, else OK, so that dismissing a question never
+// agrees to it.
+TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
 
 // Takes the message of ShowMessage in place of the message box; tests use it to read what would
 // be shown without a modal loop. An empty handler brings the message box back.

@@ -220,13 +220,18 @@ void ChooseDropDownItem(int Index) {
   ClickWidget(*View.viewport(), ItemRect(View, Index).center());
 }
 
-void AnswerNextMessageBox(TMessageBoxSeen& Seen) {
-  AnswerNextModal<QMessageBox>([&Seen](QMessageBox& Box) {
+void AnswerNextMessageBox(TMessageBoxSeen& Seen, const std::string& Button) {
+  AnswerNextModal<QMessageBox>([&Seen, Button](QMessageBox& Box) {
     Seen.Title = Box.windowTitle().toStdString();
     Seen.Text = Box.text().toStdString();
-    for (const QAbstractButton* Button : Box.buttons())
-      Seen.Buttons.push_back(Button->text().toStdString());
-    Box.buttons().front()->click();
+    Seen.Buttons.clear();
+    QAbstractButton* Answer = Box.buttons().front();
+    for (QAbstractButton* Offered : Box.buttons()) {
+      Seen.Buttons.push_back(Offered->text().toStdString());
+      if (Offered->text().toStdString() == Button)
+        Answer = Offered;
+    }
+    Answer->click();
   });
 }
 

@@ -63,8 +63,8 @@ struct TMessageBoxSeen {
   std::vector<std::string> Buttons;
 };
 // Arranges for the next modal message box to be read into Seen, which must outlive it, and
-// closed with its first button.
-void AnswerNextMessageBox(TMessageBoxSeen& Seen);
+// closed with the button captioned Button ("&Yes"), or with its first button for none.
+void AnswerNextMessageBox(TMessageBoxSeen& Seen, const std::string& Button = {});
 
 // What a font dialog started with, and how to answer it.
 struct TFontChoice {

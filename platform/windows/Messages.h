@@ -59,6 +59,7 @@ constexpr WPARAM WMSZ_BOTTOMRIGHT = 8;
 constexpr int VK_SHIFT = 0x10;
 constexpr int VK_CONTROL = 0x11;
 constexpr int VK_MENU = 0x12;
+constexpr int VK_ESCAPE = 0x1B;
 
 // Mouse messages: the buttons and keys held down, in WParam.
 constexpr WPARAM MK_LBUTTON = 0x0001;

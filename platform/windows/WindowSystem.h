@@ -23,11 +23,12 @@ void QuitMessageLoop();
 // Processes the events waiting now, without waiting for more.
 void ProcessWaitingMessages();
 
-// The application's name, which the window system shows with its windows and message boxes.
-void SetApplicationTitle(const std::string& Title);
-// Shows Text as an error in a modal message box over the window Owner (none: over no window)
-// and returns once the user closed it.
-void ShowErrorMessage(HWND Owner, const std::string& Text);
+// The program's name as the window system knows it (from its command line), empty before the
+// window system starts.
+std::string GetProgramName();
+// Shows Text as an error in a modal message box titled Title over the window Owner (none: over
+// no window) and returns once the user closed it.
+void ShowErrorMessage(HWND Owner, const std::string& Title, const std::string& Text);
 
 // Shows Text as a tooltip of the window Wnd where the mouse is; HideToolTip hides it.
 void ShowToolTip(HWND Wnd, const std::string& Text);

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
 #include "platform/data/DBCtrls.h"
 #include "platform/data/DatabaseAliases.h"
+#include "platform/testing/NativeTesting.h"
+#include "platform/testing/ShownTexts.h"
 #include "platform/testing/WindowTesting.h"
 
 namespace tests {
@@ -28,6 +34,7 @@ class DemoEndToEndTest : public testing::Test {
     if (!std::getenv("DISPLAY"))
       GTEST_SKIP() << "needs an X display (scripts/test runs Xvfb)";
     Application->Initialize();
+    Application->SetTitle("Zorv Statusbar Demo");
     Window = new TStatusbarDemoWnd(Application);
     Window->Show();
     Bar = Window->Statusbar;
@@ -77,6 +84,20 @@ class DemoEndToEndTest : public testing::Test {
     Settle();
   }
 
+  // Every control inside Parent, at any depth.
+  static std::vector<TControl*> AllControls(const TWinControl& Parent) {
+    std::vector<TControl*> Result;
+    for (int Index = 0; Index < Parent.GetControlCount(); ++Index) {
+      TControl* Control = Parent.GetControls(Index);
+      Result.push_back(Control);
+      if (const auto* Inner = dynamic_cast<const TWinControl*>(Control)) {
+        const std::vector<TControl*> Nested = AllControls(*Inner);
+        Result.insert(Result.end(), Nested.begin(), Nested.end());
+      }
+    }
+    return Result;
+  }
+
   TStatusbarDemoWnd* Window = nullptr;
   TStatusbarZorv* Bar = nullptr;
 };
@@ -97,6 +118,12 @@ TEST_F(DemoEndToEndTest, StartsWithSevenPanelsAndTheDataPanelsDisabled) {
   EXPECT_GT(PanelPixels("Time", clWindowText), 0) << "the time shows";
   EXPECT_EQ(Bar->GetPanels()->GetItem(6)->GetRect().Right, Bar->GetClientWidth() - 14)
       << "the last panel fills the width left of the grip";
+}
+
+TEST_F(DemoEndToEndTest, TheWindowIsTitledWithTheFormsCaptionAlone) {
+  // xdotool matches the title the X server holds, which is what a window manager shows.
+  EXPECT_EQ(std::system("xdotool search --name '^TStatusbarZorv Demo$' > /dev/null"), 0)
+      << "not followed by the application's title";
 }
 
 TEST_F(DemoEndToEndTest, OpeningTheDatasetMakesTheDataPanelsLive) {
@@ -182,6 +209,61 @@ TEST_F(DemoEndToEndTest, ComposingAPanelAppendsIt) {
   EXPECT_GT(PanelPixels("Extra", clWindowText), 0) << "its text shows at the end of the bar";
 }
 
+TEST_F(DemoEndToEndTest, TypedNumbersAreWhatAddUses) {
+  auto* Pages = dynamic_cast<TPageControl*>(Window->FindComponent("pgcStatus"));
+  Pages->SetActivePage(dynamic_cast<TTabSheet*>(Window->FindComponent("tsNew")));
+  Window->cboStyle->SetItemIndex(1);
+  Settle();
+  // Each box's text is replaced as a user would: select all, then type.
+  for (const auto& [Name, Typed] : {std::pair{"edtWidth", "120"}, std::pair{"edtMin", "10"},
+                                    std::pair{"edtMax", "90"}, std::pair{"edtPosition", "40x"}}) {
+    auto* Edit = dynamic_cast<TEdit*>(Window->FindComponent(Name));
+    ASSERT_TRUE(FocusAsUser(Edit->GetHandle())) << Name;
+    PressKeyAsUser(Edit->GetHandle(), "Key_A", {ssCtrl});
+    TypeAsUser(Typed);
+  }
+  ClickCenter(dynamic_cast<TButton*>(Window->FindComponent("btnAdd")));
+  ASSERT_TRUE(WaitFor([&] { return Bar->GetPanels()->GetCount() == 8; }));
+  const TPanelItem* Added = Bar->GetPanels()->GetItem(7);
+  EXPECT_EQ(Added->GetWidth(), 120);
+  EXPECT_EQ(Added->GetMin(), 10u);
+  EXPECT_EQ(Added->GetMax(), 90u);
+  EXPECT_EQ(Added->GetPosition(), 10u) << "'40x' is no number: the last valid position, 0, "
+                                          "brought inside the panel's range";
+}
+
+// Every text of the window in full, for every record of the table: no caption cut off or
+// wrapped out of its label, no item wider than its combo box, no tab under another control.
+TEST_F(DemoEndToEndTest, EveryTextOfTheWindowIsFullyVisible) {
+  OpenDataset();
+  std::set<std::string> Cut;
+  for (Window->tblTest->First(); !Window->tblTest->GetEof(); Window->tblTest->Next())
+    for (TControl* Control : AllControls(*Window))
+      for (const TShownText& Shown : ShownTexts(*Control))
+        if (!Shown.Fits())
+          Cut.insert(Control->GetName() + ": '" + Shown.Text + "' takes " +
+                     std::to_string(Shown.Width) + "x" + std::to_string(Shown.Height) + " of " +
+                     std::to_string(Shown.Room.Width()) + "x" +
+                     std::to_string(Shown.Room.Height()));
+  EXPECT_EQ(Cut, std::set<std::string>{});
+
+  auto* Pages = dynamic_cast<TPageControl*>(Window->FindComponent("pgcStatus"));
+  for (int Tab = 0; Tab < Pages->GetPageCount(); ++Tab) {
+    TRect OnForm = TabRect(Pages->GetHandle(), Tab);
+    OffsetRect(OnForm, Pages->GetLeft(), Pages->GetTop());
+    // Controls placed after the page control lie over it.
+    for (int Index = Window->GetControlCount() - 1; Window->GetControls(Index) != Pages; --Index) {
+      const TControl* Above = Window->GetControls(Index);
+      const bool Overlap = std::max(OnForm.Left, Above->GetLeft()) <
+                               std::min(OnForm.Right, Above->GetLeft() + Above->GetWidth()) &&
+                           std::max(OnForm.Top, Above->GetTop()) <
+                               std::min(OnForm.Bottom, Above->GetTop() + Above->GetHeight());
+      EXPECT_FALSE(Overlap) << Above->GetName() << " covers tab "
+                            << Pages->GetPages(Tab)->GetCaption();
+    }
+  }
+}
+
 TEST_F(DemoEndToEndTest, RightClickOnThePopulationPanelOpensItsMenu) {
   Click(Bar, Center(Panel("Population")->GetRect()), mbRight);
   ASSERT_TRUE(WaitFor([&] { return !ShowingPopupMenu().empty(); }));
@@ -215,6 +297,32 @@ TEST_F(DemoEndToEndTest, MaximizingHidesTheGrip) {
       << "the last panel reaches the edge";
   Window->SetWindowState(wsNormal);
   EXPECT_TRUE(WaitFor([&] { return !IsRectEmpty(Bar->GetSizeGripRect()); }));
+}
+
+// The count panel shows the dataset's record number and count as they are: a record being
+// inserted has the place it will take, and the count is of the records stored, so the first
+// record of an empty table reads "1 of 0" until it is posted.
+TEST_F(DemoEndToEndTest, ARecordInsertedIntoAnEmptyTableReadsOneOfNone) {
+  const std::string File = testing::TempDir() + "zorv-e2e-emptied.sqlite";
+  std::remove(File.c_str());
+  RegisterDatabaseAlias("DBDEMOS", File);
+  OpenDataset();
+  TTable* Table = Window->tblTest;
+  while (!Table->IsEmpty())
+    Table->Delete();
+  EXPECT_EQ(Panel("RecCount")->GetText(), "0 of 0");
+  Table->Insert();
+  EXPECT_EQ(Panel("RecCount")->GetText(), "1 of 0");
+  Table->FieldByName("Name")->SetAsString("Atlantis");
+  Table->Post();
+  EXPECT_EQ(Panel("RecCount")->GetText(), "1 of 1");
+  Table->Append();
+  EXPECT_EQ(Panel("RecCount")->GetText(), "2 of 1");
+  Table->Cancel();
+  EXPECT_EQ(Panel("RecCount")->GetText(), "1 of 1");
+  Table->Close();
+  UnregisterDatabaseAlias("DBDEMOS");
+  std::remove(File.c_str());
 }
 
 TEST_F(DemoEndToEndTest, ATableThatCannotBeOpenedIsReportedAndTheCaptionStays) {

@@ -47,8 +47,16 @@ int PixelSizeFor(const QFont& Font, int32_t Height) {
   return std::max(1, qRound(Height * ProbeSize / QFontMetricsF(Probe).height()));
 }
 
+// The stand-in family runs a little wider than the classic 8-point interface font: with its
+// letters this many pixels closer together, the texts of classic layouts fit their controls,
+// and with full hinting every glyph still starts on a whole pixel, so text stays crisp.
+constexpr qreal StandInLetterSpacing = -0.2;
+
 QFont MakeFont(const TFont& Font) {
-  QFont Result(FamilyFor(Font.GetName()));
+  const QString Family = FamilyFor(Font.GetName());
+  QFont Result(Family);
+  if (Family != QString::fromStdString(Font.GetName()))
+    Result.setLetterSpacing(QFont::AbsoluteSpacing, StandInLetterSpacing);
   const TFontStyles Style = Font.GetStyle();
   Result.setBold(Style.Contains(fsBold));
   Result.setItalic(Style.Contains(fsItalic));

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/graphics/qt/ClassicStyle.h"
+
 namespace zorv {
 
 void EnsureQtRuntime() {
@@ -14,6 +16,7 @@ void EnsureQtRuntime() {
   // The application is never deleted: fonts and palettes taken from it may still be in use by
   // static objects while the process ends.
   new QApplication(Argc, Argv);
+  QApplication::setStyle(new TClassicStyle);
 }
 
 }  // namespace zorv

@@ -39,16 +39,13 @@ void ProcessWaitingMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void SetApplicationTitle(const std::string& Title) {
-  // Before the window system starts there is nothing to name; InitializeWindowSystem's caller
-  // names it again.
-  if (QCoreApplication::instance())
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(Title));
+std::string GetProgramName() {
+  return QCoreApplication::instance() ? QCoreApplication::applicationName().toStdString() : "";
 }
 
-void ShowErrorMessage(HWND Owner, const std::string& Text) {
+void ShowErrorMessage(HWND Owner, const std::string& Title, const std::string& Text) {
   EnsureQtRuntime();
-  QMessageBox::critical(WindowWidgetOf(Owner), QGuiApplication::applicationDisplayName(),
+  QMessageBox::critical(WindowWidgetOf(Owner), QString::fromStdString(Title),
                         QString::fromStdString(Text));
 }
 

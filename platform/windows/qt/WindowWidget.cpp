@@ -47,6 +47,8 @@ int VirtualKeyOf(int Key) {
       return VK_CONTROL;
     case Qt::Key_Alt:
       return VK_MENU;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
     default:
       break;
   }

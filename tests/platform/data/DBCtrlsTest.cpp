@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/core/FormReader.h"
+#include "platform/core/FormWriter.h"
 #include "platform/data/DataSource.h"
 #include "tests/platform/data/DatabaseFixture.h"
 #include "tests/platform/stdctrls/StdCtrlsTesting.h"
@@ -208,8 +212,10 @@ TEST_F(DBCtrlsTest, TheNavigatorsButtonsMoveAndEditTheDataset) {
   Click(*Navigator, nbInsert);
   EXPECT_EQ(Table->GetState(), dsInsert);
   Click(*Navigator, nbCancel);
+  TMessageBoxSeen Seen;
+  AnswerNextMessageBox(Seen, "&Yes");
   Click(*Navigator, nbDelete);
-  EXPECT_EQ(Table->GetRecordCount(), 3) << "deleted without asking";
+  EXPECT_EQ(Table->GetRecordCount(), 3) << "deleted once confirmed";
   EXPECT_EQ(Name->GetText(), "Bolivia");
   EXPECT_TRUE(Errors.empty());
 }
@@ -224,6 +230,88 @@ TEST_F(DBCtrlsTest, AnErrorOfTheDatasetReachesTheApplication) {
   EXPECT_EQ(Errors, std::vector<std::string>{"Country is not in the American Continent"});
   EXPECT_EQ(Table->GetState(), dsEdit) << "the refused record stays in edit state";
   EXPECT_EQ(Continent->GetText(), "South America!");
+}
+
+TEST_F(DBCtrlsTest, DeleteAsksFirstAndDeletesOnlyOnYes) {
+  TDBEdit* Name = AddEdit("Name", 8);
+  TDBNavigator* Navigator = AddNavigator();
+  Table->Open();
+  TMessageBoxSeen Seen;
+  AnswerNextMessageBox(Seen, "&No");
+  Click(*Navigator, nbDelete);
+  EXPECT_EQ(Seen.Title, "Confirm");
+  EXPECT_EQ(Seen.Text, "Delete record?");
+  EXPECT_EQ(std::set<std::string>(Seen.Buttons.begin(), Seen.Buttons.end()),
+            (std::set<std::string>{"&Yes", "&No"}));
+  EXPECT_EQ(Table->GetRecordCount(), 4) << "No keeps the record";
+  EXPECT_EQ(NameInFile(1), "Argentina");
+
+  AnswerNextMessageBox(Seen, "&Yes");
+  Click(*Navigator, nbDelete);
+  EXPECT_EQ(Table->GetRecordCount(), 3);
+  EXPECT_EQ(NameInFile(1), "(no row)");
+  EXPECT_EQ(Name->GetText(), "Bolivia");
+
+  // No box is answered now: one would wait for ever.
+  Navigator->SetConfirmDelete(false);
+  Click(*Navigator, nbDelete);
+  EXPECT_EQ(Table->GetRecordCount(), 2) << "without ConfirmDelete nothing is asked";
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(DBCtrlsTest, ConfirmDeleteIsStoredOnlyWhenOff) {
+  struct TCase {
+    bool ConfirmDelete;
+    bool Written;
+  };
+  for (const TCase& Case : {TCase{true, false}, TCase{false, true}}) {
+    TForm Root(nullptr);
+    Root.SetName("Root");
+    auto* Navigator = new TDBNavigator(&Root);
+    Navigator->SetName("Nav");
+    Navigator->SetConfirmDelete(Case.ConfirmDelete);
+    const std::string Text = WriteComponentDefinition(Root);
+    EXPECT_EQ(Text.find("ConfirmDelete = False") != std::string::npos, Case.Written) << Text;
+
+    TForm Read(nullptr);
+    ReadComponentDefinitionInto(Read, Text);
+    const auto* ReadBack = dynamic_cast<TDBNavigator*>(Read.FindComponent("Nav"));
+    ASSERT_NE(ReadBack, nullptr) << Text;
+    EXPECT_EQ(ReadBack->GetConfirmDelete(), Case.ConfirmDelete);
+  }
+}
+
+TEST_F(DBCtrlsTest, EscapeDropsWhatWasTypedAndShowsTheStoredValue) {
+  TDBEdit* Name = AddEdit("Name", 8);
+  Table->Open();
+  ASSERT_TRUE(FocusAsUser(Name->GetHandle()));
+  TypeAsUser("xyz");
+  ASSERT_EQ(Name->GetText(), "Argentinaxyz");
+  PressKeyAsUser(Name->GetHandle(), "Key_Escape");
+  EXPECT_EQ(Name->GetText(), "Argentina");
+  PressKeyAsUser(Name->GetHandle(), "Key_Return");
+  Table->Post();
+  EXPECT_EQ(NameInFile(1), "Argentina") << "nothing of the dropped text is written";
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(DBCtrlsTest, AfterAFailedPostLeavingTheEditShowsTheFieldsText) {
+  TDBEdit* Name = AddEdit("Name", 8);
+  TDBEdit* Area = AddEdit("Area", 40);
+  TDBNavigator* Navigator = AddNavigator();
+  Table->Open();
+  ASSERT_TRUE(FocusAsUser(Area->GetHandle()));
+  TypeAsUser("x");
+  Click(*Navigator, nbPost);
+  ASSERT_EQ(Errors.size(), 1u) << "the refused number is reported";
+  EXPECT_EQ(Area->GetText(), "2780400x") << "kept for the user to correct while focused";
+
+  ASSERT_TRUE(FocusAsUser(Name->GetHandle()));
+  EXPECT_EQ(Area->GetText(), "2,780,400") << "what the record holds, in its display format";
+  EXPECT_DOUBLE_EQ(Table->FieldByName("Area")->GetAsFloat(), 2780400);
+  EXPECT_EQ(Errors.size(), 2u) << "leaving tells that the typed text was dropped";
+  Table->Post();
+  EXPECT_EQ(Query("SELECT Area FROM \"country.db\" WHERE rowid = 1"), "2780400.0");
 }
 
 }  // namespace tests

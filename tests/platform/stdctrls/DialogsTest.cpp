@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "StdCtrlsTesting.h"
 
 namespace tests {
@@ -38,6 +40,30 @@ TEST_F(DialogsTest, ShowMessageShowsAModalBoxTitledWithTheApplicationsTitle) {
   EXPECT_EQ(Seen.Title, "Statusbar Demo");
   EXPECT_EQ(Seen.Text, "You have double clicked Time Panel");
   EXPECT_EQ(Seen.Buttons, std::vector<std::string>{"OK"});
+}
+
+TEST_F(DialogsTest, MessageDlgAsksWithTheButtonsGivenAndReturnsTheAnswer) {
+  struct TCase {
+    TMsgDlgType Type;
+    TMsgDlgButtons Buttons;
+    std::string Pressed;
+    std::string Title;
+    std::set<std::string> Shown;
+    TModalResult Expected;
+  };
+  for (const TCase& Case : {
+           TCase{mtConfirmation, {mbYes, mbNo}, "&Yes", "Confirm", {"&Yes", "&No"}, mrYes},
+           TCase{mtConfirmation, {mbYes, mbNo}, "&No", "Confirm", {"&Yes", "&No"}, mrNo},
+           TCase{mtWarning, {mbOK, mbCancel}, "Cancel", "Warning", {"OK", "Cancel"}, mrCancel},
+           TCase{mtError, {mbOK}, "OK", "Error", {"OK"}, mrOk},
+       }) {
+    TMessageBoxSeen Seen;
+    AnswerNextMessageBox(Seen, Case.Pressed);
+    EXPECT_EQ(MessageDlg("Delete record?", Case.Type, Case.Buttons), Case.Expected) << Case.Pressed;
+    EXPECT_EQ(Seen.Title, Case.Title);
+    EXPECT_EQ(Seen.Text, "Delete record?");
+    EXPECT_EQ(std::set<std::string>(Seen.Buttons.begin(), Seen.Buttons.end()), Case.Shown);
+  }
 }
 
 TEST_F(DialogsTest, TheFontDialogStartsFromFontAndCopiesTheChoiceBack) {

@@ -88,6 +88,28 @@ TEST_F(UpDownTest, ClickingTheArrowsStepsThePositionAndTheAssociatesText) {
   EXPECT_EQ(Edit->GetText(), "199") << "text that is no number is ignored";
 }
 
+TEST_F(UpDownTest, ThePositionIsTheNumberTheAssociateShows) {
+  const auto Frm = Read(UpDownBody);
+  auto* UpDown = static_cast<TUpDown*>(Frm->FindComponent("udWidth"));
+  auto* Edit = static_cast<TEdit*>(Frm->FindComponent("edtWidth"));
+  ShowAndPaint(*Frm);
+  ASSERT_TRUE(FocusAsUser(Edit->GetHandle()));
+  TypeAsUser("1");
+  EXPECT_EQ(UpDown->GetPosition(), 200) << "a typed 501 counts, within Max";
+
+  // Each text in turn; text that is no number leaves the last valid position.
+  struct TCase {
+    const char* Text;
+    int16_t Expected;
+  };
+  for (const TCase& Case :
+       {TCase{"70", 70}, TCase{"7x", 70}, TCase{"", 70}, TCase{" 12 ", 12}, TCase{"-5", 0},
+        TCase{"99999999999", 200}, TCase{"abc", 200}, TCase{"1.5", 200}}) {
+    Edit->SetText(Case.Text);
+    EXPECT_EQ(UpDown->GetPosition(), Case.Expected) << "'" << Case.Text << "'";
+  }
+}
+
 TEST_F(UpDownTest, StepsStopAtTheEndsOrWrapRound) {
   struct TCase {
     int16_t Min, Max, From;
