@@ -200,7 +200,7 @@ int32_t TPanelItem::CalcAutoWidth() const {
   }
   Result += TextMargin;
   if (FStyle == psDataState)
-    Result += DataStateImages->GetWidth() + ImageInset;
+    Result += DataStateImages()->GetWidth() + ImageInset;
   else if (FImageIndex >= 0 && Bar && Bar->GetImages())
     Result += Bar->GetImages()->GetWidth() + ImageInset;
   return Result;

@@ -80,7 +80,7 @@ bool TPanelItem::UpdateContent() {
   const TDataSource* Source = Bar->GetDataSource();
   switch (FStyle) {
     case psDataState:
-      FText = DataStateNames[FEnabled ? Source->GetState() : 0];
+      FText = DataStateNames()[FEnabled ? Source->GetState() : 0];
       break;
     case psFieldValue:
       FText = FEnabled ? Source->GetDataSet()->FieldByName(FFieldName)->GetDisplayText()
@@ -92,7 +92,7 @@ bool TPanelItem::UpdateContent() {
         const int64_t RecNo = DataSet->GetRecNo();
         FText = Format(LoadResString(SRecCountFormat), {RecNo, int64_t{DataSet->GetRecordCount()}});
       } else {
-        FText = DataStateNames[0];
+        FText = DataStateNames()[0];
       }
       break;
     case psNumLock:

@@ -78,7 +78,7 @@ void TPanelItem::PaintDataState(TCanvas* Canvas, TRect R) const {
   const TCustomStatusBarZorv* Bar = GetStatusBar();
   if (Bar && Bar->GetDataSource())
     State = Bar->GetDataSource()->GetState();
-  DrawImage(Canvas, R, DataStateImages, State, FEnabled, UseRightToLeftAlignment());
+  DrawImage(Canvas, R, DataStateImages(), State, FEnabled, UseRightToLeftAlignment());
   PaintText(Canvas, R);
 }
 

@@ -1,5 +1,6 @@
 #include "component/StatusBar.h"
 
+#include "component/DataStates.h"
 #include "component/StatusbarDataLink.h"
 #include "platform/controls/Menus.h"
 #include "platform/core/Exceptions.h"
@@ -55,12 +56,17 @@ const TClassInfo& TStatusbarZorv::StaticClassInfo() {
 
 namespace {
 
+// Form definitions name the bar by class.
+const TClassRegistration StatusbarZorvRegistration{&TStatusbarZorv::StaticClassInfo};
+
 constexpr UINT_PTR RefreshTimerId = 1;
 constexpr uint32_t RefreshInterval = 50;
 
 }  // namespace
 
 TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner) : TCustomControl(AOwner) {
+  // The live panels' texts are resource strings: the first bar makes them available.
+  EnsureStatusbarZorvResources();
   SetAlign(alBottom);
   SetHeight(20);
   FDataLink = std::make_unique<TStatusbarZorvDataLink>(this);

@@ -51,24 +51,12 @@ const TClassInfo& TStatusbarDemoWnd::StaticClassInfo() {
   return Info;
 }
 
-void RegisterDemoClasses() {
-  for (const TClassInfo* Class : {&TBevel::StaticClassInfo(),       &TImage::StaticClassInfo(),
-                                  &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
-                                  &TLabel::StaticClassInfo(),       &TDBEdit::StaticClassInfo(),
-                                  &TDBNavigator::StaticClassInfo(), &TScrollBar::StaticClassInfo(),
-                                  &TComboBox::StaticClassInfo(),    &TPanel::StaticClassInfo(),
-                                  &TButton::StaticClassInfo(),      &TEdit::StaticClassInfo(),
-                                  &TUpDown::StaticClassInfo(),      &TCheckBox::StaticClassInfo(),
-                                  &TImageList::StaticClassInfo(),   &TTable::StaticClassInfo(),
-                                  &TStringField::StaticClassInfo(), &TFloatField::StaticClassInfo(),
-                                  &TDataSource::StaticClassInfo(),  &TFontDialog::StaticClassInfo(),
-                                  &TPopupMenu::StaticClassInfo(),   &TMenuItem::StaticClassInfo()})
-    RegisterClass(*Class);
-}
+// The classes the window's definition names register themselves; the window's own class is the
+// demo's to register.
+const TClassRegistration StatusbarDemoWndRegistration{&TStatusbarDemoWnd::StaticClassInfo};
 
 TStatusbarDemoWnd::TStatusbarDemoWnd(TComponent* AOwner) : TForm(AOwner) {
   RegisterDemoResources();
-  RegisterDemoClasses();
   const auto Definition = FindResource("DEMOU_FORM");
   ReadComponentDefinitionInto(
       *this,

@@ -16,10 +16,6 @@ using namespace zorv;
 // Defined by the demo's compiled-in resources: its form definition, picture and icons.
 void RegisterDemoResources();
 
-// Registers every class the window's definition names, which also links each one in. The
-// window does it itself; other readers of definitions that use these classes call it too.
-void RegisterDemoClasses();
-
 // The demonstration window: a status bar bound to a table of countries, a page to browse the
 // table and drive a progress panel, and a page to compose new panels. Its layout is its form
 // definition; this class holds the handlers.
@@ -66,7 +62,5 @@ class TStatusbarDemoWnd : public TForm {
 
 // Defined by the demo's compiled-in resources: its form definition, picture and icons.
 void RegisterDemoResources();
-// Registers every class the window's definition names, which also links each one in.
-void RegisterDemoClasses();
 
 }  // namespace demo

@@ -34,8 +34,8 @@ const TIdentMap PositionIdents{"TPosition",
 
 namespace {
 
-// Form definitions name their root class, so the class is known from the start.
-[[maybe_unused]] const bool FormRegistered = (RegisterClass(TForm::StaticClassInfo()), true);
+// Form definitions name their root class.
+const TClassRegistration FormRegistration{&TForm::StaticClassInfo};
 
 bool IsSizeable(TFormBorderStyle Style) {
   return Style == bsSizeable || Style == bsSizeToolWin;

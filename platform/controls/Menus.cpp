@@ -27,9 +27,9 @@ struct TPopupMenu::TPrivate {
 
 namespace {
 
-// Form definitions hold menus and their items, so both classes are known from the start.
-[[maybe_unused]] const bool MenusRegistered = (RegisterClass(TPopupMenu::StaticClassInfo()),
-                                               RegisterClass(TMenuItem::StaticClassInfo()), true);
+// Form definitions hold menus and their items.
+const TClassRegistration PopupMenuRegistration{&TPopupMenu::StaticClassInfo};
+const TClassRegistration MenuItemRegistration{&TMenuItem::StaticClassInfo};
 
 // Image lists draw onto a canvas, leaving their transparent pixels as they were: an image is
 // drawn on this colour, which then becomes transparent.

@@ -106,6 +106,17 @@ class TClassInfo {
 void RegisterClass(const TClassInfo& Class);
 const TClassInfo* FindClass(std::string_view Name);
 
+// How a library makes its classes known to form definitions: each class that a definition may
+// name registers itself at namespace scope of its own .cpp, beside its code,
+//   const TClassRegistration LabelRegistration{&TLabel::StaticClassInfo};
+// so a program that links the class, from a static archive too, has it registered before main.
+// The description is asked for only at the first FindClass, never while statics of other files
+// may still be unmade.
+class TClassRegistration {
+ public:
+  explicit TClassRegistration(const TClassInfo& (*StaticClassInfo)());
+};
+
 namespace typinfo_detail {
 
 template <class C, class Accessor>

@@ -14,11 +14,9 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name the data-aware controls by class, so the classes are known from the
-// start.
-[[maybe_unused]] const bool DBCtrlsRegistered =
-    (RegisterClass(TDBEdit::StaticClassInfo()), RegisterClass(TDBNavigator::StaticClassInfo()),
-     true);
+// Form definitions name the data-aware controls by class.
+const TClassRegistration DBEditRegistration{&TDBEdit::StaticClassInfo};
+const TClassRegistration DBNavigatorRegistration{&TDBNavigator::StaticClassInfo};
 
 struct TNavigateButtonLook {
   const char* Caption;

@@ -11,9 +11,8 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name data sources by class, so the class is known from the start.
-[[maybe_unused]] const bool DataSourceRegistered =
-    (RegisterClass(TDataSource::StaticClassInfo()), true);
+// Form definitions name data sources by class.
+const TClassRegistration DataSourceRegistration{&TDataSource::StaticClassInfo};
 
 }  // namespace
 

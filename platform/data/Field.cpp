@@ -14,10 +14,9 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name fields by class, so the classes are known from the start.
-[[maybe_unused]] const bool FieldsRegistered =
-    (RegisterClass(TStringField::StaticClassInfo()), RegisterClass(TFloatField::StaticClassInfo()),
-     true);
+// Form definitions name fields by class.
+const TClassRegistration StringFieldRegistration{&TStringField::StaticClassInfo};
+const TClassRegistration FloatFieldRegistration{&TFloatField::StaticClassInfo};
 
 uint64_t NextCreationIndex() {
   static std::atomic<uint64_t> Counter = 0;

@@ -17,8 +17,8 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name tables by class, so the class is known from the start.
-[[maybe_unused]] const bool TableRegistered = (RegisterClass(TTable::StaticClassInfo()), true);
+// Form definitions name tables by class.
+const TClassRegistration TableRegistration{&TTable::StaticClassInfo};
 
 constexpr const char* RecordGone = "The current record was deleted by another user";
 

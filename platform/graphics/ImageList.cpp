@@ -73,9 +73,8 @@ QImage Silhouette(const QImage& Image, TColorRef Color) {
   return Result;
 }
 
-// Form definitions name image lists by class, so the class is known from the start.
-[[maybe_unused]] const bool ImageListRegistered =
-    (RegisterClass(TImageList::StaticClassInfo()), true);
+// Form definitions name image lists by class.
+const TClassRegistration ImageListRegistration{&TImageList::StaticClassInfo};
 
 }  // namespace
 

@@ -13,13 +13,10 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name these controls by class, so the classes are known from the start.
-[[maybe_unused]] const bool ComCtrlsRegistered = [] {
-  for (const TClassInfo* Class : {&TUpDown::StaticClassInfo(), &TPageControl::StaticClassInfo(),
-                                  &TTabSheet::StaticClassInfo()})
-    RegisterClass(*Class);
-  return true;
-}();
+// Form definitions name these controls by class.
+const TClassRegistration UpDownRegistration{&TUpDown::StaticClassInfo};
+const TClassRegistration PageControlRegistration{&TPageControl::StaticClassInfo};
+const TClassRegistration TabSheetRegistration{&TTabSheet::StaticClassInfo};
 
 // An arrow button of an up-down control, which repeats while held down.
 QToolButton* ArrowButton(TWindowWidget* Window, QWidget* Parent, Qt::ArrowType Arrow,

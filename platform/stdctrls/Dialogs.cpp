@@ -16,8 +16,8 @@ namespace zorv {
 
 namespace {
 
-[[maybe_unused]] const bool DialogsRegistered =
-    (RegisterClass(TFontDialog::StaticClassInfo()), true);
+// Form definitions name dialogs by class.
+const TClassRegistration FontDialogRegistration{&TFontDialog::StaticClassInfo};
 
 TMessageBoxHandler& MessageBoxHandler() {
   static TMessageBoxHandler Handler;

@@ -32,13 +32,10 @@ const TIdentMap BevelStyleIdents{"TBevelStyle", {{bsLowered, "bsLowered"}, {bsRa
 
 namespace {
 
-// Form definitions name these controls by class, so the classes are known from the start.
-[[maybe_unused]] const bool ExtCtrlsRegistered = [] {
-  for (const TClassInfo* Class :
-       {&TPanel::StaticClassInfo(), &TBevel::StaticClassInfo(), &TImage::StaticClassInfo()})
-    RegisterClass(*Class);
-  return true;
-}();
+// Form definitions name these controls by class.
+const TClassRegistration PanelRegistration{&TPanel::StaticClassInfo};
+const TClassRegistration BevelRegistration{&TBevel::StaticClassInfo};
+const TClassRegistration ImageRegistration{&TImage::StaticClassInfo};
 
 // The colours of the top-left and the bottom-right edges of a pressed-in look, or of a raised
 // one.

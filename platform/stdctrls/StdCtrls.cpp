@@ -41,14 +41,13 @@ TPropInfo StringsProp(std::string_view Name, const std::vector<std::string>& (C:
   return Prop;
 }
 
-// Form definitions name the standard controls by class, so the classes are known from the start.
-[[maybe_unused]] const bool StdCtrlsRegistered = [] {
-  for (const TClassInfo* Class : {&TLabel::StaticClassInfo(), &TButton::StaticClassInfo(),
-                                  &TEdit::StaticClassInfo(), &TCheckBox::StaticClassInfo(),
-                                  &TComboBox::StaticClassInfo(), &TScrollBar::StaticClassInfo()})
-    RegisterClass(*Class);
-  return true;
-}();
+// Form definitions name the standard controls by class.
+const TClassRegistration LabelRegistration{&TLabel::StaticClassInfo};
+const TClassRegistration ButtonRegistration{&TButton::StaticClassInfo};
+const TClassRegistration EditRegistration{&TEdit::StaticClassInfo};
+const TClassRegistration CheckBoxRegistration{&TCheckBox::StaticClassInfo};
+const TClassRegistration ComboBoxRegistration{&TComboBox::StaticClassInfo};
+const TClassRegistration ScrollBarRegistration{&TScrollBar::StaticClassInfo};
 
 // Whether Control is being read from a definition, when its events stay quiet.
 bool Loading(const TComponent& Control) {
