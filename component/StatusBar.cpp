@@ -53,11 +53,9 @@ const TClassInfo& TStatusbarZorv::StaticClassInfo() {
           EventProp<B>("OnMouseUp", &B::OnMouseUp)}};
   return Info;
 }
+REGISTER_CLASS(TStatusbarZorv);
 
 namespace {
-
-// Form definitions name the bar by class.
-const TClassRegistration StatusbarZorvRegistration{&TStatusbarZorv::StaticClassInfo};
 
 constexpr UINT_PTR RefreshTimerId = 1;
 constexpr uint32_t RefreshInterval = 50;

@@ -50,10 +50,7 @@ const TClassInfo& TStatusbarDemoWnd::StaticClassInfo() {
                  PublishedField("FontDlg", &W::FontDlg)}};
   return Info;
 }
-
-// The classes the window's definition names register themselves; the window's own class is the
-// demo's to register.
-const TClassRegistration StatusbarDemoWndRegistration{&TStatusbarDemoWnd::StaticClassInfo};
+REGISTER_CLASS(TStatusbarDemoWnd);
 
 TStatusbarDemoWnd::TStatusbarDemoWnd(TComponent* AOwner) : TForm(AOwner) {
   RegisterDemoResources();

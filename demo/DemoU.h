@@ -2,6 +2,7 @@
 
 #include "component/StatusBar.h"
 #include "platform/controls/Forms.h"
+#include "platform/core/TypInfo.h"
 #include "platform/data/Table.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/stdctrls/ComCtrls.h"
@@ -59,6 +60,7 @@ class TStatusbarDemoWnd : public TForm {
   void cboImageDrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
   void btnAddClick(TObject* Sender);
 };
+LINK_CLASS_REGISTRATION(TStatusbarDemoWnd);
 
 // Defined by the demo's compiled-in resources: its form definition, picture and icons.
 void RegisterDemoResources();

@@ -64,9 +64,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const auto SampleFile = std::filesystem::temp_directory_path() / "zorv-fuzz-dbdemos.sqlite";
   setenv("ZORV_DBDEMOS", SampleFile.c_str(), 0);
   RegisterDemoResources();
-  // Naming the demo window's class links its module in, and with it every class its definition
-  // names: those classes register themselves.
-  static_cast<void>(demo::TStatusbarDemoWnd::StaticClassInfo());
   RegisterClass(TFuzzForm::StaticClassInfo());
   return 0;
 }

@@ -34,9 +34,6 @@ const TIdentMap PositionIdents{"TPosition",
 
 namespace {
 
-// Form definitions name their root class.
-const TClassRegistration FormRegistration{&TForm::StaticClassInfo};
-
 bool IsSizeable(TFormBorderStyle Style) {
   return Style == bsSizeable || Style == bsSizeToolWin;
 }
@@ -129,6 +126,7 @@ const TClassInfo& TForm::StaticClassInfo() {
           EventProp<F, TNotifyEvent>("OnCreate", &F::OnCreate)}};
   return Info;
 }
+REGISTER_CLASS(TForm);
 
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TCustomControl(AOwner), FConstraints(std::make_unique<TSizeConstraints>()) {

@@ -27,10 +27,6 @@ struct TPopupMenu::TPrivate {
 
 namespace {
 
-// Form definitions hold menus and their items.
-const TClassRegistration PopupMenuRegistration{&TPopupMenu::StaticClassInfo};
-const TClassRegistration MenuItemRegistration{&TMenuItem::StaticClassInfo};
-
 // Image lists draw onto a canvas, leaving their transparent pixels as they were: an image is
 // drawn on this colour, which then becomes transparent.
 constexpr TColor IconBackground = clFuchsia;
@@ -96,6 +92,7 @@ const TClassInfo& TMenuItem::StaticClassInfo() {
           EventProp<M, TNotifyEvent>("OnClick", &M::OnClick)}};
   return Info;
 }
+REGISTER_CLASS(TMenuItem);
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -170,6 +167,7 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
                      EventProp<P, TNotifyEvent>("OnPopup", &P::OnPopup)}};
   return Info;
 }
+REGISTER_CLASS(TPopupMenu);
 
 TPopupMenu::TPopupMenu(TComponent* AOwner)
     : TComponent(AOwner),

@@ -14,10 +14,6 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name the data-aware controls by class.
-const TClassRegistration DBEditRegistration{&TDBEdit::StaticClassInfo};
-const TClassRegistration DBNavigatorRegistration{&TDBNavigator::StaticClassInfo};
-
 struct TNavigateButtonLook {
   const char* Caption;
   const char* Hint;
@@ -140,6 +136,7 @@ const TClassInfo& TDBEdit::StaticClassInfo() {
           clWindow)};
   return Info;
 }
+REGISTER_CLASS(TDBEdit);
 
 TDBEdit::TDBEdit(TComponent* AOwner)
     : TEdit(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {
@@ -229,6 +226,7 @@ const TClassInfo& TDBNavigator::StaticClassInfo() {
                                    "DataSource", &N::GetDataSource, &N::SetDataSource)})};
   return Info;
 }
+REGISTER_CLASS(TDBNavigator);
 
 TDBNavigator::TDBNavigator(TComponent* AOwner)
     : TWinControl(AOwner), FDataLink(std::make_unique<TNavDataLink>(this)) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/TypInfo.h"
 #include "platform/data/DataLink.h"
 #include "platform/stdctrls/StdCtrls.h"
 
@@ -96,6 +97,7 @@ class TDBEdit : public TEdit {
   bool FShowingField = false;
   bool FTyping = false;
 };
+LINK_CLASS_REGISTRATION(TDBEdit);
 
 // The buttons of a navigator, in the order they are shown.
 enum TNavigateBtn : uint8_t {
@@ -145,5 +147,6 @@ class TDBNavigator : public TWinControl {
   std::unique_ptr<TNavDataLink> const FDataLink;
   std::array<TButton*, NavigateButtonCount> FButtons{};
 };
+LINK_CLASS_REGISTRATION(TDBNavigator);
 
 }  // namespace zorv

@@ -9,13 +9,6 @@
 
 namespace zorv {
 
-namespace {
-
-// Form definitions name data sources by class.
-const TClassRegistration DataSourceRegistration{&TDataSource::StaticClassInfo};
-
-}  // namespace
-
 const TClassInfo& TDataSource::StaticClassInfo() {
   using P = TDataSource;
   static const TClassInfo Info{
@@ -30,6 +23,7 @@ const TClassInfo& TDataSource::StaticClassInfo() {
                      EventProp<P>("OnStateChange", &P::OnStateChange)}};
   return Info;
 }
+REGISTER_CLASS(TDataSource);
 
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 

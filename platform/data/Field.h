@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/core/Component.h"
+#include "platform/core/TypInfo.h"
 
 namespace zorv {
 
@@ -123,6 +124,7 @@ class TStringField : public TField {
  private:
   int32_t FSize = 20;
 };
+LINK_CLASS_REGISTRATION(TStringField);
 
 // A number field. DisplayFormat lays out DisplayText (see FormatFloat), "#,##0" for instance;
 // AsString keeps the plain number.
@@ -147,5 +149,6 @@ class TFloatField : public TField {
  private:
   std::string FDisplayFormat;
 };
+LINK_CLASS_REGISTRATION(TFloatField);
 
 }  // namespace zorv

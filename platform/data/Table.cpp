@@ -17,9 +17,6 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name tables by class.
-const TClassRegistration TableRegistration{&TTable::StaticClassInfo};
-
 constexpr const char* RecordGone = "The current record was deleted by another user";
 
 // The names SQLite answers to with a row's id; a column may have taken one or two of them.
@@ -130,6 +127,7 @@ const TClassInfo& TTable::StaticClassInfo() {
                      BoolProp<P>("Active", &P::GetActive, &P::SetActive, false)}};
   return Info;
 }
+REGISTER_CLASS(TTable);
 
 TTable::TTable(TComponent* AOwner) : TDataSet(AOwner) {}
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/TypInfo.h"
 #include "platform/data/DataSet.h"
 
 namespace zorv {
@@ -53,5 +54,6 @@ class TTable : public TDataSet {
   std::string FTableName;
   std::unique_ptr<TTableCursor> FCursor;
 };
+LINK_CLASS_REGISTRATION(TTable);
 
 }  // namespace zorv

@@ -73,9 +73,6 @@ QImage Silhouette(const QImage& Image, TColorRef Color) {
   return Result;
 }
 
-// Form definitions name image lists by class.
-const TClassRegistration ImageListRegistration{&TImageList::StaticClassInfo};
-
 }  // namespace
 
 const TClassInfo& TChangeLink::StaticClassInfo() {
@@ -115,6 +112,7 @@ const TClassInfo& TImageList::StaticClassInfo() {
                                             &TImageList::SetResourceName)}};
   return Info;
 }
+REGISTER_CLASS(TImageList);
 
 void TImageList::SetResourceName(const std::string& Value) {
   HIMAGELIST List = nullptr;

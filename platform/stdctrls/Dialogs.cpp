@@ -16,9 +16,6 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name dialogs by class.
-const TClassRegistration FontDialogRegistration{&TFontDialog::StaticClassInfo};
-
 TMessageBoxHandler& MessageBoxHandler() {
   static TMessageBoxHandler Handler;
   return Handler;
@@ -53,6 +50,7 @@ const TClassInfo& TFontDialog::StaticClassInfo() {
           IntegerProp<D, int32_t>("MinFontSize", &D::GetMinFontSize, &D::SetMinFontSize, 0)}};
   return Info;
 }
+REGISTER_CLASS(TFontDialog);
 
 TFontDialog::TFontDialog(TComponent* AOwner)
     : TComponent(AOwner), FFont(std::make_unique<TFont>()) {}

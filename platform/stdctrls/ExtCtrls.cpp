@@ -32,11 +32,6 @@ const TIdentMap BevelStyleIdents{"TBevelStyle", {{bsLowered, "bsLowered"}, {bsRa
 
 namespace {
 
-// Form definitions name these controls by class.
-const TClassRegistration PanelRegistration{&TPanel::StaticClassInfo};
-const TClassRegistration BevelRegistration{&TBevel::StaticClassInfo};
-const TClassRegistration ImageRegistration{&TImage::StaticClassInfo};
-
 // The colours of the top-left and the bottom-right edges of a pressed-in look, or of a raised
 // one.
 std::pair<TColor, TColor> EdgeColors(bool Raised) {
@@ -83,6 +78,7 @@ const TClassInfo& TPanel::StaticClassInfo() {
            StringProp<P>("Caption", &P::GetCaption, &P::SetCaption)})};
   return Info;
 }
+REGISTER_CLASS(TPanel);
 
 const TClassInfo& TBevel::StaticClassInfo() {
   using B = TBevel;
@@ -96,6 +92,7 @@ const TClassInfo& TBevel::StaticClassInfo() {
                                     bsLowered)})};
   return Info;
 }
+REGISTER_CLASS(TBevel);
 
 const TClassInfo& TImage::StaticClassInfo() {
   using I = TImage;
@@ -110,6 +107,7 @@ const TClassInfo& TImage::StaticClassInfo() {
            BoolProp<I>("Stretch", &I::GetStretch, &I::SetStretch, false)})};
   return Info;
 }
+REGISTER_CLASS(TImage);
 
 TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(0, 0, 185, 41);

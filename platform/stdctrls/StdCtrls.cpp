@@ -41,14 +41,6 @@ TPropInfo StringsProp(std::string_view Name, const std::vector<std::string>& (C:
   return Prop;
 }
 
-// Form definitions name the standard controls by class.
-const TClassRegistration LabelRegistration{&TLabel::StaticClassInfo};
-const TClassRegistration ButtonRegistration{&TButton::StaticClassInfo};
-const TClassRegistration EditRegistration{&TEdit::StaticClassInfo};
-const TClassRegistration CheckBoxRegistration{&TCheckBox::StaticClassInfo};
-const TClassRegistration ComboBoxRegistration{&TComboBox::StaticClassInfo};
-const TClassRegistration ScrollBarRegistration{&TScrollBar::StaticClassInfo};
-
 // Whether Control is being read from a definition, when its events stay quiet.
 bool Loading(const TComponent& Control) {
   return Control.GetComponentState().Contains(csLoading);
@@ -70,6 +62,7 @@ const TClassInfo& TLabel::StaticClassInfo() {
            BoolProp<L>("WordWrap", &L::GetWordWrap, &L::SetWordWrap, false)})};
   return Info;
 }
+REGISTER_CLASS(TLabel);
 
 const TClassInfo& TButton::StaticClassInfo() {
   using B = TButton;
@@ -81,6 +74,7 @@ const TClassInfo& TButton::StaticClassInfo() {
                                            EventProp<B, TNotifyEvent>("OnClick", &B::OnClick)})};
   return Info;
 }
+REGISTER_CLASS(TButton);
 
 const TClassInfo& TEdit::StaticClassInfo() {
   using E = TEdit;
@@ -95,6 +89,7 @@ const TClassInfo& TEdit::StaticClassInfo() {
                                 clWindow)};
   return Info;
 }
+REGISTER_CLASS(TEdit);
 
 const TClassInfo& TCheckBox::StaticClassInfo() {
   using K = TCheckBox;
@@ -107,6 +102,7 @@ const TClassInfo& TCheckBox::StaticClassInfo() {
                                     EventProp<K, TNotifyEvent>("OnClick", &K::OnClick)})};
   return Info;
 }
+REGISTER_CLASS(TCheckBox);
 
 const TClassInfo& TComboBox::StaticClassInfo() {
   using C = TComboBox;
@@ -127,6 +123,7 @@ const TClassInfo& TComboBox::StaticClassInfo() {
           clWindow)};
   return Info;
 }
+REGISTER_CLASS(TComboBox);
 
 const TClassInfo& TScrollBar::StaticClassInfo() {
   using S = TScrollBar;
@@ -146,6 +143,7 @@ const TClassInfo& TScrollBar::StaticClassInfo() {
            EventProp<S, TNotifyEvent>("OnChange", &S::OnChange)})};
   return Info;
 }
+REGISTER_CLASS(TScrollBar);
 
 TButton::TButton(TComponent* AOwner) : TNativeControl(AOwner) {
   SetBounds(0, 0, 75, 25);
