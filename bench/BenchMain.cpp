@@ -5,7 +5,6 @@
 
 #include "bench/BenchWorld.h"
 #include "bench/GoalReporter.h"
-#include "component/DataStates.h"
 #include "platform/controls/Application.h"
 
 using namespace zorv;
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  TStatusbarZorvModule Module;
   Application->Initialize();
   {
     TBenchWorld World;

@@ -61,7 +61,6 @@ std::string BarOnlyDefinition() {
 }  // namespace
 
 TDemoBarWindow::TDemoBarWindow(bool OpenTable) : FForm(std::make_unique<TForm>(nullptr)) {
-  demo::RegisterDemoClasses();
   FForm->SetName("BarOnly");
   ReadComponentDefinitionInto(*FForm, BarOnlyDefinition());
   FBar = dynamic_cast<TStatusbarZorv*>(FForm->FindComponent("Statusbar"));

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "bench/DemoBarWindow.h"
-#include "component/DataStates.h"
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
 #include "platform/core/ProcessUsage.h"
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s demo|bar|timer [seconds]\n", argv[0]);
     return 2;
   }
-  TStatusbarZorvModule Module;
   Application->Initialize();
   std::unique_ptr<TDemoBarWindow> Bar;
   if (Kind == "demo") {

@@ -12,7 +12,6 @@
 
 #include "bench/DemoBarWindow.h"
 #include "bench/QtStatusBarPeer.h"
-#include "component/DataStates.h"
 #include "platform/controls/Application.h"
 #include "platform/core/ProcessUsage.h"
 
@@ -27,7 +26,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s bare|bar|bar-alone|qt\n", argv[0]);
     return 2;
   }
-  TStatusbarZorvModule Module;
   Application->Initialize();
   std::unique_ptr<TDemoBarWindow> Bar;
   std::unique_ptr<TQtStatusBarPeer> Peer;

@@ -1,6 +1,5 @@
 #include "component/DataStates.h"
 
-#include "component/StatusBar.h"
 #include "platform/core/Resources.h"
 #include "platform/graphics/ImageList.h"
 
@@ -9,38 +8,42 @@ namespace zorv {
 // Defined by the component's compiled-in resources.
 void RegisterStatusbarZorvResources();
 
-std::array<std::string, 13> DataStateNames;
-TCustomImageList* DataStateImages = nullptr;
-
 namespace {
-
-int ModuleCounter = 0;
 
 // The resource id of each state's name; the states after filtering read "Browse".
 constexpr std::array<int, 13> StateNameIds = {65237, 65238, 65239, 65240, 65241, 65242, 65243,
                                               65238, 65238, 65238, 65238, 65238, 65238};
 
-}  // namespace
-
-void InitializeStatusbarZorv() {
-  if (ModuleCounter++ != 0)
-    return;
-  RegisterClass(TStatusbarZorv::StaticClassInfo());
-  RegisterStatusbarZorvResources();
-  for (size_t State = 0; State < DataStateNames.size(); ++State)
-    DataStateNames[State] = LoadResString(StateNameIds[State]);
-  DataStateImages = new TCustomImageList(nullptr);
-  DataStateImages->SetHandle(
-      ImageList_LoadBitmap(HInstance, "DS_STATE", 16, 16, ColorToRGB(clFuchsia)));
+std::array<std::string, 13> LoadDataStateNames() {
+  EnsureStatusbarZorvResources();
+  std::array<std::string, 13> Names;
+  for (size_t State = 0; State < Names.size(); ++State)
+    Names[State] = LoadResString(StateNameIds[State]);
+  return Names;
 }
 
-void FinalizeStatusbarZorv() {
-  if (ModuleCounter == 0 || --ModuleCounter != 0)
-    return;
-  delete DataStateImages;
-  DataStateImages = nullptr;
-  for (std::string& Name : DataStateNames)
-    Name.clear();
+const TCustomImageList* LoadDataStateImages() {
+  EnsureStatusbarZorvResources();
+  auto* Images = new TCustomImageList(nullptr);
+  Images->SetHandle(ImageList_LoadBitmap(HInstance, "DS_STATE", 16, 16, ColorToRGB(clFuchsia)));
+  return Images;
+}
+
+}  // namespace
+
+void EnsureStatusbarZorvResources() {
+  [[maybe_unused]] static const bool Registered = (RegisterStatusbarZorvResources(), true);
+}
+
+const std::array<std::string, 13>& DataStateNames() {
+  static const std::array<std::string, 13> Names = LoadDataStateNames();
+  return Names;
+}
+
+const TCustomImageList* DataStateImages() {
+  // Held by this pointer for the life of the process, so it stays reachable, not leaked.
+  static const TCustomImageList* const Images = LoadDataStateImages();
+  return Images;
 }
 
 }  // namespace zorv

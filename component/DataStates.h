@@ -7,24 +7,16 @@ namespace zorv {
 
 class TCustomImageList;
 
-// The display names of the data source states 0 to 12, shared by every bar.
-extern std::array<std::string, 13> DataStateNames;
+// What every bar of the process shares, made on first use: the first bar constructed, or the
+// first read of the names or glyphs, loads them from the resources compiled into the program, so
+// no start-up call is needed. They live until the process ends and are never freed: the glyphs
+// are images, which must not be destroyed once the application object is gone.
+
+// Registers the component's compiled-in resources (the glyph strip and the string table) once.
+void EnsureStatusbarZorvResources();
+// The display names of the data source states 0 to 12.
+const std::array<std::string, 13>& DataStateNames();
 // The state glyphs, one 16 x 16 image per state 0 to 9 (image index = state ordinal).
-extern TCustomImageList* DataStateImages;
-
-// Module start-up and shut-down: start-up loads the names and glyphs from the executable's
-// resources before any bar exists; shut-down releases them. Only the first start-up and the
-// shut-down that balances it take effect.
-void InitializeStatusbarZorv();
-void FinalizeStatusbarZorv();
-
-// Keeps the module started for its own lifetime: the application and the tests hold one.
-class TStatusbarZorvModule {
- public:
-  TStatusbarZorvModule() { InitializeStatusbarZorv(); }
-  ~TStatusbarZorvModule() { FinalizeStatusbarZorv(); }
-  TStatusbarZorvModule(const TStatusbarZorvModule&) = delete;
-  TStatusbarZorvModule& operator=(const TStatusbarZorvModule&) = delete;
-};
+const TCustomImageList* DataStateImages();
 
 }  // namespace zorv

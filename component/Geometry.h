@@ -10,6 +10,11 @@ class TCustomStatusBarZorv;
 class TPanelItem;
 class TPanelItems;
 
+// Panels start this far below the bar's top edge.
+constexpr int32_t PanelTop = 2;
+// An image sits this far inside the leading edge of its area, and as far before the text.
+constexpr int32_t ImageInset = 2;
+
 // Moves R to its mirrored place inside 0..Width when Flag is set.
 void MirrorRect(TRect& R, int32_t Width, bool Flag);
 
@@ -21,8 +26,8 @@ TRect CalcImageRect(const TRect& Area, int32_t ImageWidth, int32_t ImageHeight, 
 // TPanelItem::GetRect: painting or hit-testing every panel costs one pass over them, not one
 // pass per panel. A rectangle is worked out when asked for, from the widths the panels before
 // it have at that moment, so a walk that changes a panel's width (an auto-sized panel taking
-// new text) gives the same rectangles as asking each panel afterwards. Nothing is kept between
-// walks.
+// new text, an owner-draw handler) gives the same rectangles as asking each panel afterwards,
+// and a walk that asks for no rectangle measures no panel. Nothing is kept between walks.
 class TPanelWalk {
  public:
   explicit TPanelWalk(const TCustomStatusBarZorv& Bar);
@@ -42,8 +47,10 @@ class TPanelWalk {
   // panels whose content stays the same asks for none.
   mutable int32_t FGripWidth = -1;
   int FIndex = -1;
-  // Where the current panel starts: after the visible panels before it and their gaps.
-  int32_t FLeft = 0;
+  // Where panel FLeftOf starts: after the visible panels before it and their gaps. Worked out
+  // up to the current panel only when its rectangle is asked for.
+  mutable int FLeftOf = 0;
+  mutable int32_t FLeft = 0;
 };
 
 }  // namespace zorv

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "component/Geometry.h"
+#include "component/PanelStyles.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DeviceContext.h"
+#include "platform/graphics/Font.h"
 #include "platform/graphics/Frames.h"
 #include "platform/graphics/ImageList.h"
 
@@ -88,6 +90,31 @@ void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent) {
   DrawProgressBlocks(&Bitmap, Percent);
   Canvas->SetCopyMode(static_cast<int32_t>(SRCCOPY));
   Canvas->Draw(R.Left, R.Top, &Bitmap);
+}
+
+void PaintPanelFace(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
+  DrawBevel(Canvas, R, Face.Bevel);
+  RulesOf(Face.Style).Painter(Canvas, R, Face);
+}
+
+void DrawPanelText(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
+  InflateRect(R, -2, 0);
+  Canvas->GetFont()->Assign(Face.Font);
+  Canvas->GetBrush()->SetStyle(bsClear);
+  const auto DrawLine = [&] {
+    DrawText(Canvas->GetHandle(), Face.Text, static_cast<int>(Face.Text.size()), R, Face.TextFlags);
+  };
+  if (Face.Enabled) {
+    DrawLine();
+    return;
+  }
+  // Embossed: a highlight copy one pixel right and down under a shadow copy in place.
+  OffsetRect(R, 1, 1);
+  Canvas->GetFont()->SetColor(clBtnHighlight);
+  DrawLine();
+  OffsetRect(R, -1, -1);
+  Canvas->GetFont()->SetColor(clBtnShadow);
+  DrawLine();
 }
 
 }  // namespace zorv

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "component/PanelTypes.h"
 #include "platform/core/Types.h"
+#include "platform/graphics/DrawText.h"
 
 namespace zorv {
 
 class TCanvas;
 class TCustomImageList;
+class TDataSource;
+class TFont;
 
 // Draws the bevel on the outermost pixels of R and shrinks R by 1 on every side, so a panel's
 // content sits at the same place whatever its bevel.
@@ -30,5 +34,46 @@ struct TProgressBlocks {
   int64_t Count;
 };
 TProgressBlocks CalcProgressBlocks(int32_t InnerWidth, int32_t InnerHeight, int32_t Percent);
+
+// A panel's text: one line, vertically centred, cut with an ellipsis when too long.
+constexpr uint32_t PanelTextFormat = DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER;
+
+constexpr uint32_t AlignmentFlag(TAlignment Alignment) {
+  switch (Alignment) {
+    case taRightJustify:
+      return DT_RIGHT;
+    case taCenter:
+      return DT_CENTER;
+    default:
+      return DT_LEFT;
+  }
+}
+
+// What one paint of a panel needs, gathered from a panel of the row or from the simple panel,
+// so that both are painted by the same steps.
+struct TPanelFace {
+  TPanelStyle Style;
+  TPanelBevel Bevel;
+  const std::string& Text;
+  const TFont* Font;
+  // The DrawText flags of the text: its format, alignment and reading direction.
+  uint32_t TextFlags;
+  bool Enabled;
+  bool RightToLeft;
+  // The bar's images, or none.
+  const TCustomImageList* Images;
+  TImageIndex ImageIndex;
+  int32_t Percent;
+  // Whose state a state glyph shows, or none.
+  const TDataSource* DataSource;
+  // The panel of the row being painted, whose owner-draw handler draws it; none for the simple
+  // panel.
+  TPanelItem* Panel;
+};
+
+// Draws the bevel on the edge of R, then what the face's style shows inside it.
+void PaintPanelFace(TCanvas* Canvas, TRect R, const TPanelFace& Face);
+// Draws the face's text in R less 2 pixels on each side, embossed when it is disabled.
+void DrawPanelText(TCanvas* Canvas, TRect R, const TPanelFace& Face);
 
 }  // namespace zorv

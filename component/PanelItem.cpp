@@ -1,6 +1,7 @@
 #include "component/PanelItem.h"
 
 #include "component/PanelItems.h"
+#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
 #include "platform/controls/Menus.h"
 #include "platform/core/Exceptions.h"
@@ -50,17 +51,6 @@ const TClassInfo& TPanelItem::StaticClassInfo() {
   return Info;
 }
 
-namespace {
-
-bool IsReadOnlyStyle(TPanelStyle Style) {
-  return Style >= psProgress && Style <= psTime;
-}
-bool IsLiveStyle(TPanelStyle Style) {
-  return Style >= psDataState && Style <= psTime;
-}
-
-}  // namespace
-
 TPanelItem::TPanelItem(TCollection* Collection)
     : TCollectionItem(TDeferredJoin{}), FFont(std::make_unique<TFont>()) {
   FFont->OnChange = TNotifyEvent(this, &TPanelItem::FontChanged);
@@ -86,7 +76,7 @@ TCustomStatusBarZorv* TPanelItem::GetStatusBar() const {
 }
 
 void TPanelItem::SetText(const std::string& Value) {
-  if (IsReadOnlyStyle(FStyle))
+  if (RulesOf(FStyle).ReadOnly)
     throw EInvalidOp("Can not set text. Panel style is read only.");
   if (Value == FText)
     return;
@@ -103,7 +93,7 @@ void TPanelItem::SetAlignment(TAlignment Value) {
 }
 
 void TPanelItem::SetAutoSize(bool Value) {
-  if (FStyle != psText)
+  if (!RulesOf(FStyle).AutoSizes)
     throw EInvalidOp("AutoSize used only with psText Style.");
   if (Value == FAutoSize)
     return;
@@ -211,7 +201,7 @@ void TPanelItem::SetPosition(uint32_t Value) {
     return;
   const int32_t OldPercent = GetPercent();
   FPosition = Value;
-  if (GetPercent() != OldPercent && FStyle == psProgress)
+  if (GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress)
     Changed(false);
   TCustomStatusBarZorv* Bar = GetStatusBar();
   if (Bar && OnProgress.Assigned())
@@ -222,10 +212,10 @@ void TPanelItem::SetStyle(TPanelStyle Value) {
   if (Value == FStyle)
     return;
   FStyle = Value;
-  // Only text panels size themselves; the last measured width stays as Width.
-  if (Value != psText)
+  // Only some styles size themselves; the last measured width stays as Width.
+  if (!RulesOf(Value).AutoSizes)
     FAutoSize = false;
-  if (IsLiveStyle(Value))
+  if (RulesOf(Value).Live())
     UpdateContent();
   Changed(false);
 }
@@ -251,8 +241,7 @@ void TPanelItem::SetWidth(int32_t Value) {
 }
 
 bool TPanelItem::IsTextStored() const {
-  return AnsiCompareStr(FText, FName) != 0 &&
-         (FStyle == psText || FStyle == psProgress || FStyle == psOwnerDraw);
+  return AnsiCompareStr(FText, FName) != 0 && RulesOf(FStyle).TextStored;
 }
 
 void TPanelItem::FontChanged(TObject*) {

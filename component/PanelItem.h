@@ -28,12 +28,12 @@ class TPanelItem : public TCollectionItem {
   std::string GetDisplayName() const override;
 
   const std::string& GetText() const { return FText; }
-  // Raises EInvalidOp for the read-only styles psProgress..psTime.
+  // Raises EInvalidOp for the styles that make their own text.
   void SetText(const std::string& Value);
   TAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TAlignment Value);
   bool GetAutoSize() const { return FAutoSize; }
-  // Raises EInvalidOp unless the style is psText.
+  // Raises EInvalidOp for the styles that cannot size themselves (all but psText).
   void SetAutoSize(bool Value);
   TPanelBevel GetBevel() const { return FBevel; }
   void SetBevel(TPanelBevel Value);
@@ -106,8 +106,6 @@ class TPanelItem : public TCollectionItem {
 
   // Draws the bevel and content of the panel in R, its rectangle as GetRect gives it.
   void Paint(TCanvas* Canvas, TRect R);
-  void PaintText(TCanvas* Canvas, TRect R) const;
-  void PaintDataState(TCanvas* Canvas, TRect R) const;
 
   // Derive the live Enabled and Text of the panel for its style; true when either changed.
   bool UpdateEnabled();

@@ -27,6 +27,8 @@ enum TPanelStyle : uint8_t {
   psTime,
   psOwnerDraw
 };
+// The last style; the table of style rules has a row for every style up to it, in order.
+constexpr TPanelStyle LastPanelStyle = psOwnerDraw;
 extern const TIdentMap PanelStyleIdents;
 // The styles a simple panel can take: psText and psProgress.
 extern const TIdentMap SimplePanelStyleIdents;

@@ -1,5 +1,8 @@
 #include "component/SimplePanel.h"
 
+#include "component/Geometry.h"
+#include "component/Painting.h"
+#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
 
 namespace zorv {
@@ -36,6 +39,35 @@ TPersistent* TSimplePanelZorv::GetOwner() const {
   return FStatusBar;
 }
 
+TRect TSimplePanelZorv::GetRect() const {
+  if (!FStatusBar)
+    return {};
+  const int32_t GripWidth = FStatusBar->GetSizeGripRect().Width();
+  TRect Result{0, PanelTop, FStatusBar->GetClientWidth() - GripWidth,
+               FStatusBar->GetClientHeight()};
+  if (FStatusBar->UseRightToLeftAlignment())
+    OffsetRect(Result, GripWidth, 0);
+  return Result;
+}
+
+void TSimplePanelZorv::Paint(TCanvas* Canvas) const {
+  if (!FStatusBar)
+    return;
+  PaintPanelFace(Canvas, GetRect(),
+                 {.Style = FStyle,
+                  .Bevel = FBevel,
+                  .Text = FText,
+                  .Font = FStatusBar->GetFont(),
+                  .TextFlags = FStatusBar->DrawTextBiDiModeFlags(PanelTextFormat),
+                  .Enabled = true,
+                  .RightToLeft = FStatusBar->UseRightToLeftAlignment(),
+                  .Images = FStatusBar->GetImages(),
+                  .ImageIndex = FImageIndex,
+                  .Percent = GetPercent(),
+                  .DataSource = nullptr,
+                  .Panel = nullptr});
+}
+
 void TSimplePanelZorv::InvalidateBarIf(bool Condition) const {
   if (Condition && FStatusBar)
     FStatusBar->Invalidate();
@@ -52,21 +84,21 @@ void TSimplePanelZorv::SetImageIndex(TImageIndex Value) {
   if (Value == FImageIndex)
     return;
   FImageIndex = Value;
-  InvalidateBarIf(FStyle == psText);
+  InvalidateBarIf(!RulesOf(FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetMax(uint32_t Value) {
   if (Value == FMax)
     return;
   FMax = Value;
-  InvalidateBarIf(FStyle == psProgress);
+  InvalidateBarIf(RulesOf(FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetMin(uint32_t Value) {
   if (Value == FMin)
     return;
   FMin = Value;
-  InvalidateBarIf(FStyle == psProgress);
+  InvalidateBarIf(RulesOf(FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetPosition(uint32_t Value) {
@@ -75,7 +107,7 @@ void TSimplePanelZorv::SetPosition(uint32_t Value) {
     return;
   const int32_t OldPercent = GetPercent();
   FPosition = Value;
-  InvalidateBarIf(GetPercent() != OldPercent && FStyle == psProgress);
+  InvalidateBarIf(GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetStyle(TSimplePanelStyle Value) {
@@ -89,7 +121,7 @@ void TSimplePanelZorv::SetText(const std::string& Value) {
   if (Value == FText)
     return;
   FText = Value;
-  InvalidateBarIf(FStyle == psText);
+  InvalidateBarIf(!RulesOf(FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetVisible(bool Value) {

@@ -45,9 +45,8 @@ class TSimplePanelZorv : public TPersistent {
   int32_t GetPercent() const { return ProgressPercent(FPosition, FMin, FMax); }
   // The simple panel's rectangle: the bar's client area below the top 2 pixels, less the grip.
   TRect GetRect() const;
-  // Draws the bevel and content of the simple panel.
+  // Draws the bevel and content of the simple panel, as a panel of its style is drawn.
   void Paint(TCanvas* Canvas) const;
-  void PaintText(TCanvas* Canvas, TRect R) const;
 
  private:
   void InvalidateBarIf(bool Condition) const;

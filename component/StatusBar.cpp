@@ -1,5 +1,6 @@
 #include "component/StatusBar.h"
 
+#include "component/DataStates.h"
 #include "component/StatusbarDataLink.h"
 #include "platform/controls/Menus.h"
 #include "platform/core/Exceptions.h"
@@ -52,6 +53,7 @@ const TClassInfo& TStatusbarZorv::StaticClassInfo() {
           EventProp<B>("OnMouseUp", &B::OnMouseUp)}};
   return Info;
 }
+REGISTER_CLASS(TStatusbarZorv);
 
 namespace {
 
@@ -61,6 +63,8 @@ constexpr uint32_t RefreshInterval = 50;
 }  // namespace
 
 TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner) : TCustomControl(AOwner) {
+  // The live panels' texts are resource strings: the first bar makes them available.
+  EnsureStatusbarZorvResources();
   SetAlign(alBottom);
   SetHeight(20);
   FDataLink = std::make_unique<TStatusbarZorvDataLink>(this);

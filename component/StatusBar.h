@@ -6,6 +6,7 @@
 #include "component/PanelItems.h"
 #include "component/SimplePanel.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/TypInfo.h"
 #include "platform/windows/Windows.h"
 
 namespace zorv {
@@ -109,5 +110,6 @@ class TStatusbarZorv : public TCustomStatusBarZorv {
  public:
   using TCustomStatusBarZorv::TCustomStatusBarZorv;
 };
+LINK_CLASS_REGISTRATION(TStatusbarZorv);
 
 }  // namespace zorv

@@ -50,25 +50,10 @@ const TClassInfo& TStatusbarDemoWnd::StaticClassInfo() {
                  PublishedField("FontDlg", &W::FontDlg)}};
   return Info;
 }
-
-void RegisterDemoClasses() {
-  for (const TClassInfo* Class : {&TBevel::StaticClassInfo(),       &TImage::StaticClassInfo(),
-                                  &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
-                                  &TLabel::StaticClassInfo(),       &TDBEdit::StaticClassInfo(),
-                                  &TDBNavigator::StaticClassInfo(), &TScrollBar::StaticClassInfo(),
-                                  &TComboBox::StaticClassInfo(),    &TPanel::StaticClassInfo(),
-                                  &TButton::StaticClassInfo(),      &TEdit::StaticClassInfo(),
-                                  &TUpDown::StaticClassInfo(),      &TCheckBox::StaticClassInfo(),
-                                  &TImageList::StaticClassInfo(),   &TTable::StaticClassInfo(),
-                                  &TStringField::StaticClassInfo(), &TFloatField::StaticClassInfo(),
-                                  &TDataSource::StaticClassInfo(),  &TFontDialog::StaticClassInfo(),
-                                  &TPopupMenu::StaticClassInfo(),   &TMenuItem::StaticClassInfo()})
-    RegisterClass(*Class);
-}
+REGISTER_CLASS(TStatusbarDemoWnd);
 
 TStatusbarDemoWnd::TStatusbarDemoWnd(TComponent* AOwner) : TForm(AOwner) {
   RegisterDemoResources();
-  RegisterDemoClasses();
   const auto Definition = FindResource("DEMOU_FORM");
   ReadComponentDefinitionInto(
       *this,

@@ -2,6 +2,7 @@
 
 #include "component/StatusBar.h"
 #include "platform/controls/Forms.h"
+#include "platform/core/TypInfo.h"
 #include "platform/data/Table.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/stdctrls/ComCtrls.h"
@@ -15,10 +16,6 @@ using namespace zorv;
 
 // Defined by the demo's compiled-in resources: its form definition, picture and icons.
 void RegisterDemoResources();
-
-// Registers every class the window's definition names, which also links each one in. The
-// window does it itself; other readers of definitions that use these classes call it too.
-void RegisterDemoClasses();
 
 // The demonstration window: a status bar bound to a table of countries, a page to browse the
 // table and drive a progress panel, and a page to compose new panels. Its layout is its form
@@ -63,5 +60,6 @@ class TStatusbarDemoWnd : public TForm {
   void cboImageDrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
   void btnAddClick(TObject* Sender);
 };
+LINK_CLASS_REGISTRATION(TStatusbarDemoWnd);
 
 }  // namespace demo

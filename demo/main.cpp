@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "component/DataStates.h"
 #include "demo/DemoU.h"
 #include "demo/Screenshot.h"
 #include "platform/controls/Application.h"
@@ -9,7 +8,6 @@ using namespace zorv;
 using namespace demo;
 
 int main() {
-  TStatusbarZorvModule Module;
   Application->Initialize();
   Application->SetTitle("Zorv Statusbar Demo");
   TStatusbarDemoWnd* StatusbarDemoWnd;

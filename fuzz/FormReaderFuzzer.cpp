@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "component/DataStates.h"
 #include "demo/DemoU.h"
 #include "fuzz/FuzzForm.h"
 #include "platform/core/Exceptions.h"
@@ -64,10 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A table opened on the sample alias gets a sample database of its own, not the user's.
   const auto SampleFile = std::filesystem::temp_directory_path() / "zorv-fuzz-dbdemos.sqlite";
   setenv("ZORV_DBDEMOS", SampleFile.c_str(), 0);
-  // The module stays started for the whole run, as it does in the application.
-  static const TStatusbarZorvModule Module;
   RegisterDemoResources();
-  RegisterDemoClasses();
   RegisterClass(TFuzzForm::StaticClassInfo());
   return 0;
 }

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "component/DataStates.h"
 #include "component/StatusBar.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Bitmap.h"
@@ -37,8 +36,6 @@ TFontStyles FontStylesOf(const QFont& Font) {
 }  // namespace
 
 struct TStatusBarHost::TPrivate {
-  // The state glyphs and texts every bar paints with, kept for as long as the host lives.
-  TStatusbarZorvModule Module;
   std::unique_ptr<THostForm> Form;
   // Owned by the form.
   TStatusbarZorv* Bar = nullptr;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "component/DataStates.h"
 #include "platform/controls/Application.h"
 #include "soak/ScratchDatabase.h"
 #include "soak/SoakReport.h"
@@ -24,7 +23,6 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   try {
     Application->Initialize();
-    const TStatusbarZorvModule Module;
     const TScratchDatabase Database;
     TSoakRun Soak(*Options);
     return ReportSoak(Soak.Run(), Options->LimitGrowth) ? 0 : 1;

@@ -31,9 +31,6 @@ const TIdentMap PositionIdents{"TPosition",
 
 namespace {
 
-// Form definitions name their root class, so the class is known from the start.
-[[maybe_unused]] const bool FormRegistered = (RegisterClass(TForm::StaticClassInfo()), true);
-
 bool IsSizeable(TFormBorderStyle Style) {
   return Style == bsSizeable || Style == bsSizeToolWin;
 }
@@ -137,6 +134,7 @@ const TClassInfo& TForm::StaticClassInfo() {
           EventProp<F, TNotifyEvent>("OnCreate", &F::OnCreate)}};
   return Info;
 }
+REGISTER_CLASS(TForm);
 
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TCustomControl(AOwner), FConstraints(std::make_unique<TSizeConstraints>()) {

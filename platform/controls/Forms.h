@@ -7,6 +7,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/Events.h"
 #include "platform/core/Persistent.h"
+#include "platform/core/TypInfo.h"
 
 namespace zorv {
 
@@ -138,5 +139,6 @@ class TForm : public TCustomForm {
  public:
   using TCustomForm::TCustomForm;
 };
+LINK_CLASS_REGISTRATION(TForm);
 
 }  // namespace zorv

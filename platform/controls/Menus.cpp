@@ -20,10 +20,6 @@ struct TPopupMenu::TPrivate {
 
 namespace {
 
-// Form definitions hold menus and their items, so both classes are known from the start.
-[[maybe_unused]] const bool MenusRegistered = (RegisterClass(TPopupMenu::StaticClassInfo()),
-                                               RegisterClass(TMenuItem::StaticClassInfo()), true);
-
 // The picture Index of Images as a menu icon; none without one. Image lists draw onto a canvas,
 // leaving their transparent pixels as they were, so the picture is drawn on the colour that
 // menus show as transparent.
@@ -75,6 +71,7 @@ const TClassInfo& TMenuItem::StaticClassInfo() {
           EventProp<M, TNotifyEvent>("OnClick", &M::OnClick)}};
   return Info;
 }
+REGISTER_CLASS(TMenuItem);
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -149,6 +146,7 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
                      EventProp<P, TNotifyEvent>("OnPopup", &P::OnPopup)}};
   return Info;
 }
+REGISTER_CLASS(TPopupMenu);
 
 TPopupMenu::TPopupMenu(TComponent* AOwner)
     : TComponent(AOwner),

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
+#include "platform/core/TypInfo.h"
 #include "platform/core/Types.h"
 
 namespace zorv {
@@ -58,6 +59,7 @@ class TMenuItem : public TComponent {
   // Set on a menu's root item only.
   TPopupMenu* FMenu = nullptr;
 };
+LINK_CLASS_REGISTRATION(TMenuItem);
 
 // A menu shown at a point of the screen, for example on a right click.
 class TPopupMenu : public TComponent {
@@ -96,5 +98,6 @@ class TPopupMenu : public TComponent {
   bool FAutoPopup = true;
   TPoint FPopupPoint;
 };
+LINK_CLASS_REGISTRATION(TPopupMenu);
 
 }  // namespace zorv

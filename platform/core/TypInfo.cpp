@@ -82,13 +82,27 @@ std::map<std::string, const TClassInfo*, std::less<>>& ClassRegistry() {
   return Registry;
 }
 
+// The classes registered while the program starts, whose descriptions are not yet asked for.
+std::vector<const TClassInfo& (*)()>& PendingRegistrations() {
+  static std::vector<const TClassInfo& (*)()> Pending;
+  return Pending;
+}
+
 }  // namespace
 
 void RegisterClass(const TClassInfo& Class) {
   ClassRegistry()[std::string(Class.Name)] = &Class;
 }
 
+TClassRegistration::TClassRegistration(const TClassInfo& (*StaticClassInfo)()) {
+  PendingRegistrations().push_back(StaticClassInfo);
+}
+
 const TClassInfo* FindClass(std::string_view Name) {
+  auto& Pending = PendingRegistrations();
+  for (const auto StaticClassInfo : Pending)
+    RegisterClass(StaticClassInfo());
+  Pending.clear();
   auto& Registry = ClassRegistry();
   auto It = Registry.find(Name);
   return It == Registry.end() ? nullptr : It->second;

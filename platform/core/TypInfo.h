@@ -106,6 +106,28 @@ class TClassInfo {
 void RegisterClass(const TClassInfo& Class);
 const TClassInfo* FindClass(std::string_view Name);
 
+// How a library makes its classes known to form definitions, the one way for every library: a
+// class that a definition may name is registered beside its code, in its own .cpp,
+//   REGISTER_CLASS(TLabel);
+// and its public header links that registration into every program that includes it,
+//   LINK_CLASS_REGISTRATION(TLabel);
+// so a program linked from static archives has the class registered before main even when its
+// code never names the class, only its definitions do. The description is asked for only at the
+// first FindClass, never while statics of other files may still be unmade.
+class TClassRegistration {
+ public:
+  explicit TClassRegistration(const TClassInfo& (*StaticClassInfo)());
+};
+
+#define REGISTER_CLASS(Class)                            \
+  const ::zorv::TClassRegistration Class##Registration { \
+    &Class::StaticClassInfo                              \
+  }
+#define LINK_CLASS_REGISTRATION(Class)                                                   \
+  extern const ::zorv::TClassRegistration Class##Registration;                           \
+  [[gnu::used]] static const ::zorv::TClassRegistration* const Class##RegistrationLink = \
+      &Class##Registration
+
 namespace typinfo_detail {
 
 template <class C, class Accessor>

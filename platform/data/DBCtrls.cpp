@@ -16,12 +16,6 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name the data-aware controls by class, so the classes are known from the
-// start.
-[[maybe_unused]] const bool DBCtrlsRegistered =
-    (RegisterClass(TDBEdit::StaticClassInfo()), RegisterClass(TDBNavigator::StaticClassInfo()),
-     true);
-
 struct TNavigateButtonLook {
   const char* Caption;
   const char* Hint;
@@ -148,6 +142,7 @@ const TClassInfo& TDBEdit::StaticClassInfo() {
           clWindow)};
   return Info;
 }
+REGISTER_CLASS(TDBEdit);
 
 TDBEdit::TDBEdit(TComponent* AOwner)
     : TEdit(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {
@@ -255,6 +250,7 @@ const TClassInfo& TDBNavigator::StaticClassInfo() {
            ComponentProp<N, TDataSource>("DataSource", &N::GetDataSource, &N::SetDataSource)})};
   return Info;
 }
+REGISTER_CLASS(TDBNavigator);
 
 TDBNavigator::TDBNavigator(TComponent* AOwner)
     : TWinControl(AOwner), FDataLink(std::make_unique<TNavDataLink>(this)) {

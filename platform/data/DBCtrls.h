@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/TypInfo.h"
 #include "platform/data/DataLink.h"
 #include "platform/stdctrls/StdCtrls.h"
 
@@ -104,6 +105,7 @@ class TDBEdit : public TEdit {
   bool FShowingField = false;
   bool FTyping = false;
 };
+LINK_CLASS_REGISTRATION(TDBEdit);
 
 // The buttons of a navigator, in the order they are shown.
 enum TNavigateBtn : uint8_t {
@@ -158,5 +160,6 @@ class TDBNavigator : public TWinControl {
   std::array<TButton*, NavigateButtonCount> FButtons{};
   bool FConfirmDelete = true;
 };
+LINK_CLASS_REGISTRATION(TDBNavigator);
 
 }  // namespace zorv

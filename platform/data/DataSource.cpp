@@ -9,14 +9,6 @@
 
 namespace zorv {
 
-namespace {
-
-// Form definitions name data sources by class, so the class is known from the start.
-[[maybe_unused]] const bool DataSourceRegistered =
-    (RegisterClass(TDataSource::StaticClassInfo()), true);
-
-}  // namespace
-
 const TClassInfo& TDataSource::StaticClassInfo() {
   using P = TDataSource;
   static const TClassInfo Info{
@@ -31,6 +23,7 @@ const TClassInfo& TDataSource::StaticClassInfo() {
                      EventProp<P>("OnStateChange", &P::OnStateChange)}};
   return Info;
 }
+REGISTER_CLASS(TDataSource);
 
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
+#include "platform/core/TypInfo.h"
 #include "platform/data/DataEvents.h"
 
 namespace zorv {
@@ -58,5 +59,6 @@ class TDataSource : public TComponent {
   TDataSetState FState = dsInactive;
   std::vector<TDataLink*> FDataLinks;
 };
+LINK_CLASS_REGISTRATION(TDataSource);
 
 }  // namespace zorv

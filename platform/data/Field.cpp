@@ -15,11 +15,6 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name fields by class, so the classes are known from the start.
-[[maybe_unused]] const bool FieldsRegistered =
-    (RegisterClass(TStringField::StaticClassInfo()), RegisterClass(TFloatField::StaticClassInfo()),
-     true);
-
 uint64_t NextCreationIndex() {
   static std::atomic<uint64_t> Counter = 0;
   return Counter++;
@@ -157,6 +152,7 @@ const TClassInfo& TStringField::StaticClassInfo() {
       .Properties = {IntegerProp<P, int32_t>("Size", &P::GetSize, &P::SetSize, 20)}};
   return Info;
 }
+REGISTER_CLASS(TStringField);
 
 std::string TStringField::GetAsString() const {
   const auto* Text = std::get_if<std::string>(&GetData());
@@ -192,6 +188,7 @@ const TClassInfo& TFloatField::StaticClassInfo() {
       .Properties = {StringProp<P>("DisplayFormat", &P::GetDisplayFormat, &P::SetDisplayFormat)}};
   return Info;
 }
+REGISTER_CLASS(TFloatField);
 
 std::string TFloatField::GetAsString() const {
   return GetIsNull() ? std::string() : FloatToStr(GetAsFloat());

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/core/Component.h"
+#include "platform/core/TypInfo.h"
 
 namespace zorv {
 
@@ -125,6 +126,7 @@ class TStringField : public TField {
  private:
   int32_t FSize = 20;
 };
+LINK_CLASS_REGISTRATION(TStringField);
 
 // A number field. DisplayFormat lays out DisplayText (see FormatFloat), "#,##0" for instance;
 // AsString keeps the plain number.
@@ -149,5 +151,6 @@ class TFloatField : public TField {
  private:
   std::string FDisplayFormat;
 };
+LINK_CLASS_REGISTRATION(TFloatField);
 
 }  // namespace zorv

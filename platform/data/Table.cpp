@@ -17,9 +17,6 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name tables by class, so the class is known from the start.
-[[maybe_unused]] const bool TableRegistered = (RegisterClass(TTable::StaticClassInfo()), true);
-
 constexpr const char* RecordDeleted = "The record was deleted by another user";
 constexpr const char* RecordChanged = "The record was changed by another user";
 
@@ -167,6 +164,7 @@ const TClassInfo& TTable::StaticClassInfo() {
                      BoolProp<P>("Active", &P::GetActive, &P::SetActive, false)}};
   return Info;
 }
+REGISTER_CLASS(TTable);
 
 TTable::TTable(TComponent* AOwner) : TDataSet(AOwner), FLockTimeout(DefaultLockTimeout()) {}
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/TypInfo.h"
 #include "platform/data/DataSet.h"
 
 namespace zorv {
@@ -78,5 +79,6 @@ class TTable : public TDataSet {
   int32_t FLockTimeout;
   std::unique_ptr<TTableCursor> FCursor;
 };
+LINK_CLASS_REGISTRATION(TTable);
 
 }  // namespace zorv

@@ -73,10 +73,6 @@ QImage Silhouette(const QImage& Image, TColorRef Color) {
   return Result;
 }
 
-// Form definitions name image lists by class, so the class is known from the start.
-[[maybe_unused]] const bool ImageListRegistered =
-    (RegisterClass(TImageList::StaticClassInfo()), true);
-
 }  // namespace
 
 const TClassInfo& TChangeLink::StaticClassInfo() {
@@ -116,6 +112,7 @@ const TClassInfo& TImageList::StaticClassInfo() {
                                             &TImageList::SetResourceName)}};
   return Info;
 }
+REGISTER_CLASS(TImageList);
 
 void TImageList::SetResourceName(const std::string& Value) {
   HIMAGELIST List = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
 #include "platform/core/Resources.h"
+#include "platform/core/TypInfo.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Handles.h"
 
@@ -117,6 +118,7 @@ class TImageList : public TCustomImageList {
  private:
   std::string FResourceName;
 };
+LINK_CLASS_REGISTRATION(TImageList);
 
 // Loads the bitmap resource ResourceName as a native list of images Cx wide and as high as the
 // bitmap, with the pixels of Mask transparent (CLR_NONE for none). The native list grows as

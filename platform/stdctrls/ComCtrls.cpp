@@ -13,14 +13,6 @@ namespace zorv {
 
 namespace {
 
-// Form definitions name these controls by class, so the classes are known from the start.
-[[maybe_unused]] const bool ComCtrlsRegistered = [] {
-  for (const TClassInfo* Class : {&TUpDown::StaticClassInfo(), &TPageControl::StaticClassInfo(),
-                                  &TTabSheet::StaticClassInfo()})
-    RegisterClass(*Class);
-  return true;
-}();
-
 // An arrow button of an up-down control, which repeats while held down.
 QToolButton* ArrowButton(TWindowWidget* Window, QWidget* Parent, Qt::ArrowType Arrow,
                          LPARAM Direction) {
@@ -52,6 +44,7 @@ const TClassInfo& TUpDown::StaticClassInfo() {
            BoolProp<U>("Wrap", &U::GetWrap, &U::SetWrap, false)})};
   return Info;
 }
+REGISTER_CLASS(TUpDown);
 
 const TClassInfo& TPageControl::StaticClassInfo() {
   using P = TPageControl;
@@ -64,6 +57,7 @@ const TClassInfo& TPageControl::StaticClassInfo() {
            EventProp<P, TNotifyEvent>("OnChange", &P::OnChange)})};
   return Info;
 }
+REGISTER_CLASS(TPageControl);
 
 const TClassInfo& TTabSheet::StaticClassInfo() {
   using T = TTabSheet;
@@ -74,6 +68,7 @@ const TClassInfo& TTabSheet::StaticClassInfo() {
                                    {StringProp<T>("Caption", &T::GetCaption, &T::SetCaption)})};
   return Info;
 }
+REGISTER_CLASS(TTabSheet);
 
 TUpDown::TUpDown(TComponent* AOwner) : TNativeControl(AOwner) {
   SetBounds(0, 0, 17, 25);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Events.h"
+#include "platform/core/TypInfo.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace zorv {
@@ -66,6 +67,7 @@ class TUpDown : public TNativeControl {
   int32_t FIncrement = 1;
   bool FWrap = false;
 };
+LINK_CLASS_REGISTRATION(TUpDown);
 
 class TTabSheet;
 
@@ -113,6 +115,7 @@ class TPageControl : public TCustomControl {
   std::vector<TTabSheet*> FPages;
   TTabSheet* FActivePage = nullptr;
 };
+LINK_CLASS_REGISTRATION(TPageControl);
 
 // A page of a page control, and a container for the controls on it. It joins its page control
 // through PageControl, or when a definition nests it there. Its caption is its tab's, with
@@ -144,5 +147,6 @@ class TTabSheet : public TWinControl {
   std::string FCaption;
   TPageControl* FPageControl = nullptr;
 };
+LINK_CLASS_REGISTRATION(TTabSheet);
 
 }  // namespace zorv

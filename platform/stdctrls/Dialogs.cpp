@@ -17,9 +17,6 @@ namespace zorv {
 
 namespace {
 
-[[maybe_unused]] const bool DialogsRegistered =
-    (RegisterClass(TFontDialog::StaticClassInfo()), true);
-
 TMessageBoxHandler& MessageBoxHandler() {
   static TMessageBoxHandler Handler;
   return Handler;
@@ -74,6 +71,7 @@ const TClassInfo& TFontDialog::StaticClassInfo() {
           IntegerProp<D, int32_t>("MinFontSize", &D::GetMinFontSize, &D::SetMinFontSize, 0)}};
   return Info;
 }
+REGISTER_CLASS(TFontDialog);
 
 TFontDialog::TFontDialog(TComponent* AOwner)
     : TComponent(AOwner), FFont(std::make_unique<TFont>()) {}

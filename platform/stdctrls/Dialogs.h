@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Sets.h"
+#include "platform/core/TypInfo.h"
 #include "platform/graphics/Font.h"
 
 namespace zorv {
@@ -39,6 +40,7 @@ class TFontDialog : public TComponent {
   int32_t FMinFontSize = 0;
   int32_t FMaxFontSize = 0;
 };
+LINK_CLASS_REGISTRATION(TFontDialog);
 
 // Shows Msg in a modal message box with an OK button, titled with the application's title, and
 // waits until the user closes it.

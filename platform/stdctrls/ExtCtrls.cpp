@@ -32,14 +32,6 @@ const TIdentMap BevelStyleIdents{"TBevelStyle", {{bsLowered, "bsLowered"}, {bsRa
 
 namespace {
 
-// Form definitions name these controls by class, so the classes are known from the start.
-[[maybe_unused]] const bool ExtCtrlsRegistered = [] {
-  for (const TClassInfo* Class :
-       {&TPanel::StaticClassInfo(), &TBevel::StaticClassInfo(), &TImage::StaticClassInfo()})
-    RegisterClass(*Class);
-  return true;
-}();
-
 // The colours of the top-left and the bottom-right edges of a pressed-in look, or of a raised
 // one.
 std::pair<TColor, TColor> EdgeColors(bool Raised) {
@@ -86,6 +78,7 @@ const TClassInfo& TPanel::StaticClassInfo() {
            StringProp<P>("Caption", &P::GetCaption, &P::SetCaption)})};
   return Info;
 }
+REGISTER_CLASS(TPanel);
 
 const TClassInfo& TBevel::StaticClassInfo() {
   using B = TBevel;
@@ -99,6 +92,7 @@ const TClassInfo& TBevel::StaticClassInfo() {
                                     bsLowered)})};
   return Info;
 }
+REGISTER_CLASS(TBevel);
 
 const TClassInfo& TImage::StaticClassInfo() {
   using I = TImage;
@@ -113,6 +107,7 @@ const TClassInfo& TImage::StaticClassInfo() {
            BoolProp<I>("Stretch", &I::GetStretch, &I::SetStretch, false)})};
   return Info;
 }
+REGISTER_CLASS(TImage);
 
 TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(0, 0, 185, 41);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/controls/WinControl.h"
+#include "platform/core/TypInfo.h"
 #include "platform/core/Types.h"
 
 namespace zorv {
@@ -47,6 +48,7 @@ class TPanel : public TCustomControl {
   TBevelCut FBevelOuter = bvRaised;
   int32_t FBevelWidth = 1;
 };
+LINK_CLASS_REGISTRATION(TPanel);
 
 // What a bevel draws: a box, an etched frame, or one etched line along an edge; a spacer draws
 // nothing.
@@ -86,6 +88,7 @@ class TBevel : public TCustomControl {
   TBevelShape FShape = bsBox;
   TBevelStyle FStyle = bsLowered;
 };
+LINK_CLASS_REGISTRATION(TBevel);
 
 // A picture: the bitmap resource of the executable named PictureResource. It is drawn at the
 // top-left corner, in the middle with Center, or scaled to the whole image with Stretch; what
@@ -122,5 +125,6 @@ class TImage : public TCustomControl {
   bool FCenter = false;
   bool FStretch = false;
 };
+LINK_CLASS_REGISTRATION(TImage);
 
 }  // namespace zorv

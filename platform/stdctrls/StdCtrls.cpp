@@ -44,15 +44,6 @@ TPropInfo StringsProp(std::string_view Name, const std::vector<std::string>& (C:
   return Prop;
 }
 
-// Form definitions name the standard controls by class, so the classes are known from the start.
-[[maybe_unused]] const bool StdCtrlsRegistered = [] {
-  for (const TClassInfo* Class : {&TLabel::StaticClassInfo(), &TButton::StaticClassInfo(),
-                                  &TEdit::StaticClassInfo(), &TCheckBox::StaticClassInfo(),
-                                  &TComboBox::StaticClassInfo(), &TScrollBar::StaticClassInfo()})
-    RegisterClass(*Class);
-  return true;
-}();
-
 // Whether Control is being read from a definition, when its events stay quiet.
 bool Loading(const TComponent& Control) {
   return Control.GetComponentState().Contains(csLoading);
@@ -74,6 +65,7 @@ const TClassInfo& TLabel::StaticClassInfo() {
            BoolProp<L>("WordWrap", &L::GetWordWrap, &L::SetWordWrap, false)})};
   return Info;
 }
+REGISTER_CLASS(TLabel);
 
 const TClassInfo& TButton::StaticClassInfo() {
   using B = TButton;
@@ -85,6 +77,7 @@ const TClassInfo& TButton::StaticClassInfo() {
                                            EventProp<B, TNotifyEvent>("OnClick", &B::OnClick)})};
   return Info;
 }
+REGISTER_CLASS(TButton);
 
 const TClassInfo& TEdit::StaticClassInfo() {
   using E = TEdit;
@@ -99,6 +92,7 @@ const TClassInfo& TEdit::StaticClassInfo() {
                                 clWindow)};
   return Info;
 }
+REGISTER_CLASS(TEdit);
 
 const TClassInfo& TCheckBox::StaticClassInfo() {
   using K = TCheckBox;
@@ -111,6 +105,7 @@ const TClassInfo& TCheckBox::StaticClassInfo() {
                                     EventProp<K, TNotifyEvent>("OnClick", &K::OnClick)})};
   return Info;
 }
+REGISTER_CLASS(TCheckBox);
 
 const TClassInfo& TComboBox::StaticClassInfo() {
   using C = TComboBox;
@@ -131,6 +126,7 @@ const TClassInfo& TComboBox::StaticClassInfo() {
           clWindow)};
   return Info;
 }
+REGISTER_CLASS(TComboBox);
 
 const TClassInfo& TScrollBar::StaticClassInfo() {
   using S = TScrollBar;
@@ -150,6 +146,7 @@ const TClassInfo& TScrollBar::StaticClassInfo() {
            EventProp<S, TNotifyEvent>("OnChange", &S::OnChange)})};
   return Info;
 }
+REGISTER_CLASS(TScrollBar);
 
 TButton::TButton(TComponent* AOwner) : TNativeControl(AOwner) {
   SetBounds(0, 0, 75, 25);

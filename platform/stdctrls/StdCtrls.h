@@ -8,6 +8,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/Events.h"
 #include "platform/core/Sets.h"
+#include "platform/core/TypInfo.h"
 #include "platform/core/Types.h"
 
 namespace zorv {
@@ -89,6 +90,7 @@ class TLabel : public TCustomControl {
   bool FWordWrap = false;
   bool FTransparent = false;
 };
+LINK_CLASS_REGISTRATION(TLabel);
 
 // A push button; clicking it raises OnClick. Its caption marks an accelerator as a label's does.
 class TButton : public TNativeControl {
@@ -107,6 +109,7 @@ class TButton : public TNativeControl {
  private:
   std::string FCaption;
 };
+LINK_CLASS_REGISTRATION(TButton);
 
 // A one-line text editor. OnChange is raised whenever Text changes, by the user's typing or by
 // code; a ReadOnly edit shows its text without letting the user change it.
@@ -142,6 +145,7 @@ class TEdit : public TNativeControl {
   bool FReadOnly = false;
   int32_t FMaxLength = 0;
 };
+LINK_CLASS_REGISTRATION(TEdit);
 
 // A check box. Changing Checked, by clicking or by code, raises OnClick once the definition is
 // read.
@@ -164,6 +168,7 @@ class TCheckBox : public TNativeControl {
   std::string FCaption;
   bool FChecked = false;
 };
+LINK_CLASS_REGISTRATION(TCheckBox);
 
 // How a combo box shows its list: csDropDown and csSimple let the user type a text of their
 // own, the others only choose an item; the owner-drawn styles have each item drawn by
@@ -263,6 +268,7 @@ class TComboBox : public TNativeControl {
   int32_t FItemHeight = 16;
   int32_t FDropDownCount = 8;
 };
+LINK_CLASS_REGISTRATION(TComboBox);
 
 enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
 extern const TIdentMap ScrollBarKindIdents;
@@ -316,5 +322,6 @@ class TScrollBar : public TNativeControl {
   int32_t FSmallChange = 1;
   int32_t FLargeChange = 1;
 };
+LINK_CLASS_REGISTRATION(TScrollBar);
 
 }  // namespace zorv

@@ -308,6 +308,17 @@ TEST_F(BarPaintTest, OwnerDrawPanelsGetTheAreaInsideTheirBevelAndNothingElse) {
   EXPECT_EQ(Drawn->At(49, 19), Rgb(clBtnHighlight));
 }
 
+TEST_F(BarPaintTest, APanelAnOwnerDrawHandlerWidensMovesTheNextPanelInTheSamePaint) {
+  TPanelItem* Drawn = AddPanel(40);
+  Drawn->SetStyle(psOwnerDraw);
+  Drawn->OnDraw =
+      TDrawPanelEvent([](TCanvas*, TPanelItem* Panel, const TRect&) { Panel->SetWidth(100); });
+  AddPanel();
+  const auto Pixels = Shown();
+  EXPECT_EQ(Pixels->At(102, 5), Rgb(clBtnShadow)) << "the next panel's bevel starts at 102";
+  EXPECT_EQ(Pixels->At(42, 5), Rgb(clBtnFace)) << "not where it started before the handler ran";
+}
+
 TEST_F(BarPaintTest, AFailingOwnerDrawHandlerLeavesTheRestPaintedAndReachesTheApplication) {
   TPanelItem* Broken = AddPanel(50);
   Broken->SetStyle(psOwnerDraw);

@@ -20,6 +20,7 @@ constexpr size_t RowBytes = 80;  // 160 pixels at 4 bits
 constexpr int Fuchsia = 13;
 
 std::span<const uint8_t> Strip() {
+  EnsureStatusbarZorvResources();
   return *FindResource("DS_STATE");
 }
 
@@ -41,8 +42,8 @@ TEST(DataStatesTest, NamesComeFromTheStringTable) {
   const char* const Expected[] = {"Inactive",    "Browse", "Edit",   "Insert", "Set Key",
                                   "Calc Fialds", "Filter", "Browse", "Browse", "Browse",
                                   "Browse",      "Browse", "Browse"};
-  for (size_t State = 0; State < DataStateNames.size(); ++State)
-    EXPECT_EQ(DataStateNames[State], Expected[State]) << "state " << State;
+  for (size_t State = 0; State < DataStateNames().size(); ++State)
+    EXPECT_EQ(DataStateNames()[State], Expected[State]) << "state " << State;
   EXPECT_EQ(LoadResString(65244), "%d of %d");
   EXPECT_EQ(LoadResString(65246), "CAP");
 }
@@ -85,17 +86,17 @@ TEST(DataStatesTest, GlyphsSevenToNineCopyGlyphOneAndTheBackgroundIsFuchsia) {
 }
 
 TEST(DataStatesTest, ImageListHoldsTenTransparentGlyphs) {
-  ASSERT_NE(DataStateImages, nullptr);
-  EXPECT_EQ(DataStateImages->GetCount(), 10);
-  EXPECT_EQ(DataStateImages->GetWidth(), 16);
+  ASSERT_NE(DataStateImages(), nullptr);
+  EXPECT_EQ(DataStateImages()->GetCount(), 10);
+  EXPECT_EQ(DataStateImages()->GetWidth(), 16);
   TBitmap Target;
   Target.SetSize(16, 16);
   Target.GetCanvas()->GetBrush()->SetColor(clLime);
   Target.GetCanvas()->FillRect({0, 0, 16, 16});
-  DataStateImages->Draw(Target.GetCanvas(), 0, 0, 1);
+  DataStateImages()->Draw(Target.GetCanvas(), 0, 0, 1);
   EXPECT_EQ(Target.GetCanvas()->GetPixel(0, 0), clLime) << "fuchsia is transparent";
   EXPECT_EQ(Target.GetCanvas()->GetPixel(5, 1), clWhite);
-  DataStateImages->Draw(Target.GetCanvas(), 0, 0, 10);  // no glyph for state 10
+  DataStateImages()->Draw(Target.GetCanvas(), 0, 0, 10);  // no glyph for state 10
   EXPECT_EQ(Target.GetCanvas()->GetPixel(5, 1), clWhite);
 }
 

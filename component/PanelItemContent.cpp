@@ -1,0 +1,31 @@
+#include "component/PanelItem.h"
+#include "component/PanelStyles.h"
+#include "component/StatusBar.h"
+#include "platform/core/SysUtils.h"
+
+namespace zorv {
+
+bool TPanelItem::UpdateEnabled() {
+  const TCustomStatusBarZorv* Bar = GetStatusBar();
+  const auto Rule = RulesOf(FStyle).Enabled;
+  if (!Bar || !Rule)
+    return false;
+  const bool Was = FEnabled;
+  FEnabled = Rule(*this, *Bar);
+  return FEnabled != Was;
+}
+
+bool TPanelItem::UpdateContent() {
+  bool Changed = UpdateEnabled();
+  const TCustomStatusBarZorv* Bar = GetStatusBar();
+  const auto Content = RulesOf(FStyle).Content;
+  if (!Bar || !Content)
+    return Changed;
+  std::string Text = Content(*this, *Bar);
+  if (!Changed)
+    Changed = AnsiCompareStr(Text, FText) != 0;
+  FText = std::move(Text);
+  return Changed;
+}
+
+}  // namespace zorv
