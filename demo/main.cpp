@@ -8,9 +8,9 @@
 using namespace zorv;
 using namespace demo;
 
-int main() {
+int main(int argc, char** argv) {
   TStatusbarZorvModule Module;
-  Application->Initialize();
+  Application->Initialize(argc, argv);
   Application->SetTitle("Zorv Statusbar Demo");
   TStatusbarDemoWnd* StatusbarDemoWnd;
   Application->CreateForm(StatusbarDemoWnd);

@@ -53,11 +53,23 @@ void TApplication::Initialize() {
   EnsureQtRuntime();
   // Only closing the main form (or Terminate) ends Run, not the last window hidden.
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  SysLocale.MiddleEast = QLocale().textDirection() == Qt::RightToLeft;
+  SysLocale.MiddleEast = QLocale().textDirection() == Qt::RightToLeft ||
+                         QGuiApplication::layoutDirection() == Qt::RightToLeft;
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
     SetDevicePixelRatio(Screen->devicePixelRatio());
   InstallLockIndicatorReader();
   SetTitle(FTitle);
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (QCoreApplication::instance())
+    throw EInvalidOp(
+        "Application->Initialize(argc, argv) must come before the first window, font or system "
+        "colour is used: the windowing system has already started without the command line");
+  // Never deleted, like the application EnsureQtRuntime makes: fonts and palettes taken from it
+  // may still be in use by static objects while the process ends.
+  new QApplication(argc, argv);
+  Initialize();
 }
 
 void TApplication::SetTitle(const std::string& Value) {
