@@ -7,8 +7,8 @@
 using namespace zorv;
 using namespace demo;
 
-int main() {
-  Application->Initialize();
+int main(int argc, char** argv) {
+  Application->Initialize(argc, argv);
   Application->SetTitle("Zorv Statusbar Demo");
   TStatusbarDemoWnd* StatusbarDemoWnd;
   Application->CreateForm(StatusbarDemoWnd);

@@ -50,6 +50,11 @@ std::string TApplication::GetMessageTitle() const {
   return FTitle.empty() ? GetProgramName() : FTitle;
 }
 
+void TApplication::Initialize(int& argc, char** argv) {
+  StartWindowSystem(argc, argv);
+  Initialize();
+}
+
 void TApplication::FormCreated(TCustomForm* Form) {
   if (!FMainForm)
     FMainForm = Form;

@@ -24,9 +24,14 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   // Starts the windowing system when the program has not, takes the Middle-East flag from the
-  // locale's text direction and the device pixel ratio from the screen, and on X11 reads the
-  // lock keys from the keyboard's indicators.
+  // locale's or the application's text direction and the device pixel ratio from the screen, and
+  // on X11 reads the lock keys from the keyboard's indicators.
   void Initialize();
+  // The same, with the program's command line: the windowing system takes the standard options
+  // it knows (-style, -reverse, -platform, ...) and removes them from argc and argv, which must
+  // stay valid while the program runs (main's own do). Raises EInvalidOp when the
+  // windowing system has already started, since it could no longer apply them.
+  void Initialize(int& argc, char** argv);
   // The title of the application's message boxes; the windows of forms show their captions
   // alone.
   const std::string& GetTitle() const { return FTitle; }

@@ -17,6 +17,11 @@ namespace zorv {
 // device pixel ratio the primary screen's; on X11 the lock keys are read from the keyboard's
 // indicators.
 void InitializeWindowSystem();
+// Starts the window system with the program's command line: it takes the standard options it
+// knows (-style, -reverse, -platform, ...) and removes them from argc and argv, which must stay
+// valid while the program runs (main's own do). Raises EInvalidOp when the window system has
+// already started, since it could no longer apply them.
+void StartWindowSystem(int& argc, char** argv);
 // Processes events until QuitMessageLoop.
 void RunMessageLoop();
 void QuitMessageLoop();

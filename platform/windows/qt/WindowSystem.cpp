@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/qt/QtRuntime.h"
@@ -19,10 +20,21 @@ namespace zorv {
 void InitializeWindowSystem() {
   EnsureQtRuntime();
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  SysLocale.MiddleEast = QLocale().textDirection() == Qt::RightToLeft;
+  SysLocale.MiddleEast = QLocale().textDirection() == Qt::RightToLeft ||
+                         QGuiApplication::layoutDirection() == Qt::RightToLeft;
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
     SetDevicePixelRatio(Screen->devicePixelRatio());
   InstallLockIndicatorReader();
+}
+
+void StartWindowSystem(int& argc, char** argv) {
+  if (QCoreApplication::instance())
+    throw EInvalidOp(
+        "Application->Initialize(argc, argv) must come before the first window, font or system "
+        "colour is used: the windowing system has already started without the command line");
+  // Never deleted, like the application EnsureQtRuntime makes: fonts and palettes taken from it
+  // may still be in use by static objects while the process ends.
+  new QApplication(argc, argv);
 }
 
 void RunMessageLoop() {

@@ -1,0 +1,51 @@
+# cmake -DREADME=<file> -DHEADING=<text> -DPROGRAM=<file> -P ReadmeSnippet.cmake
+#
+# Fails unless every line of the first C++ block in the README's section HEADING is a line of
+# PROGRAM, in the same order, so that the README shows the example's own code and no older one.
+
+cmake_minimum_required(VERSION 3.25)
+
+function(lines_of text result)
+  # Semicolons end C++ statements but separate CMake list items: they are stood in for first.
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${README}" readme)
+string(FIND "${readme}" "## ${HEADING}\n" section_start)
+if(section_start EQUAL -1)
+  message(FATAL_ERROR "${README} has no section '${HEADING}'")
+endif()
+string(SUBSTRING "${readme}" ${section_start} -1 section)
+string(FIND "${section}" "```cpp\n" block_start)
+if(block_start EQUAL -1)
+  message(FATAL_ERROR "The section '${HEADING}' of ${README} has no C++ block")
+endif()
+math(EXPR block_start "${block_start} + 7")
+string(SUBSTRING "${section}" ${block_start} -1 block)
+string(FIND "${block}" "\n```" block_end)
+string(SUBSTRING "${block}" 0 ${block_end} block)
+
+file(READ "${PROGRAM}" program)
+lines_of("${block}" shown)
+lines_of("${program}" code)
+list(LENGTH code code_count)
+set(position 0)
+foreach(line IN LISTS shown)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  while(position LESS code_count)
+    list(GET code ${position} candidate)
+    math(EXPR position "${position} + 1")
+    if(candidate STREQUAL line)
+      break()
+    endif()
+  endwhile()
+  if(NOT candidate STREQUAL line)
+    string(REPLACE "<semicolon>" ";" line "${line}")
+    message(FATAL_ERROR "The README shows a line that ${PROGRAM} does not have in this order:\n${line}")
+  endif()
+endforeach()
+message(STATUS "Every line of the README's '${HEADING}' block is in ${PROGRAM}")
