@@ -28,7 +28,7 @@ std::string FailureReason(sqlite3* Database) {
     return Name + " was removed or moved while it was open";
   switch (Code & 0xFF) {
     case SQLITE_BUSY:
-      return Name + " is locked by another connection";
+      return "the database is busy: " + Name + " is locked by another connection";
     case SQLITE_FULL:
       return Name + " is full: its disk has no room left or it reached its size limit";
     case SQLITE_READONLY:

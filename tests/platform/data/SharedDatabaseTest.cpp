@@ -51,8 +51,9 @@ TEST_F(SharedDatabaseTest, AWriteWaitsForAnotherWritersLockAndThenSaysTheFileIsB
   EXPECT_EQ(Shown("Name"), "Bolivia") << "reading goes on while the other holds the lock";
   Table->Edit();
   Table->FieldByName("Capital")->SetAsString("La Paz");
-  EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }),
-            "the database file '" + DatabaseFile + "' is locked by another connection");
+  EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }), "the database is busy: the database file '" +
+                                                         DatabaseFile +
+                                                         "' is locked by another connection");
   EXPECT_EQ(Table->GetState(), dsEdit);
   EXPECT_EQ(Shown("Capital"), "La Paz");
   EXPECT_NE(DatabaseErrorOf([&] { Table->Append(); }), "no error");

@@ -39,7 +39,8 @@ class TableFaultTest : public TDatabaseFixture {
     return Query("SELECT Capital FROM \"country.db\" WHERE Name = '" + Country + "'");
   }
   std::string Locked() const {
-    return "the database file '" + DatabaseFile + "' is locked by another connection";
+    return "the database is busy: the database file '" + DatabaseFile +
+           "' is locked by another connection";
   }
 
   TTable* Table = nullptr;
