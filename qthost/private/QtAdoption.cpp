@@ -12,18 +12,9 @@ namespace zorv {
 
 namespace {
 
-// The virtual key of the keys the key panels show, or 0.
-int LockVirtualKeyOf(int Key) {
-  switch (Key) {
-    case Qt::Key_Insert:
-      return VK_INSERT;
-    case Qt::Key_CapsLock:
-      return VK_CAPITAL;
-    case Qt::Key_NumLock:
-      return VK_NUMLOCK;
-    default:
-      return 0;
-  }
+// Whether VirtualKey is one of the keys the key panels show.
+bool IsPanelKey(int VirtualKey) {
+  return VirtualKey == VK_INSERT || VirtualKey == VK_CAPITAL || VirtualKey == VK_NUMLOCK;
 }
 
 // Sees every key event once, where the window system delivers it to a Qt window. Windows of
@@ -39,10 +30,10 @@ class TKeyWatcher final : public QObject {
       return false;
     LockIndicatorsMayHaveChanged();
     const auto* Key = static_cast<QKeyEvent*>(Event);
-    const int VirtualKey = LockVirtualKeyOf(Key->key());
+    const int VirtualKey = VirtualKeyOf(Key->key());
     const bool ToFramework = dynamic_cast<TWindowWidget*>(QApplication::focusWidget()) != nullptr;
-    if (VirtualKey && !ToFramework && !Key->isAutoRepeat())
-      NoteKeyEvent(VirtualKey, Press);
+    if (IsPanelKey(VirtualKey) && !ToFramework && !Key->isAutoRepeat())
+      NoteKeyEvent(VirtualKey, Press, Key->timestamp());
     return false;
   }
 };

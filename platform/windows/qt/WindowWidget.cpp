@@ -31,6 +31,19 @@ WPARAM KeyFlagsOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) {
   return Flags;
 }
 
+// The frame the styles give a top-level window.
+Qt::WindowFlags FrameOf(LONG_PTR Style, LONG_PTR ExStyle) {
+  if (ExStyle & WS_EX_TOOLWINDOW)
+    return Qt::Tool;
+  if (ExStyle & WS_EX_DLGMODALFRAME)
+    return Qt::Dialog;
+  if (Style & WS_POPUP)
+    return Qt::Window | Qt::FramelessWindowHint;
+  return Qt::Window;
+}
+
+}  // namespace
+
 // The virtual key of a Qt key, or 0 for a key the framework does not name. Letters and digits
 // have the same codes in both.
 int VirtualKeyOf(int Key) {
@@ -56,19 +69,6 @@ int VirtualKeyOf(int Key) {
   const bool Digit = Key >= Qt::Key_0 && Key <= Qt::Key_9;
   return Letter || Digit ? Key : 0;
 }
-
-// The frame the styles give a top-level window.
-Qt::WindowFlags FrameOf(LONG_PTR Style, LONG_PTR ExStyle) {
-  if (ExStyle & WS_EX_TOOLWINDOW)
-    return Qt::Tool;
-  if (ExStyle & WS_EX_DLGMODALFRAME)
-    return Qt::Dialog;
-  if (Style & WS_POPUP)
-    return Qt::Window | Qt::FramelessWindowHint;
-  return Qt::Window;
-}
-
-}  // namespace
 
 QEvent::Type TPostedMessageEvent::Kind() {
   static const auto Type = static_cast<QEvent::Type>(QEvent::registerEventType());

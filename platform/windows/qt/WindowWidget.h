@@ -99,6 +99,10 @@ class TPostedMessageEvent : public QEvent {
   TMessage FMessage;
 };
 
+// The virtual key of a Qt key, or 0 for a key the framework does not name. Letters and digits
+// have the same codes in both.
+int VirtualKeyOf(int Key);
+
 // The widget of a live window; none for a dead handle or none at all.
 TWindowWidget* WindowWidgetOf(HWND Wnd);
 // Forgets a window; its widget calls this when Qt deletes it.
