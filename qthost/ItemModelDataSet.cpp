@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/controls/Application.h"
+#include "platform/core/FlagScope.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 #include "platform/data/DatabaseError.h"
@@ -15,18 +16,6 @@
 namespace zorv {
 
 namespace {
-
-// Sets a flag for as long as it lives.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TFlagScope() { FFlag = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& FFlag;
-};
 
 bool SameColumns(const std::vector<TFieldDef>& A, const std::vector<TFieldDef>& B) {
   return std::ranges::equal(A, B, [](const TFieldDef& X, const TFieldDef& Y) {

@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/FlagScope.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/DeviceContext.h"
 
 namespace zorv {
 
 namespace {
-
-// Sets a flag for the life of the scope.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
-  ~TFlagScope() { FFlag = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& FFlag;
-};
 
 // The canvas of a custom-painted control: while the control has a window and no context was
 // lent to the canvas, it makes a context of the window when it first needs one.

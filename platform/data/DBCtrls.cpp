@@ -5,6 +5,7 @@
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlProperties.h"
+#include "platform/core/FlagScope.h"
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
@@ -33,19 +34,6 @@ constexpr std::array<TNavigateButtonLook, NavigateButtonCount> NavigateButtonLoo
     {"\u2717", "Cancel edit"},
     {"\u21BB", "Refresh data"},
 }};
-
-// Sets a flag for the life of the scope, and puts back what it was.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& Flag) : FFlag(Flag), FWas(std::exchange(Flag, true)) {}
-  ~TFlagScope() { FFlag = FWas; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& FFlag;
-  const bool FWas;
-};
 
 }  // namespace
 
