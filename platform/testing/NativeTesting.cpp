@@ -28,13 +28,6 @@ namespace zorv {
 
 namespace {
 
-TWindowWidget& WidgetOf(HWND Wnd) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
-    throw EInvalidOperation("Not a live window");
-  return *Widget;
-}
-
 template <class W>
 W& ChildOf(HWND Wnd) {
   W* Child = WidgetOf(Wnd).findChild<W*>();

@@ -22,13 +22,6 @@ namespace zorv {
 
 namespace {
 
-TWindowWidget& WidgetOf(HWND Wnd) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
-    throw EInvalidOperation("Not a live window");
-  return *Widget;
-}
-
 Qt::MouseButton QtButtonOf(TMouseButton Button) {
   switch (Button) {
     case mbRight:
@@ -64,6 +57,13 @@ std::vector<QAction*> VisibleActions(const QMenu& Menu) {
 }
 
 }  // namespace
+
+TWindowWidget& WidgetOf(HWND Wnd) {
+  TWindowWidget* Widget = WindowWidgetOf(Wnd);
+  if (!Widget)
+    throw EInvalidOperation("Not a live window");
+  return *Widget;
+}
 
 Qt::KeyboardModifiers ModifiersOf(TShiftState Shift) {
   Qt::KeyboardModifiers Modifiers;

@@ -5,10 +5,15 @@
 #include <Qt>
 
 #include "platform/controls/Control.h"
+#include "platform/windows/Windows.h"
 
 namespace zorv {
 
 // The keyboard modifiers Qt events carry for the keys of Shift (ssShift, ssCtrl, ssAlt).
 Qt::KeyboardModifiers ModifiersOf(TShiftState Shift);
+
+class TWindowWidget;
+// The widget of the live window Wnd; raises EInvalidOperation for a dead handle.
+TWindowWidget& WidgetOf(HWND Wnd);
 
 }  // namespace zorv
