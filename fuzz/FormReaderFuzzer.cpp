@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A table opened on the sample alias gets a sample database of its own, not the user's.
   const auto SampleFile = std::filesystem::temp_directory_path() / "zorv-fuzz-dbdemos.sqlite";
   setenv("ZORV_DBDEMOS", SampleFile.c_str(), 0);
-  RegisterDemoResources();
+  demo::RegisterDemoResources();
   RegisterClass(TFuzzForm::StaticClassInfo());
   return 0;
 }
