@@ -81,6 +81,11 @@ TWindowWidget::TWindowWidget(HWND Handle, TWinControl* Control, WNDPROC Proc, QW
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button held are messages too: hints follow them.
   setMouseTracking(true);
+  // The framework places and mirrors its controls itself, by their reading direction; the Qt
+  // widgets inside its windows must not mirror themselves on the application's direction (as
+  // -reverse sets it), or a tab bar laid out left to right would draw its tabs at the right.
+  if (!Parent)
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 TWindowWidget::~TWindowWidget() {

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "platform/controls/Application.h"
+#include "platform/controls/Forms.h"
+#include "platform/stdctrls/ComCtrls.h"
+#include "platform/testing/NativeTesting.h"
 
 namespace tests {
 
@@ -23,6 +26,31 @@ namespace {
   std::_Exit(OwnOptionLeft && SysLocale.MiddleEast ? 0 : 1);
 }
 
+// Starts the application with -reverse and shows a form with a page control of two tabs, and
+// exits with 0 when the tabs still run from the left as the framework lays them out: Qt's own
+// widgets inside the framework's windows do not mirror themselves on the application's direction.
+[[noreturn]] void ShowTabsReversedAndExit() {
+  char Program[] = "app", Reverse[] = "-reverse";
+  char* Argv[] = {Program, Reverse, nullptr};
+  int Argc = 2;
+  Application->Initialize(Argc, Argv);
+  auto* Form = new TForm(nullptr);
+  Form->SetBounds(0, 0, 320, 200);
+  auto* Pages = new TPageControl(Form);
+  Pages->SetParent(Form);
+  Pages->SetBounds(8, 8, 300, 150);
+  for (const char* Caption : {"First", "Second"}) {
+    auto* Sheet = new TTabSheet(Form);
+    Sheet->SetCaption(Caption);
+    Sheet->SetPageControl(Pages);
+  }
+  Form->Show();
+  const bool FirstAtLeft =
+      TabRect(Pages->GetHandle(), 0).Left < 20 &&
+      TabRect(Pages->GetHandle(), 0).Left < TabRect(Pages->GetHandle(), 1).Left;
+  std::_Exit(FirstAtLeft ? 0 : 1);
+}
+
 }  // namespace
 
 // The windowing system starts once per process, so the command line is tried in a fresh one:
@@ -30,6 +58,11 @@ namespace {
 TEST(ApplicationCommandLineTest, StandardOptionsReachTheApplicationAndLeaveTheRest) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(InitializeReversedAndExit(), testing::ExitedWithCode(0), "");
+}
+
+TEST(ApplicationCommandLineTest, QtWidgetsKeepTheFrameworksLayoutWhenReversed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ShowTabsReversedAndExit(), testing::ExitedWithCode(0), "");
 }
 
 TEST(ApplicationCommandLineTest, TooLateOnceTheWindowingSystemRuns) {
