@@ -129,11 +129,16 @@ const TPanelStyleRules& RulesOf(TPanelStyle Style) {
 }
 
 TPanelStyles StylesRefreshedBy(TRefreshTrigger Trigger) {
-  TPanelStyles Result;
-  for (const TPanelStyleRules& Rules : StyleRules)
-    if (Rules.RefreshedBy.Contains(Trigger))
-      Result.Include(Rules.Style);
-  return Result;
+  // Gathered from the rows once: the timer asks on every tick.
+  static const std::array<TPanelStyles, rtEditing + 1> ByTrigger = [] {
+    std::array<TPanelStyles, rtEditing + 1> Styles;
+    for (const TPanelStyleRules& Rules : StyleRules)
+      for (size_t Each = 0; Each < Styles.size(); ++Each)
+        if (Rules.RefreshedBy.Contains(static_cast<TRefreshTrigger>(Each)))
+          Styles[Each].Include(Rules.Style);
+    return Styles;
+  }();
+  return ByTrigger[Trigger];
 }
 
 }  // namespace zorv
