@@ -106,6 +106,9 @@ class TPanelItem : public TCollectionItem {
 
   // Draws the bevel and content of the panel in R, its rectangle as GetRect gives it.
   void Paint(TCanvas* Canvas, TRect R);
+  // The area painting the panel at R may draw on: R, and the image where it is wider than the
+  // panel. An owner-draw handler is trusted to draw inside R.
+  TRect PaintBounds(const TRect& R) const;
 
   // Derive the live Enabled and Text of the panel for its style; true when either changed.
   bool UpdateEnabled();

@@ -1,6 +1,10 @@
+#include "component/DataStates.h"
+#include "component/Geometry.h"
 #include "component/Painting.h"
 #include "component/PanelItem.h"
+#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "platform/graphics/ImageList.h"
 
 namespace zorv {
 
@@ -23,6 +27,22 @@ void TPanelItem::Paint(TCanvas* Canvas, TRect R) {
                   .Percent = GetPercent(),
                   .DataSource = Bar ? Bar->GetDataSource() : nullptr,
                   .Panel = this});
+}
+
+TRect TPanelItem::PaintBounds(const TRect& R) const {
+  if (FStyle == psOwnerDraw)
+    return R;
+  const TCustomStatusBarZorv* Bar = GetStatusBar();
+  const TCustomImageList* Images = RulesOf(FStyle).ShowsStateGlyph ? DataStateImages()
+                                   : FImageIndex >= 0 && Bar       ? Bar->GetImages()
+                                                                   : nullptr;
+  if (!Images)
+    return R;
+  // The image sits inside the bevel, which every bevel makes one pixel wide.
+  TRect Inner = R;
+  InflateRect(Inner, -1, -1);
+  return UnionRect(
+      R, CalcImageRect(Inner, Images->GetWidth(), Images->GetHeight(), UseRightToLeftAlignment()));
 }
 
 }  // namespace zorv

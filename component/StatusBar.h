@@ -73,6 +73,9 @@ class TCustomStatusBarZorv : public TCustomControl {
 
  private:
   void WMTimer(TMessage& Message);
+  // What a paint redraws: the bounding rectangle of what waits to be repainted, or the whole
+  // client area when the buffer does not hold the bar's picture (BufferKept false).
+  TRect AreaToPaint(bool BufferKept) const;
   // Tells every panel that follows the bar (Follows) to take the bar's value (Take).
   void PassToFollowingPanels(bool (TPanelItem::*Follows)() const, void (TPanelItem::*Take)());
   void UpdateTimer(bool Enable);
@@ -97,6 +100,8 @@ class TCustomStatusBarZorv : public TCustomControl {
   bool FSizeGrip = true;
   bool FMaximized = false;
   std::unique_ptr<TBitmap> FBuffer;
+  // Whether the buffer holds the bar's picture, so a paint need redraw only what changed.
+  bool FBufferValid = false;
   std::unique_ptr<TSimplePanelZorv> FSimplePanel;
   HWND FOwnerHandle = nullptr;
   WNDPROC FObjectInstance = nullptr;

@@ -9,18 +9,42 @@
 
 namespace zorv {
 
+TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
+  const TRect Client = GetClientRect();
+  const TUpdateRegion& Region = GetUpdateRegion();
+  // A buffer that lost its picture is drawn whole, as is a bar asked to paint with nothing
+  // waiting (a paint message sent to draw it, or to print it).
+  if (!BufferKept || Region.IsEmpty() || Region.IsWhole())
+    return Client;
+  TRect Bounds;
+  for (const TRect& R : Region.Rects())
+    Bounds = UnionRect(Bounds, R);
+  Bounds = IntersectRect(Bounds, Client);
+  // The grip area takes the brush the panels before it left, which only a pass over all of
+  // them knows.
+  if (!IsRectEmpty(IntersectRect(Bounds, GetSizeGripRect())))
+    return Client;
+  return Bounds;
+}
+
 void TCustomStatusBarZorv::Paint() {
-  FBuffer->SetWidth(GetClientWidth());
-  FBuffer->SetHeight(GetClientHeight());
+  const bool BufferKept = FBufferValid && FBuffer->GetWidth() == GetClientWidth() &&
+                          FBuffer->GetHeight() == GetClientHeight() &&
+                          FBuffer->GetPixelRatio() == GetDevicePixelRatio();
+  const TRect Area = AreaToPaint(BufferKept);
+  FBuffer->SetSize(GetClientWidth(), GetClientHeight());
+  if (IsRectEmpty(Area))
+    return;
   TCanvas* Canvas = FBuffer->GetCanvas();
   // An owner-draw handler that fails must not leave the bar half painted: the pass completes,
   // and the first failure is passed on once the picture is on the window.
   std::exception_ptr Failure;
   {
-    // The whole picture is drawn with one painter on the buffer.
-    const TDrawingBatch Batch(Canvas->GetHandle());
+    // Everything is drawn with one painter on the buffer, inside the area being repainted; the
+    // rest of the buffer keeps the picture it holds.
+    const TDrawingBatch Batch(Canvas->GetHandle(), &Area);
     Canvas->GetBrush()->SetColor(clBtnFace);
-    Canvas->FillRect(GetClientRect());
+    Canvas->FillRect(Area);
     if (FSimplePanel->GetVisible()) {
       FSimplePanel->Paint(Canvas);
     } else {
@@ -28,8 +52,11 @@ void TCustomStatusBarZorv::Paint() {
         TPanelItem* Panel = Walk.Panel();
         if (!Panel->GetVisible())
           continue;
+        const TRect R = Walk.Rect();
+        if (IsRectEmpty(IntersectRect(Panel->PaintBounds(R), Area)))
+          continue;
         try {
-          Panel->Paint(Canvas, Walk.Rect());
+          Panel->Paint(Canvas, R);
         } catch (...) {
           if (!Failure)
             Failure = std::current_exception();
@@ -37,18 +64,20 @@ void TCustomStatusBarZorv::Paint() {
       }
     }
     // The grip area takes the brush the panels left: once text was drawn it is clear.
-    Canvas->FillRect(GetSizeGripRect());
+    Canvas->FillRect(IntersectRect(GetSizeGripRect(), Area));
     if (FSizeGrip)
       DrawFrameControl(
           Canvas->GetHandle(), GetSizeGripRect(), DFC_SCROLL,
           UseRightToLeftAlignment() ? DFCS_SCROLLSIZEGRIPRIGHT + 1 : DFCS_SCROLLSIZEGRIP);
   }
-  // One transfer of the whole buffer to the window.
+  FBufferValid = true;
+  // One transfer of what was repainted to the window.
   const HWND Window = GetHandle();
   const HDC WindowDC = GetWindowDC(Window);
   const HDC MemoryDC = CreateCompatibleDC(WindowDC);
   const HBITMAP Old = SelectObject(MemoryDC, FBuffer->GetHandle());
-  BitBlt(WindowDC, 0, 0, FBuffer->GetWidth(), FBuffer->GetHeight(), MemoryDC, 0, 0, SRCCOPY);
+  BitBlt(WindowDC, Area.Left, Area.Top, Area.Width(), Area.Height(), MemoryDC, Area.Left, Area.Top,
+         SRCCOPY);
   SelectObject(MemoryDC, Old);
   DeleteDC(MemoryDC);
   ReleaseDC(Window, WindowDC);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/core/TypInfo.h"
@@ -43,6 +44,21 @@ inline void InflateRect(TRect& R, int32_t DX, int32_t DY) {
 }
 inline bool IsRectEmpty(const TRect& R) {
   return R.Right <= R.Left || R.Bottom <= R.Top;
+}
+// The area A and B share; an empty rectangle when they share none.
+inline TRect IntersectRect(const TRect& A, const TRect& B) {
+  const TRect Result{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+                     std::min(A.Bottom, B.Bottom)};
+  return IsRectEmpty(Result) ? TRect{} : Result;
+}
+// The smallest rectangle that holds A and B; an empty one counts as nothing.
+inline TRect UnionRect(const TRect& A, const TRect& B) {
+  if (IsRectEmpty(A))
+    return B;
+  if (IsRectEmpty(B))
+    return A;
+  return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+          std::max(A.Bottom, B.Bottom)};
 }
 
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };

@@ -39,6 +39,13 @@ std::optional<QPoint> DevicePoint(HDC DC, int32_t X, int32_t Y) {
   return Point;
 }
 
+void RestoreBatchClip(QPainter& Painter, const TBitmapHandle& Bitmap) {
+  if (Bitmap.BatchClip)
+    Painter.setClipRect(*Bitmap.BatchClip);
+  else
+    Painter.setClipping(false);
+}
+
 }  // namespace
 
 TPainting::TPainting(HDC DC) {
@@ -50,45 +57,56 @@ TPainting::TPainting(HDC DC) {
       FPainter = &FOwn;
     return;
   }
-  if (!Bitmap.BatchPainter)
+  if (!Bitmap.BatchPainter) {
     Bitmap.BatchPainter = std::make_unique<QPainter>(&Bitmap.Image);
+    RestoreBatchClip(*Bitmap.BatchPainter, Bitmap);
+  }
   if (Bitmap.BatchPainter->isActive()) {
     FPainter = Bitmap.BatchPainter.get();
-    FShared = true;
+    FShared = &Bitmap;
   }
 }
 
 TPainting::~TPainting() {
   if (!FShared)
     return;
-  FPainter->setClipping(false);
+  RestoreBatchClip(*FPainter, *FShared);
   FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
   FPainter->setRenderHints(QPainter::RenderHints());
 }
 
-void BeginDrawingBatch(HDC DC) {
-  if (DC && DC->Bitmap)
-    ++DC->Bitmap->Batches;
+void BeginDrawingBatch(HDC DC, const TRect* Clip) {
+  if (!DC || !DC->Bitmap)
+    return;
+  TBitmapHandle& Bitmap = *DC->Bitmap;
+  // Only the outermost batch sets the area: an inner one draws inside what it was given.
+  if (Bitmap.Batches++ == 0 && Clip)
+    Bitmap.BatchClip = ToQRect(*Clip);
 }
 
 void EndDrawingBatch(HDC DC) {
   if (!DC || !DC->Bitmap || DC->Bitmap->Batches == 0)
     return;
-  if (--DC->Bitmap->Batches == 0)
+  if (--DC->Bitmap->Batches == 0) {
     DC->Bitmap->EndBatchPainter();
+    DC->Bitmap->BatchClip.reset();
+  }
 }
 
 namespace {
 
 // Fills R straight into the pixels of an image that Painter draws on at one device pixel per
-// logical pixel, unclipped: the same pixels QPainter::fillRect gives for an opaque colour at a
-// fraction of its cost, which counts for the many thin rectangles of frames and grips. False
-// when Painter's target is anything else.
+// logical pixel, inside the painter's clip: the same pixels QPainter::fillRect gives for an
+// opaque colour at a fraction of its cost, which counts for the many thin rectangles of frames
+// and grips. The framework clips only to rectangles, so the clip is its bounding rectangle.
+// False when Painter's target is anything else.
 bool FillPixels(QPainter& Painter, const TRect& R, TColorRef Color) {
   QPaintDevice* Device = Painter.device();
-  if (!Device || Device->devType() != QInternal::Image || Painter.hasClipping() ||
-      !Painter.transform().isIdentity())
+  if (!Device || Device->devType() != QInternal::Image || !Painter.transform().isIdentity())
     return false;
+  QRect Area = ToQRect(R);
+  if (Painter.hasClipping())
+    Area &= Painter.clipBoundingRect().toAlignedRect();
   auto* Image = static_cast<QImage*>(Device);
   const QImage::Format Format = Image->format();
   const bool Opaque32 = Format == QImage::Format_RGB32 || Format == QImage::Format_ARGB32 ||
@@ -96,7 +114,7 @@ bool FillPixels(QPainter& Painter, const TRect& R, TColorRef Color) {
   // A shared image would be copied by writing to it, away from the painter's pixels.
   if (!Opaque32 || Image->devicePixelRatio() != 1.0 || !Image->isDetached())
     return false;
-  const QRect Area = ToQRect(R).intersected(Image->rect());
+  Area &= Image->rect();
   if (Area.isEmpty())
     return true;
   const QRgb Pixel = ToQRgb(Color) | 0xFF000000u;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Handles.h"
 
@@ -39,14 +40,18 @@ TColorRef SetPixel(HDC DC, int32_t X, int32_t Y, TColorRef Color);
 
 // A drawing batch on the bitmap selected into DC: from BeginDrawingBatch to the matching
 // EndDrawingBatch the drawing calls on that bitmap share one painter instead of setting one up
-// each. Batches nest. The bitmap must stay selected in DC until the batch ends.
-void BeginDrawingBatch(HDC DC);
+// each, and draw only inside Clip when one is given (what a partial repaint draws in). Batches
+// nest; an inner batch keeps the outer one's clip. The bitmap must stay selected in DC until the
+// batch ends.
+void BeginDrawingBatch(HDC DC, const TRect* Clip = nullptr);
 void EndDrawingBatch(HDC DC);
 
 // Keeps a drawing batch open for the life of the scope.
 class TDrawingBatch {
  public:
-  explicit TDrawingBatch(HDC DC) : FDC(DC) { BeginDrawingBatch(FDC); }
+  explicit TDrawingBatch(HDC DC, const TRect* Clip = nullptr) : FDC(DC) {
+    BeginDrawingBatch(FDC, Clip);
+  }
   ~TDrawingBatch() { EndDrawingBatch(FDC); }
   TDrawingBatch(const TDrawingBatch&) = delete;
   TDrawingBatch& operator=(const TDrawingBatch&) = delete;

@@ -24,6 +24,9 @@ struct TBitmapHandle {
   // call of the batch begins a new one on the new image.
   int Batches = 0;
   std::unique_ptr<QPainter> BatchPainter;
+  // The area, in logical pixels, the calls of the open batch draw inside; none when they may
+  // draw anywhere. Calls that clip themselves clip within it.
+  std::optional<QRect> BatchClip;
 
   void EndBatchPainter() { BatchPainter.reset(); }
 };
@@ -46,9 +49,10 @@ inline QRect ToQRect(const TRect& R) {
 }
 
 // The painter of one drawing call on the target of DC, in logical coordinates: the shared
-// painter of an open drawing batch (the clip, composition mode and render hints the call set
-// are put back when it ends), or else a painter of the call's own. False when DC has nothing to
-// draw on.
+// painter of an open drawing batch (clipped to the batch's area; the clip, composition mode and
+// render hints the call set are put back when it ends), or else a painter of the call's own.
+// False when DC has nothing to draw on. A call that clips itself intersects with the clip it
+// finds (Qt::IntersectClip), so it stays inside the batch's area.
 class TPainting {
  public:
   explicit TPainting(HDC DC);
@@ -62,9 +66,9 @@ class TPainting {
  private:
   QPainter FOwn;
   QPainter* FPainter = nullptr;
-  bool FShared = false;
+  const TBitmapHandle* FShared = nullptr;
 };
-// Fills R with Color; an empty or inverted R fills nothing.
+// Fills R with Color inside the painter's clip; an empty or inverted R fills nothing.
 void FillSolid(QPainter& Painter, const TRect& R, TColorRef Color);
 
 }  // namespace zorv

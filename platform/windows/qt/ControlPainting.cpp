@@ -20,7 +20,7 @@ void DrawCaption(HDC DC, const std::string& Text, const TRect& R, int Flags) {
   QPainter& Painter = *Painting;
   Painter.setFont(DC->Font);
   Painter.setPen(ToQColor(DC->TextColor));
-  Painter.setClipRect(ToQRect(R));
+  Painter.setClipRect(ToQRect(R), Qt::IntersectClip);
   Painter.drawText(ToQRect(R), Flags | Qt::TextShowMnemonic, QString::fromStdString(Text));
 }
 

@@ -120,6 +120,7 @@ TBitmapHandle* TWindowWidget::GetSurface() {
     }
   }
   Image = std::move(Resized);
+  FPictureKept = false;
   return &FSurface;
 }
 
@@ -209,19 +210,27 @@ bool TWindowWidget::event(QEvent* Event) {
 void TWindowWidget::paintEvent(QPaintEvent* Event) {
   if (!FControl)
     return;
-  GetSurface();
-  // What Qt repaints by itself (a window shown or uncovered) is painted as if invalidated.
+  const QImage& Image = GetSurface()->Image;
   const QRect Area = Event->rect();
-  FControl->FUpdateRegion.Add({Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1});
-  if (FEraseNeeded) {
-    FEraseNeeded = false;
-    HDC DC = GetWindowDC(FHandle);
-    Dispatch(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC), 0);
-    ReleaseDC(FHandle, DC);
+  // A window uncovered or moved back on screen with nothing waiting to be repainted shows the
+  // picture its surface holds; anything else Qt repaints by itself (a window shown, resized,
+  // restyled) is painted as if invalidated.
+  if (!FPictureKept || FEraseNeeded || !FControl->FUpdateRegion.IsEmpty()) {
+    FControl->FUpdateRegion.Add({Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1});
+    if (FEraseNeeded) {
+      FEraseNeeded = false;
+      HDC DC = GetWindowDC(FHandle);
+      Dispatch(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC), 0);
+      ReleaseDC(FHandle, DC);
+    }
+    Dispatch(WM_PAINT, 0, 0);
+    FPictureKept = true;
   }
-  Dispatch(WM_PAINT, 0, 0);
+  const double Ratio = Image.devicePixelRatio();
   QPainter Painter(this);
-  Painter.drawImage(QPoint(0, 0), FSurface.Image);
+  Painter.drawImage(
+      QPointF(Area.topLeft()), Image,
+      QRectF(Area.x() * Ratio, Area.y() * Ratio, Area.width() * Ratio, Area.height() * Ratio));
 }
 
 void TWindowWidget::resizeEvent(QResizeEvent*) {
@@ -240,6 +249,17 @@ void TWindowWidget::moveEvent(QMoveEvent*) {
 
 void TWindowWidget::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
+  switch (Event->type()) {
+    // What the window is painted with changed: the picture its surface holds is out of date.
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+      FPictureKept = false;
+      break;
+    default:
+      break;
+  }
   if (Event->type() == QEvent::WindowStateChange && isWindow())
     Dispatch(WM_SIZE, SizeKind(),
              MakeLParam(static_cast<uint16_t>(width()), static_cast<uint16_t>(height())));

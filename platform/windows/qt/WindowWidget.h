@@ -83,6 +83,9 @@ class TWindowWidget final : public QWidget {
   // The frame the styles last gave; none before they were first set.
   std::optional<Qt::WindowFlags> FFrame;
   TBitmapHandle FSurface;
+  // Whether the surface holds the window's picture as last painted, so that Qt's own repaints
+  // (a window uncovered) need only show it again.
+  bool FPictureKept = false;
   bool FEraseNeeded = true;
   // The running timers: the window's identifier and Qt's for each.
   std::map<UINT_PTR, int> FTimers;
