@@ -46,6 +46,10 @@ struct TPanelStyleRules {
 };
 
 const TPanelStyleRules& RulesOf(TPanelStyle Style);
+// Whether painting a panel of the style draws its text, which leaves the canvas brush clear.
+inline bool DrawsText(TPanelStyle Style) {
+  return Style != psOwnerDraw && !RulesOf(Style).ShowsProgress;
+}
 // The styles whose panels a trigger refreshes.
 TPanelStyles StylesRefreshedBy(TRefreshTrigger Trigger);
 

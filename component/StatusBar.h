@@ -73,8 +73,12 @@ class TCustomStatusBarZorv : public TCustomControl {
 
  private:
   void WMTimer(TMessage& Message);
+  // How the canvas brush stands once a pass has painted the panels: the grip area is filled
+  // with it. ByHandler: as the owner-draw handler of panel Decider left it.
+  enum class TGripFill : uint8_t { Face, Clear, ByHandler };
+  TGripFill GripFillAfterPanels(int* Decider = nullptr) const;
   // What a paint redraws: the bounding rectangle of what waits to be repainted, or the whole
-  // client area when the buffer does not hold the bar's picture (BufferKept false).
+  // client area when only a pass over everything gives the right picture.
   TRect AreaToPaint(bool BufferKept) const;
   // Tells every panel that follows the bar (Follows) to take the bar's value (Take).
   void PassToFollowingPanels(bool (TPanelItem::*Follows)() const, void (TPanelItem::*Take)());
@@ -102,6 +106,8 @@ class TCustomStatusBarZorv : public TCustomControl {
   std::unique_ptr<TBitmap> FBuffer;
   // Whether the buffer holds the bar's picture, so a paint need redraw only what changed.
   bool FBufferValid = false;
+  // How the grip area was filled by the last pass that painted it.
+  TGripFill FGripFill = TGripFill::Face;
   std::unique_ptr<TSimplePanelZorv> FSimplePanel;
   HWND FOwnerHandle = nullptr;
   WNDPROC FObjectInstance = nullptr;

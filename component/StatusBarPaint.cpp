@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "component/Geometry.h"
+#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -8,6 +9,25 @@
 #include "platform/graphics/Frames.h"
 
 namespace zorv {
+
+TCustomStatusBarZorv::TGripFill TCustomStatusBarZorv::GripFillAfterPanels(int* Decider) const {
+  if (FSimplePanel->GetVisible())
+    return DrawsText(FSimplePanel->GetStyle()) ? TGripFill::Clear : TGripFill::Face;
+  TGripFill Result = TGripFill::Face;
+  for (int Index = 0; Index < FPanels->GetCount(); ++Index) {
+    const TPanelItem* Panel = FPanels->GetItem(Index);
+    if (!Panel->GetVisible())
+      continue;
+    if (Panel->GetStyle() == psOwnerDraw) {
+      Result = TGripFill::ByHandler;
+      if (Decider)
+        *Decider = Index;
+    } else if (DrawsText(Panel->GetStyle())) {
+      Result = TGripFill::Clear;
+    }
+  }
+  return Result;
+}
 
 TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
   const TRect Client = GetClientRect();
@@ -20,9 +40,18 @@ TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
   for (const TRect& R : Region.Rects())
     Bounds = UnionRect(Bounds, R);
   Bounds = IntersectRect(Bounds, Client);
-  // The grip area takes the brush the panels before it left, which only a pass over all of
-  // them knows.
-  if (!IsRectEmpty(IntersectRect(Bounds, GetSizeGripRect())))
+  // The grip area is filled with the brush all the panels before it left, so a paint that
+  // leaves the grip alone needs that brush to be the one of the last fill: the same kind, and
+  // not chosen anew by the owner-draw handler that decides it.
+  const TRect Grip = GetSizeGripRect();
+  if (IsRectEmpty(Grip))
+    return Bounds;
+  int Decider = -1;
+  const TGripFill Fill = GripFillAfterPanels(&Decider);
+  const bool DeciderPainted =
+      Fill == TGripFill::ByHandler &&
+      !IsRectEmpty(IntersectRect(FPanels->GetItem(Decider)->GetRect(), Bounds));
+  if (!IsRectEmpty(IntersectRect(Bounds, Grip)) || Fill != FGripFill || DeciderPainted)
     return Client;
   return Bounds;
 }
@@ -64,7 +93,11 @@ void TCustomStatusBarZorv::Paint() {
       }
     }
     // The grip area takes the brush the panels left: once text was drawn it is clear.
-    Canvas->FillRect(IntersectRect(GetSizeGripRect(), Area));
+    const TRect Grip = IntersectRect(GetSizeGripRect(), Area);
+    if (!IsRectEmpty(Grip)) {
+      Canvas->FillRect(Grip);
+      FGripFill = GripFillAfterPanels();
+    }
     if (FSizeGrip)
       DrawFrameControl(
           Canvas->GetHandle(), GetSizeGripRect(), DFC_SCROLL,

@@ -174,6 +174,23 @@ TColorRef WindowScreenPixel(HWND Wnd, TPoint Point) {
              static_cast<uint8_t>(Color.blue()));
 }
 
+std::vector<TColorRef> WindowScreenPixels(HWND Wnd) {
+  const QImage Shown = WidgetOf(Wnd).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  std::vector<TColorRef> Result;
+  Result.reserve(static_cast<size_t>(Shown.width()) * static_cast<size_t>(Shown.height()));
+  for (int Y = 0; Y < Shown.height(); ++Y) {
+    const auto* Row = reinterpret_cast<const QRgb*>(Shown.constScanLine(Y));
+    for (int X = 0; X < Shown.width(); ++X)
+      Result.push_back(RGB(static_cast<uint8_t>(qRed(Row[X])), static_cast<uint8_t>(qGreen(Row[X])),
+                           static_cast<uint8_t>(qBlue(Row[X]))));
+  }
+  return Result;
+}
+
+void ExposeWindowAsUser(HWND Wnd) {
+  WidgetOf(Wnd).repaint();
+}
+
 int CountScreenPixels(HWND Wnd, const TRect& Area, TColorRef Color) {
   TWindowWidget& Widget = WidgetOf(Wnd);
   const QPoint Origin = Widget.mapToGlobal(QPoint(Area.Left, Area.Top));

@@ -41,6 +41,28 @@ bool WindowUserSizeable(HWND Wnd);
 std::string WindowCursorName(HWND Wnd);
 // The colour at a client point of the window as it shows on screen.
 TColorRef WindowScreenPixel(HWND Wnd, TPoint Point);
+// Every device pixel of the window as it shows on screen, row by row: Width x Height logical
+// pixels times the square of the device pixel ratio.
+std::vector<TColorRef> WindowScreenPixels(HWND Wnd);
+// Shows the window again as the window system does when it is uncovered: the windowing system
+// asks for its whole area, with nothing invalidated by the program.
+void ExposeWindowAsUser(HWND Wnd);
+
+// Gives a system colour another value for the life of the scope, as a user who picks another
+// colour scheme on the desktop does.
+class TSysColorScope {
+ public:
+  TSysColorScope(TColor Color, TColorRef Value) : FColor(Color), FSaved(ColorToRGB(Color)) {
+    SetSysColor(Color, Value);
+  }
+  ~TSysColorScope() { SetSysColor(FColor, FSaved); }
+  TSysColorScope(const TSysColorScope&) = delete;
+  TSysColorScope& operator=(const TSysColorScope&) = delete;
+
+ private:
+  const TColor FColor;
+  const TColorRef FSaved;
+};
 
 // How many pixels of the client area Area of the window show Color, or nearly (antialiased
 // text), on the screen itself, as a screenshot shows them.

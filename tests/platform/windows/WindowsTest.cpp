@@ -143,6 +143,29 @@ TEST_F(WindowsTest, TimersTickWithTheirIdUntilKilledOrTheirWindowIsGone) {
   EXPECT_EQ(Ticks(5), Fives) << "timers die with their window";
 }
 
+TEST_F(WindowsTest, AnUncoveredWindowShowsItsPictureAgainWithoutPainting) {
+  TProbe* Probe = AddProbe({10, 10, 60, 30});
+  ShowForm();
+  ASSERT_TRUE(ProcessMessagesUntil([&] { return Probe->GetUpdateRegion().IsEmpty(); }));
+  const HWND Wnd = Probe->GetHandle();
+  const int Before = Probe->Paints;
+
+  ExposeWindowAsUser(Wnd);
+  EXPECT_EQ(Probe->Paints, Before) << "nothing changed, so nothing is painted";
+  EXPECT_EQ(WindowScreenPixel(Wnd, {5, 5}), ColorToRGB(clRed)) << "and the picture shows";
+
+  const TRect Part{2, 3, 12, 9};
+  InvalidateRect(Wnd, &Part, false);
+  ExposeWindowAsUser(Wnd);
+  EXPECT_EQ(Probe->Paints, Before + 1) << "what waits to be repainted is painted";
+
+  Probe->PaintColor = clBtnFace;
+  const TSysColorScope Scheme(clBtnFace, RGB(0x20, 0x30, 0x40));
+  ASSERT_TRUE(ProcessMessagesUntil([&] { return Probe->Paints > Before + 1; }))
+      << "a new colour scheme repaints";
+  EXPECT_EQ(WindowScreenPixel(Wnd, {5, 5}), RGB(0x20, 0x30, 0x40));
+}
+
 TEST_F(WindowsTest, InvalidationAddsToTheUpdateRegionAndAPaintClearsIt) {
   TProbe* Probe = AddProbe({10, 10, 60, 30});
   ShowForm();
