@@ -15,6 +15,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
+#include "platform/windows/qt/WindowWidget.h"
 
 namespace bench {
 
@@ -36,6 +37,31 @@ class TAlternatingClock : public TClock {
 
 void SendTimerTick(TStatusbarZorv& Bar) {
   SendMessage(Bar.GetHandle(), WM_TIMER, 1, 0);
+}
+
+// The pixels of the bar that wait to be repainted: the bounding rectangle of its update region.
+int32_t WaitingArea(const TStatusbarZorv& Bar) {
+  const TUpdateRegion& Region = Bar.GetUpdateRegion();
+  if (Region.IsWhole())
+    return Bar.GetClientWidth() * Bar.GetClientHeight();
+  TRect Bounds;
+  for (const TRect& R : Region.Rects())
+    Bounds = UnionRect(Bounds, R);
+  return Bounds.Width() * Bounds.Height();
+}
+
+// Handles the posted events, the bar's paint among them, and adds the area that was waiting to
+// be repainted to Painted.
+void PaintWaiting(const TStatusbarZorv& Bar, int64_t& Painted) {
+  Painted += WaitingArea(Bar);
+  QCoreApplication::sendPostedEvents();
+}
+
+// Counters of the area repainted on each iteration and of the whole bar's area.
+void ReportPaintedArea(benchmark::State& State, const TStatusbarZorv& Bar, int64_t Painted) {
+  State.counters["painted_px"] =
+      benchmark::Counter(static_cast<double>(Painted), benchmark::Counter::kAvgIterations);
+  State.counters["bar_px"] = Bar.GetClientWidth() * Bar.GetClientHeight();
 }
 
 void BM_Zorv_FullRepaint(benchmark::State& State) {
@@ -62,6 +88,11 @@ void BM_Floor_PainterText(benchmark::State& State) {
 void BM_Floor_StaticText(benchmark::State& State) {
   for (auto _ : State)
     Floor().PaintLaidOutInAdvance();
+}
+
+void BM_Floor_Complete(benchmark::State& State) {
+  for (auto _ : State)
+    Floor().PaintComplete();
 }
 
 void BM_Floor_CopyPixels(benchmark::State& State) {
@@ -101,12 +132,50 @@ void BM_Zorv_TimeTick(benchmark::State& State) {
   TStatusbarZorv& Bar = DemoBar().Bar();
   TAlternatingClock Clock;
   SetClock(&Clock);
+  int64_t Painted = 0;
   for (auto _ : State) {
     Clock.Advance();
     SendTimerTick(Bar);
-    QCoreApplication::sendPostedEvents();
+    PaintWaiting(Bar, Painted);
   }
   SetClock(nullptr);
+  ReportPaintedArea(State, Bar, Painted);
+}
+
+// The window shown again with nothing changed, as when it is uncovered: Qt repaints the bar's
+// window from what it holds.
+void BM_Zorv_Expose(benchmark::State& State) {
+  QWidget* Window = WindowWidgetOf(DemoBar().Bar().GetHandle());
+  for (auto _ : State)
+    Window->repaint();
+}
+
+// A data change that changes one panel: the table goes into edit mode and back, so the state
+// panel reads "Edit", then "Browse" again; each change is painted before the next.
+void BM_Zorv_DataChange(benchmark::State& State) {
+  TDemoBarWindow& Window = DemoBar();
+  int64_t Painted = 0;
+  for (auto _ : State) {
+    Window.Table().Edit();
+    PaintWaiting(Window.Bar(), Painted);
+    Window.Table().Cancel();
+    PaintWaiting(Window.Bar(), Painted);
+  }
+  ReportPaintedArea(State, Window.Bar(), Painted / 2);
+}
+
+// The table's own part of that change: the same edit and cancel with no bar following it.
+void BM_Table_EditCancel(benchmark::State& State) {
+  TStatusbarZorv& Bar = DemoBar().Bar();
+  TTable& Table = DemoBar().Table();
+  TDataSource* Followed = Bar.GetDataSource();
+  Bar.SetDataSource(nullptr);
+  for (auto _ : State) {
+    Table.Edit();
+    Table.Cancel();
+  }
+  Bar.SetDataSource(Followed);
+  QCoreApplication::sendPostedEvents();
 }
 
 void BM_Qt_TimeTick(benchmark::State& State) {
@@ -123,11 +192,15 @@ BENCHMARK(BM_Zorv_FullRepaint)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_FullRepaint)->Apply(WithMinMax);
 BENCHMARK(BM_Floor_PainterText)->Apply(WithMinMax);
 BENCHMARK(BM_Floor_StaticText)->Apply(WithMinMax);
+BENCHMARK(BM_Floor_Complete)->Apply(WithMinMax);
 BENCHMARK(BM_Floor_CopyPixels)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_IdleTick_Bar)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_IdleTick)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_IdleTick)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_TimeTick)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_TimeTick)->Apply(WithMinMax);
+BENCHMARK(BM_Zorv_Expose)->Apply(WithMinMax);
+BENCHMARK(BM_Zorv_DataChange)->Apply(WithMinMax);
+BENCHMARK(BM_Table_EditCancel)->Apply(WithMinMax);
 
 }  // namespace bench

@@ -10,6 +10,13 @@ constexpr int Gap = 2;
 constexpr int BarWidth = 590;
 constexpr int BarHeight = 20;
 constexpr int GripWidth = 14;
+constexpr int IconSize = 16;
+// The panels that show an icon before their text (the state and the population), and how far
+// the progress panel is filled.
+constexpr int StateIcon = 0;
+constexpr int PopulationIcon = 2;
+constexpr int ProgressPanel = 6;
+constexpr int ProgressPercent = 40;
 
 }  // namespace
 
@@ -17,6 +24,7 @@ TPainterFloor::TPainterFloor()
     : FImage(BarWidth, BarHeight, QImage::Format_RGB32),
       FCopy(BarWidth, BarHeight, QImage::Format_RGB32),
       FFont("Liberation Sans"),
+      FIcon(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied),
       FTexts{"Browse", "3 of 18", "46,044,703", "INS", "CAP", "10:42 AM", "40%"} {
   FFont.setPixelSize(11);
   const std::array<int, PanelCount - 1> Widths{70, 60, 90, 28, 28, 55};
@@ -30,6 +38,10 @@ TPainterFloor::TPainterFloor()
     FStaticTexts[I].setText(FTexts[I]);
     FStaticTexts[I].prepare(QTransform(), FFont);
   }
+  // An icon with a transparent border, as the demo's glyphs have.
+  FIcon.fill(Qt::transparent);
+  QPainter Painter(&FIcon);
+  Painter.fillRect(QRect(2, 2, IconSize - 4, IconSize - 4), QColor(0, 96, 160));
 }
 
 template <class F>
@@ -51,12 +63,28 @@ void TPainterFloor::PaintLaidOutEachTime() {
   });
 }
 
+void TPainterFloor::DrawStaticText(QPainter& Painter, int I) const {
+  const QSizeF Size = FStaticTexts[I].size();
+  const QPointF At(FRects[I].center().x() - Size.width() / 2,
+                   FRects[I].center().y() - Size.height() / 2);
+  Painter.drawStaticText(At, FStaticTexts[I]);
+}
+
 void TPainterFloor::PaintLaidOutInAdvance() {
+  PaintWith([this](QPainter& Painter, int I) { DrawStaticText(Painter, I); });
+}
+
+void TPainterFloor::PaintComplete() {
   PaintWith([this](QPainter& Painter, int I) {
-    const QSizeF Size = FStaticTexts[I].size();
-    const QPointF At(FRects[I].center().x() - Size.width() / 2,
-                     FRects[I].center().y() - Size.height() / 2);
-    Painter.drawStaticText(At, FStaticTexts[I]);
+    const QRect& R = FRects[I];
+    if (I == StateIcon || I == PopulationIcon)
+      Painter.drawImage(R.left() + 2, R.top() + 1, FIcon);
+    if (I == ProgressPanel) {
+      const QRect Inner = R.adjusted(1, 1, -1, -1);
+      Painter.fillRect(Inner.adjusted(0, 0, Inner.width() * (ProgressPercent - 100) / 100, 0),
+                       QColor(0, 120, 215));
+    }
+    DrawStaticText(Painter, I);
   });
 }
 

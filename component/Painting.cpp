@@ -19,16 +19,15 @@ namespace {
 constexpr long double BlockWidthFactor = 0.6666L;
 constexpr int32_t BlockGap = 2;
 
-void DrawProgressBlocks(TBitmap* Bitmap, int32_t Percent) {
-  TCanvas* Canvas = Bitmap->GetCanvas();
-  const TDrawingBatch Batch(Canvas->GetHandle());
-  TRect Area{0, 0, Bitmap->GetWidth(), Bitmap->GetHeight()};
+// Fills Area with the button face and draws the blocks of Percent inside its 1-pixel margin.
+void DrawProgressBlocks(TCanvas* Canvas, TRect Area, int32_t Percent) {
   Canvas->GetBrush()->SetColor(clBtnFace);
   Canvas->FillRect(Area);
   InflateRect(Area, -1, -1);
   const int32_t Height = Area.Bottom - Area.Top;
   const TProgressBlocks Blocks = CalcProgressBlocks(Area.Right - Area.Left, Height, Percent);
   const int32_t Step = Blocks.BlockWidth + BlockGap;
+  Canvas->GetBrush()->SetColor(clHighlight);
   for (int64_t K = 0; K < Blocks.Count; ++K) {
     const int64_t Left = Area.Left + K * Step;
     // Every block from the one that starts at the inner right edge on draws nothing.
@@ -38,7 +37,6 @@ void DrawProgressBlocks(TBitmap* Bitmap, int32_t Percent) {
                 static_cast<int32_t>(Left + Blocks.BlockWidth), Area.Top + Height};
     if (Area.Right < Block.Right)
       Block.Right = Area.Right - 1;
-    Canvas->GetBrush()->SetColor(clHighlight);
     if (Block.Right > Block.Left)
       Canvas->FillRect(Block);
   }
@@ -83,13 +81,16 @@ void DrawImage(TCanvas* Canvas, TRect& R, const TCustomImageList* ImageList, int
 }
 
 void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent) {
-  if (R.Right - R.Left <= 0)
+  if (R.Right - R.Left <= 0 || R.Bottom - R.Top <= 0)
     return;
-  TBitmap Bitmap;
-  Bitmap.SetSize(R.Right - R.Left, R.Bottom - R.Top);
-  DrawProgressBlocks(&Bitmap, Percent);
-  Canvas->SetCopyMode(static_cast<int32_t>(SRCCOPY));
-  Canvas->Draw(R.Left, R.Top, &Bitmap);
+  // The blocks are drawn straight onto the canvas, with its brush put back afterwards: the
+  // grip area is filled with the brush the panels leave.
+  TBrush* Brush = Canvas->GetBrush();
+  const TColor Color = Brush->GetColor();
+  const TBrushStyle Style = Brush->GetStyle();
+  DrawProgressBlocks(Canvas, R, Percent);
+  Brush->SetColor(Color);
+  Brush->SetStyle(Style);
 }
 
 void PaintPanelFace(TCanvas* Canvas, TRect R, const TPanelFace& Face) {

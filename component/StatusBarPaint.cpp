@@ -69,9 +69,10 @@ void TCustomStatusBarZorv::Paint() {
   // and the first failure is passed on once the picture is on the window.
   std::exception_ptr Failure;
   {
-    // Everything is drawn with one painter on the buffer, inside the area being repainted; the
-    // rest of the buffer keeps the picture it holds.
-    const TDrawingBatch Batch(Canvas->GetHandle(), &Area);
+    // Everything is drawn with one painter on the buffer; a partial repaint draws only inside
+    // its area, and the rest of the buffer keeps the picture it holds.
+    const bool Whole = Area == GetClientRect();
+    const TDrawingBatch Batch(Canvas->GetHandle(), Whole ? nullptr : &Area);
     Canvas->GetBrush()->SetColor(clBtnFace);
     Canvas->FillRect(Area);
     if (FSimplePanel->GetVisible()) {

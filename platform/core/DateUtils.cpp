@@ -82,11 +82,14 @@ TDateTime ZoneMoment(TDateTime Value) {
 }
 
 // A TDateTime is a local time: its calendar fields are made as if it were UTC, and the zone
-// (the name of %Z, the offset of %z) is the one in force at that local time.
-tm ToTm(TDateTime Value) {
+// (the name of %Z, the offset of %z) is the one in force at that local time. Finding the zone
+// reads the system's zone files, so it is done only when WithZone asks for it.
+tm ToTm(TDateTime Value, bool WithZone) {
   const time_t Seconds = ToSeconds(Value);
   tm Result{};
   gmtime_r(&Seconds, &Result);
+  if (!WithZone)
+    return Result;
   const time_t ZoneSeconds = ToSeconds(ZoneMoment(Value));
   tm Zone{};
   gmtime_r(&ZoneSeconds, &Zone);
@@ -123,8 +126,17 @@ const std::string& Remade(TMadeText& Made, int64_t Period, F&& Make) {
   return Made.Text;
 }
 
+// Whether a strftime format shows the time zone: its name or offset, or the locale's full date
+// and time, which may hold either.
+bool ShowsZone(const std::string& Format) {
+  for (const char* Zone : {"%Z", "%z", "%c", "%Ec", "%+"})
+    if (Format.find(Zone) != std::string::npos)
+      return true;
+  return false;
+}
+
 std::string Strftime(const std::string& Format, TDateTime Value) {
-  const tm Fields = ToTm(Value);
+  const tm Fields = ToTm(Value, ShowsZone(Format));
   char Buffer[128];
   const size_t Length = strftime(Buffer, sizeof Buffer, Format.c_str(), &Fields);
   return std::string(Buffer, Length);
