@@ -4,6 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchWorld.h"
@@ -93,6 +97,40 @@ void BM_Floor_StaticText(benchmark::State& State) {
 void BM_Floor_Complete(benchmark::State& State) {
   for (auto _ : State)
     Floor().PaintComplete();
+}
+
+// The least a widget-based bar pays for repainting one panel: a plain child widget of a shown
+// 590 x 20 window, which shows a picture it already holds, asked to repaint a 60 x 18 area.
+class TPictureWidget : public QWidget {
+ public:
+  explicit TPictureWidget(QWidget* Parent)
+      : QWidget(Parent), FPicture(590, 20, QImage::Format_RGB32) {
+    FPicture.fill(QColor(240, 240, 240));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(0, 0, 590, 20);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override {
+    QPainter Painter(this);
+    Painter.drawImage(Event->rect().topLeft(), FPicture, Event->rect());
+  }
+
+ private:
+  QImage FPicture;
+};
+
+void BM_Floor_WidgetUpdate(benchmark::State& State) {
+  QWidget Window;
+  Window.resize(590, 20);
+  TPictureWidget Picture(&Window);
+  Window.show();
+  // The window system's expose comes through the event loop, not as a posted event.
+  QCoreApplication::processEvents();
+  for (auto _ : State) {
+    Picture.update(QRect(300, 2, 60, 18));
+    QCoreApplication::sendPostedEvents();
+  }
 }
 
 void BM_Floor_CopyPixels(benchmark::State& State) {
@@ -194,6 +232,7 @@ BENCHMARK(BM_Floor_PainterText)->Apply(WithMinMax);
 BENCHMARK(BM_Floor_StaticText)->Apply(WithMinMax);
 BENCHMARK(BM_Floor_Complete)->Apply(WithMinMax);
 BENCHMARK(BM_Floor_CopyPixels)->Apply(WithMinMax);
+BENCHMARK(BM_Floor_WidgetUpdate)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_IdleTick_Bar)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_IdleTick)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_IdleTick)->Apply(WithMinMax);

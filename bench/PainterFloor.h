@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
