@@ -4,9 +4,7 @@
 
 #include "component/Geometry.h"
 #include "component/PanelStyles.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Frames.h"
 #include "platform/graphics/ImageList.h"
