@@ -17,6 +17,7 @@
 #include "bench/QtStatusBarPeer.h"
 #include "platform/controls/Application.h"
 #include "platform/core/DateUtils.h"
+#include "platform/data/DataEvents.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 #include "platform/windows/qt/WindowWidget.h"
@@ -59,6 +60,14 @@ int32_t WaitingArea(const TStatusbarZorv& Bar) {
 void PaintWaiting(const TStatusbarZorv& Bar, int64_t& Painted) {
   Painted += WaitingArea(Bar);
   QCoreApplication::sendPostedEvents();
+}
+
+// Puts the table into edit mode, or back to browsing when it is editing.
+void EditOrCancel(TTable& Table) {
+  if (Table.GetState() == dsEdit)
+    Table.Cancel();
+  else
+    Table.Edit();
 }
 
 // Counters of the area repainted on each iteration and of the whole bar's area.
@@ -188,30 +197,29 @@ void BM_Zorv_Expose(benchmark::State& State) {
     Window->repaint();
 }
 
-// A data change that changes one panel: the table goes into edit mode and back, so the state
-// panel reads "Edit", then "Browse" again; each change is painted before the next.
+// A data change that changes one panel: the table goes into edit mode or back on alternate
+// iterations, so the state panel reads "Edit", then "Browse" again; each change is painted
+// before the next.
 void BM_Zorv_DataChange(benchmark::State& State) {
   TDemoBarWindow& Window = DemoBar();
   int64_t Painted = 0;
   for (auto _ : State) {
-    Window.Table().Edit();
-    PaintWaiting(Window.Bar(), Painted);
-    Window.Table().Cancel();
+    EditOrCancel(Window.Table());
     PaintWaiting(Window.Bar(), Painted);
   }
-  ReportPaintedArea(State, Window.Bar(), Painted / 2);
+  Window.Table().Cancel();
+  QCoreApplication::sendPostedEvents();
+  ReportPaintedArea(State, Window.Bar(), Painted);
 }
 
-// The table's own part of that change: the same edit and cancel with no bar following it.
-void BM_Table_EditCancel(benchmark::State& State) {
+// The table's own part of that change: the same edit or cancel with no bar following it.
+void BM_Table_EditOrCancel(benchmark::State& State) {
   TStatusbarZorv& Bar = DemoBar().Bar();
-  TTable& Table = DemoBar().Table();
   TDataSource* Followed = Bar.GetDataSource();
   Bar.SetDataSource(nullptr);
-  for (auto _ : State) {
-    Table.Edit();
-    Table.Cancel();
-  }
+  for (auto _ : State)
+    EditOrCancel(DemoBar().Table());
+  DemoBar().Table().Cancel();
   Bar.SetDataSource(Followed);
   QCoreApplication::sendPostedEvents();
 }
@@ -240,6 +248,6 @@ BENCHMARK(BM_Zorv_TimeTick)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_TimeTick)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_Expose)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_DataChange)->Apply(WithMinMax);
-BENCHMARK(BM_Table_EditCancel)->Apply(WithMinMax);
+BENCHMARK(BM_Table_EditOrCancel)->Apply(WithMinMax);
 
 }  // namespace bench

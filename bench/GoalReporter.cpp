@@ -8,8 +8,9 @@ namespace {
 
 enum class TBound { AtMost, AtLeast };
 
-// A goal on the ratio Numerator / Denominator of two medians. Without a denominator the goal
-// is on a counter of the numerator, or on its time in nanoseconds divided by Divisor.
+// A goal on the ratio Numerator / Denominator of two medians, the median of Baseline (work that
+// is not the bar's) taken from the numerator first. Without a denominator the goal is on a
+// counter of the numerator, or on its time in nanoseconds divided by Divisor.
 struct TGoal {
   const char* What;
   const char* Numerator;
@@ -18,6 +19,7 @@ struct TGoal {
   double Divisor;
   TBound Bound;
   double Limit;
+  const char* Baseline = "";
 };
 
 // The panels of the demo's bar that its timer refreshes: Insert, Caps Lock and the time.
@@ -36,8 +38,8 @@ const TGoal Goals[] = {
      TBound::AtMost, 0.15},
     {"Expose, nothing changed / copying the pixels", "BM_Zorv_Expose", "BM_Floor_CopyPixels", "", 1,
      TBound::AtMost, 3.0},
-    {"One-panel data change with repaint / full repaint", "BM_Zorv_DataChange",
-     "BM_Zorv_FullRepaint", "", 1, TBound::AtMost, 0.2},
+    {"One-panel data change with repaint, the bar's part / full repaint", "BM_Zorv_DataChange",
+     "BM_Zorv_FullRepaint", "", 1, TBound::AtMost, 0.2, "BM_Table_EditOrCancel"},
     {"Idle tick: QStatusBar / bar", "BM_Qt_IdleTick", "BM_Zorv_IdleTick", "", 1, TBound::AtLeast,
      3.0},
     {"Idle tick: ns per live panel", "BM_Zorv_IdleTick_Bar", "", "", LivePanels, TBound::AtMost,
@@ -79,14 +81,19 @@ void TGoalReporter::Finalize() {
   for (const TGoal& Goal : Goals) {
     const auto Numerator = FMedians.find(Goal.Numerator);
     const auto Denominator = FMedians.find(Goal.Denominator);
+    const auto Baseline = FMedians.find(Goal.Baseline);
     const bool IsRatio = *Goal.Denominator != '\0';
-    if (Numerator == FMedians.end() || (IsRatio && Denominator == FMedians.end())) {
+    const bool HasBaseline = *Goal.Baseline != '\0';
+    if (Numerator == FMedians.end() || (IsRatio && Denominator == FMedians.end()) ||
+        (HasBaseline && Baseline == FMedians.end())) {
       std::printf("%-55s %12s\n", Goal.What, "not run");
       continue;
     }
-    double Value = Numerator->second.Nanoseconds / Goal.Divisor;
+    const double Own =
+        Numerator->second.Nanoseconds - (HasBaseline ? Baseline->second.Nanoseconds : 0.0);
+    double Value = Own / Goal.Divisor;
     if (IsRatio)
-      Value = Numerator->second.Nanoseconds / Denominator->second.Nanoseconds;
+      Value = Own / Denominator->second.Nanoseconds;
     else if (*Goal.Counter != '\0')
       Value = Numerator->second.Counters[Goal.Counter];
     const bool Met = Goal.Bound == TBound::AtMost ? Value <= Goal.Limit : Value >= Goal.Limit;
