@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/graphics/Font.h"
@@ -160,6 +161,33 @@ HBITMAP SelectObject(HDC DC, HBITMAP Bitmap) {
   return std::exchange(DC->Bitmap, Bitmap);
 }
 
+namespace {
+
+// Copies Area of Source to the same area of Target row by row: what drawing it with the Source
+// composition mode gives between two images of one 32-bit format and pixel ratio, at a fraction
+// of the cost of setting up a painter. False when the images are anything else, or when Target
+// is being drawn on by a batch.
+bool CopyPixelRows(const QImage& Source, QRect Area, TBitmapHandle& Target, QPoint At) {
+  QImage& Image = Target.Image;
+  if (Target.Batches > 0 || Image.format() != Source.format() || Image.depth() != 32 ||
+      Image.devicePixelRatio() != Source.devicePixelRatio() || !Image.isDetached())
+    return false;
+  // Both rectangles are cut to what lies inside both images, each pixel keeping its place.
+  const QRect InSource = Area & Source.rect();
+  At += InSource.topLeft() - Area.topLeft();
+  Area = InSource;
+  const QRect Destination = QRect(At, Area.size()) & Image.rect();
+  Area = QRect(Area.topLeft() + (Destination.topLeft() - At), Destination.size());
+  const qsizetype RowBytes = qsizetype{Area.width()} * 4;
+  for (int Row = 0; Row < Area.height(); ++Row)
+    std::memcpy(Image.scanLine(Destination.top() + Row) + qsizetype{Destination.left()} * 4,
+                Source.constScanLine(Area.top() + Row) + qsizetype{Area.left()} * 4,
+                static_cast<size_t>(RowBytes));
+  return true;
+}
+
+}  // namespace
+
 bool BitBlt(HDC Dest, int32_t X, int32_t Y, int32_t W, int32_t H, HDC Src, int32_t SX, int32_t SY,
             uint32_t Rop) {
   if (Rop != SRCCOPY || W <= 0 || H <= 0 || !Src || !Src->Bitmap)
@@ -167,6 +195,12 @@ bool BitBlt(HDC Dest, int32_t X, int32_t Y, int32_t W, int32_t H, HDC Src, int32
   const QImage& Source = Src->Bitmap->Image;
   const double Ratio = Source.devicePixelRatio();
   const QRect Area = QRectF(SX * Ratio, SY * Ratio, W * Ratio, H * Ratio).toRect();
+  // At a whole pixel ratio every logical rectangle covers whole device pixels.
+  const bool WholeRatio = Ratio == std::floor(Ratio);
+  if (WholeRatio && Dest && Dest->Bitmap && Dest->Bitmap != Src->Bitmap &&
+      CopyPixelRows(Source, Area, *Dest->Bitmap,
+                    QPoint(static_cast<int>(X * Ratio), static_cast<int>(Y * Ratio))))
+    return true;
   TPainting Painting(Dest);
   if (!Painting)
     return false;

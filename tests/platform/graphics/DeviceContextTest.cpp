@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DrawText.h"
 #include "tests/platform/graphics/GraphicsTesting.h"
 
@@ -61,6 +62,45 @@ TEST(DeviceContextTest, BitBltCopiesOnlyTheAreaAsked) {
                      1, 1, SRCCOPY));
   EXPECT_EQ(InkBounds(*Target, clWhite), (TRect{3, 2, 5, 4}));
   EXPECT_EQ(Target->GetCanvas()->GetPixel(3, 3), clBlue);
+}
+
+// Areas reaching past either bitmap: every pixel that lies inside both lands where it belongs,
+// at pixel ratio 1 and 2.
+TEST(DeviceContextTest, BitBltKeepsEachPixelsPlaceAtTheEdges) {
+  struct TCase {
+    const char* Name;
+    int32_t X, Y, W, H, SX, SY;
+  };
+  const TCase Cases[] = {
+      {"inside both", 1, 1, 3, 2, 0, 1},
+      {"left of the target", -2, 0, 4, 3, 0, 0},
+      {"above the source", 2, 2, 3, 3, 1, -1},
+      {"past both ends", 3, 4, 5, 5, 2, 2},
+  };
+  for (const double Ratio : {1.0, 2.0}) {
+    SetDevicePixelRatio(Ratio);
+    for (const TCase& Case : Cases) {
+      auto Source = FilledBitmap(4, 4, clRed);
+      for (int32_t Y = 0; Y < 4; ++Y)
+        for (int32_t X = 0; X < 4; ++X)
+          Source->GetCanvas()->SetPixel(X, Y, static_cast<TColor>(RGB(10 * X, 10 * Y, 200)));
+      auto Target = FilledBitmap(6, 6, clWhite);
+      BitBlt(Target->GetCanvas()->GetHandle(), Case.X, Case.Y, Case.W, Case.H,
+             Source->GetCanvas()->GetHandle(), Case.SX, Case.SY, SRCCOPY);
+      for (int32_t Y = 0; Y < 6; ++Y)
+        for (int32_t X = 0; X < 6; ++X) {
+          const int32_t FromX = X - Case.X + Case.SX;
+          const int32_t FromY = Y - Case.Y + Case.SY;
+          const bool Copied = X >= Case.X && X < Case.X + Case.W && Y >= Case.Y &&
+                              Y < Case.Y + Case.H && FromX >= 0 && FromX < 4 && FromY >= 0 &&
+                              FromY < 4;
+          EXPECT_EQ(Target->GetCanvas()->GetPixel(X, Y),
+                    Copied ? static_cast<TColor>(RGB(10 * FromX, 10 * FromY, 200)) : clWhite)
+              << Case.Name << " at ratio " << Ratio << ", pixel (" << X << ", " << Y << ")";
+        }
+    }
+  }
+  SetDevicePixelRatio(1);
 }
 
 // Moving part of a bitmap within itself must not smear the pixels it has already moved.
