@@ -18,6 +18,7 @@ QToolButton* ArrowButton(TWindowWidget* Window, QWidget* Parent, Qt::ArrowType A
                          LPARAM Direction) {
   auto* Button = new QToolButton(Parent);
   Button->setArrowType(Arrow);
+  Button->setAccessibleName(Arrow == Qt::UpArrow ? QStringLiteral("Up") : QStringLiteral("Down"));
   Button->setAutoRepeat(true);
   Button->setFocusPolicy(Qt::NoFocus);
   Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -120,12 +120,13 @@ LINK_CLASS_REGISTRATION(TPageControl);
 // A page of a page control, and a container for the controls on it. It joins its page control
 // through PageControl, or when a definition nests it there. Its caption is its tab's, with
 // accelerators marked as a label's.
-class TTabSheet : public TWinControl {
+class TTabSheet : public TWinControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
   explicit TTabSheet(TComponent* AOwner);
   ~TTabSheet() override;
+  TAccessibleItem GetAccessibleSelf() const override;
 
   const std::string& GetCaption() const { return FCaption; }
   void SetCaption(const std::string& Value);
