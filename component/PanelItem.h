@@ -13,6 +13,9 @@ namespace zorv {
 class TCanvas;
 class TPopupMenu;
 
+// What UpdateContent changed: nothing, only the enabled state, or the text (with or without it).
+enum TContentChange : uint8_t { ccNone, ccEnabled, ccText };
+
 // One panel of a status bar: what it shows (its style), its text, font, bevel, alignment,
 // image, hint, progress range and events. A panel follows the bar's font and reading
 // direction until it is given its own, and after every change tells its collection whether
@@ -107,9 +110,10 @@ class TPanelItem : public TCollectionItem {
   // Draws the bevel and content of the panel in R, its rectangle as GetRect gives it.
   void Paint(TCanvas* Canvas, TRect R);
 
-  // Derive the live Enabled and Text of the panel for its style; true when either changed.
+  // Derive the live Enabled, and with it the Text, of the panel for its style; UpdateEnabled
+  // tells whether Enabled changed.
   bool UpdateEnabled();
-  bool UpdateContent();
+  TContentChange UpdateContent();
 
   bool IsTextStored() const;
   bool IsBiDiModeStored() const { return !FParentBiDiMode; }
@@ -119,6 +123,8 @@ class TPanelItem : public TCollectionItem {
 
  private:
   void FontChanged(TObject* Sender);
+  // Tells screen readers of a change the program made (an EVENT_OBJECT_... of NotifyWinEvent).
+  void Announce(uint32_t Event) const;
 
   TAlignment FAlignment = taLeftJustify;
   bool FAutoSize = false;
