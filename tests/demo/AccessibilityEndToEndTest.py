@@ -62,6 +62,10 @@ def find(root, predicate):
     return None
 
 
+RELATIONS = {pyatspi.RELATION_LABEL_FOR: "labels",
+             pyatspi.RELATION_LABELLED_BY: "labelled by"}
+
+
 def describe(element):
     states = element.getState()
     line = f"[{element.getRoleName()}] {element.name!r}"
@@ -72,14 +76,20 @@ def describe(element):
     value = element.queryValue() if "Value" in pyatspi.listInterfaces(element) else None
     if value is not None:
         line += f" value={value.currentValue:g} ({value.minimumValue:g}..{value.maximumValue:g})"
+    for relation in element.getRelationSet():
+        kind = RELATIONS.get(relation.getRelationType())
+        if kind:
+            target = relation.getTarget(0)
+            line += f" {kind} [{target.getRoleName()}] {target.name!r}"
     extents = element.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return line + f" at {extents.x},{extents.y} {extents.width}x{extents.height}"
 
 
 def print_tree(element, depth=0):
+    """Prints what shows: a hidden page and what lies on it are left out."""
     print("  " * depth + describe(element))
     for child in element:
-        if child is not None:
+        if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
             print_tree(child, depth + 1)
 
 
@@ -122,10 +132,18 @@ class EventLog:
         return taken
 
 
-def expect_one_event_each(taken, panels, what):
-    counts = {panel: sum(1 for index, _ in taken if index == panel) for panel in panels}
-    if any(count != 1 for count in counts.values()):
-        fail(f"{what}: expected one event for each of panels {panels}, got {counts}")
+def expect_one_event_each(log, panels, what):
+    """Waits for an event from each of the panels, then a moment for any that should not come,
+    and fails unless each of them sent exactly one and no other panel sent any."""
+    wait_for(f"an event from each of panels {panels} after {what}",
+             lambda: set(panels) <= {index for index, _ in log.events})
+    pump(0.5)
+    taken = log.take()
+    counts = {}
+    for index, _ in taken:
+        counts[index] = counts.get(index, 0) + 1
+    if counts != {panel: 1 for panel in panels}:
+        fail(f"{what}: expected one event from each of panels {panels}, got {counts}")
 
 
 def main():
@@ -167,6 +185,9 @@ def run(process):
         fail("the CAP panel reads as enabled while Caps Lock is off")
     if bar[6].getRole() != pyatspi.ROLE_PROGRESS_BAR:
         fail(f"the last panel is a {bar[6].getRoleName()}, not a progress bar")
+    capital = find(frame, lambda e: e.getRole() == pyatspi.ROLE_TEXT and e.name == "Capital")
+    if capital is None:
+        fail("no edit is named 'Capital' by its label")
 
     log = EventLog(bar)
     pump(0.5)
@@ -181,22 +202,18 @@ def run(process):
     opened = ["Browse", "1 of 18", "46,044,703"]
     wait_for(f"the panels to read {opened}", lambda: panel_names(bar)[:3] == opened)
     print(f"Panels: {panel_names(bar)}")
-    pump(1.0)
-    expect_one_event_each(log.take(), [0, 1, 2], "opening the dataset")
+    expect_one_event_each(log, [0, 1, 2], "opening the dataset")
 
     print("Caps Lock pressed with xdotool:")
     subprocess.run(["xdotool", "key", "Caps_Lock"], check=True)
     wait_for("the CAP panel to read as enabled",
              lambda: bar[4].getState().contains(pyatspi.STATE_ENABLED))
-    pump(1.0)
-    taken = log.take()
-    if [index for index, _ in taken] != [4]:
-        fail(f"Caps Lock gave {len(taken)} events, expected exactly one from the CAP panel")
+    expect_one_event_each(log, [4], "pressing Caps Lock")
+    print("Caps Lock pressed again:")
     subprocess.run(["xdotool", "key", "Caps_Lock"], check=True)
     wait_for("the CAP panel to read as disabled again",
              lambda: not bar[4].getState().contains(pyatspi.STATE_ENABLED))
-    pump(0.5)
-    log.take()
+    expect_one_event_each(log, [4], "pressing Caps Lock again")
 
     print("The scroll bar moved to its end from the keyboard:")
     scroll_bar = find(frame, lambda e: e.getRole() == pyatspi.ROLE_SCROLL_BAR and
@@ -212,8 +229,7 @@ def run(process):
     subprocess.run(["xdotool", "key", "End"], check=True)
     wait_for("the progress panel to read 100",
              lambda: bar[6].queryValue().currentValue == 100)
-    pump(0.5)
-    expect_one_event_each(log.take(), [6], "moving the scroll bar")
+    expect_one_event_each(log, [6], "moving the scroll bar")
 
 
 if __name__ == "__main__":

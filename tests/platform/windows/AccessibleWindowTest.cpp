@@ -78,7 +78,7 @@ TEST_F(AccessibleWindowTest, ALabelReadsAsTextAndNamesItsFocusControl) {
             Told.end());
 
   Label->SetFocusControl(nullptr);
-  EXPECT_EQ(EditRead->text(QAccessible::Name), "") << "a label no longer its names nothing";
+  EXPECT_EQ(EditRead->text(QAccessible::Name), "") << "a label that labels no more names nothing";
   EXPECT_TRUE(Related(LabelRead, QAccessible::Labelled).empty());
   Label->SetEnabled(false);
   EXPECT_TRUE(LabelRead->state().disabled);
