@@ -107,9 +107,9 @@ void TSimplePanelZorv::SetPosition(uint32_t Value) {
     return;
   const int32_t OldPercent = GetPercent();
   FPosition = Value;
-  const bool Shown = GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress;
-  InvalidateBarIf(Shown);
-  if (Shown && FStatusBar)
+  const bool ShownPercentChanged = GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress;
+  InvalidateBarIf(ShownPercentChanged);
+  if (ShownPercentChanged && FStatusBar)
     FStatusBar->AnnounceSimplePanelChange(EVENT_OBJECT_VALUECHANGE);
 }
 
