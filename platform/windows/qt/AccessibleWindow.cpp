@@ -1,5 +1,8 @@
 #include "platform/windows/qt/AccessibleWindow.h"
 
+#include <QAbstractButton>
+#include <algorithm>
+
 #include "platform/controls/WinControl.h"
 #include "platform/windows/qt/AccessibleItem.h"
 #include "platform/windows/qt/NativeControl.h"
@@ -40,6 +43,15 @@ TWindowWidget* LabelWindowOf(const TWindowWidget* Window) {
 QString LabelNameOf(const TWindowWidget* Window) {
   const TAccessibleSource* Label = SourceOf(LabelWindowOf(Window));
   return Label ? QString::fromStdString(Label->GetAccessibleSelf().Name) : QString();
+}
+
+// A button captioned with symbols alone ("|<", "+") says nothing to a reader.
+bool CaptionedWithSymbols(const QWidget* Native) {
+  const auto* Button = qobject_cast<const QAbstractButton*>(Native);
+  if (!Button || Button->text().isEmpty())
+    return false;
+  const QString Caption = Button->text();
+  return std::none_of(Caption.begin(), Caption.end(), [](QChar C) { return C.isLetterOrNumber(); });
 }
 
 QAccessibleInterface* DescribeWindow(const QString&, QObject* Object) {
@@ -154,9 +166,13 @@ void DescribeNative(TWindowWidget* Window) {
   QWidget* Native = NativeOf<QWidget>(Window);
   if (!Native)
     return;
-  Native->setAccessibleName(LabelNameOf(Window));
-  if (const TWinControl* Control = Window->GetControl())
-    Native->setAccessibleDescription(QString::fromStdString(Control->GetHint()));
+  const TWinControl* Control = Window->GetControl();
+  const QString Hint = Control ? QString::fromStdString(Control->GetHint()) : QString();
+  const QString Name = LabelNameOf(Window);
+  // A button of symbols is named by its hint, which then describes nothing more.
+  const bool HintNames = Name.isEmpty() && CaptionedWithSymbols(Native);
+  Native->setAccessibleName(HintNames ? Hint : Name);
+  Native->setAccessibleDescription(HintNames ? QString() : Hint);
 }
 
 void InstallAccessibleWindows() {

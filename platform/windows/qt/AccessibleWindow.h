@@ -45,8 +45,9 @@ class TAccessibleWindow final : public QAccessibleWidget {
 };
 
 // Gives the native widget that covers Window the name of the label that labels Window's control
-// (none without one) and the control's hint as description. Native widgets describe themselves
-// to Qt, so these are set on them rather than asked for.
+// (none without one) and the control's hint as description; a button captioned with symbols
+// alone takes the hint as its name. Native widgets describe themselves to Qt, so these are set
+// on them, when the widget is made and when a label changes, rather than asked for.
 void DescribeNative(TWindowWidget* Window);
 
 // Makes Qt describe the framework's windows with TAccessibleWindow; the first call does it.

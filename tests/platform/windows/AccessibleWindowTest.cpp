@@ -84,6 +84,23 @@ TEST_F(AccessibleWindowTest, ALabelReadsAsTextAndNamesItsFocusControl) {
   EXPECT_TRUE(LabelRead->state().disabled);
 }
 
+TEST_F(AccessibleWindowTest, AButtonOfSymbolsIsNamedByItsHint) {
+  const std::pair<std::string, QString> Cases[] = {{"+", "Insert record"}, {"&Add", "Add"}};
+  for (const auto& [Caption, Name] : Cases) {
+    auto* Button = new TButton(Form.get());
+    Button->SetCaption(Caption);
+    Button->SetHint("Insert record");
+    Button->SetParent(Form.get());
+    ShowForm();
+    QAccessibleInterface* Read = ReadNative(*Button);
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->role(), QAccessible::Button);
+    EXPECT_EQ(Read->text(QAccessible::Name), Name) << Caption;
+    EXPECT_EQ(Read->text(QAccessible::Description), Name == "Add" ? "Insert record" : "")
+        << "the hint describes a button it does not name";
+  }
+}
+
 TEST_F(AccessibleWindowTest, PaintedControlsReadByWhatTheyShow) {
   auto* Image = Add<TImage>({0, 0, 40, 40});
   Image->SetHint("Company logo");
