@@ -83,6 +83,7 @@ void TPanelItem::SetText(const std::string& Value) {
   FText = Value;
   UpdateAutoWidth();
   Changed(FAutoSize);
+  Announce(EVENT_OBJECT_NAMECHANGE);
 }
 
 void TPanelItem::SetAlignment(TAlignment Value) {
@@ -122,6 +123,7 @@ void TPanelItem::SetEnabled(bool Value) {
     return;
   FEnabled = Value;
   Changed(false);
+  Announce(EVENT_OBJECT_STATECHANGE);
 }
 
 void TPanelItem::SetFieldName(const std::string& Value) {
@@ -201,8 +203,10 @@ void TPanelItem::SetPosition(uint32_t Value) {
     return;
   const int32_t OldPercent = GetPercent();
   FPosition = Value;
-  if (GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress)
+  if (GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress) {
     Changed(false);
+    Announce(EVENT_OBJECT_VALUECHANGE);
+  }
   TCustomStatusBarZorv* Bar = GetStatusBar();
   if (Bar && OnProgress.Assigned())
     OnProgress(Bar, this);
@@ -242,6 +246,11 @@ void TPanelItem::SetWidth(int32_t Value) {
 
 bool TPanelItem::IsTextStored() const {
   return AnsiCompareStr(FText, FName) != 0 && RulesOf(FStyle).TextStored;
+}
+
+void TPanelItem::Announce(uint32_t Event) const {
+  if (TCustomStatusBarZorv* Bar = GetStatusBar())
+    Bar->AnnouncePanelChange(this, Event);
 }
 
 void TPanelItem::FontChanged(TObject*) {

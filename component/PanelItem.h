@@ -13,6 +13,9 @@ namespace zorv {
 class TCanvas;
 class TPopupMenu;
 
+// What UpdateContent changed: nothing, only the enabled state, or the text (with or without it).
+enum TContentChange : uint8_t { ccNone, ccEnabled, ccText };
+
 // One panel of a status bar: what it shows (its style), its text, font, bevel, alignment,
 // image, hint, progress range and events. A panel follows the bar's font and reading
 // direction until it is given its own, and after every change tells its collection whether
@@ -110,9 +113,10 @@ class TPanelItem : public TCollectionItem {
   // panel. An owner-draw handler is trusted to draw inside R.
   TRect PaintBounds(const TRect& R) const;
 
-  // Derive the live Enabled and Text of the panel for its style; true when either changed.
+  // Derive the live Enabled, and with it the Text, of the panel for its style; UpdateEnabled
+  // tells whether Enabled changed.
   bool UpdateEnabled();
-  bool UpdateContent();
+  TContentChange UpdateContent();
 
   bool IsTextStored() const;
   bool IsBiDiModeStored() const { return !FParentBiDiMode; }
@@ -122,6 +126,8 @@ class TPanelItem : public TCollectionItem {
 
  private:
   void FontChanged(TObject* Sender);
+  // Tells screen readers of a change the program made (an EVENT_OBJECT_... of NotifyWinEvent).
+  void Announce(uint32_t Event) const;
 
   TAlignment FAlignment = taLeftJustify;
   bool FAutoSize = false;

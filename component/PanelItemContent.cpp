@@ -15,17 +15,16 @@ bool TPanelItem::UpdateEnabled() {
   return FEnabled != Was;
 }
 
-bool TPanelItem::UpdateContent() {
-  bool Changed = UpdateEnabled();
+TContentChange TPanelItem::UpdateContent() {
+  const TContentChange EnabledChange = UpdateEnabled() ? ccEnabled : ccNone;
   const TCustomStatusBarZorv* Bar = GetStatusBar();
   const auto Content = RulesOf(FStyle).Content;
   if (!Bar || !Content)
-    return Changed;
+    return EnabledChange;
   std::string Text = Content(*this, *Bar);
-  if (!Changed)
-    Changed = AnsiCompareStr(Text, FText) != 0;
+  const bool TextChanged = AnsiCompareStr(Text, FText) != 0;
   FText = std::move(Text);
-  return Changed;
+  return TextChanged ? ccText : EnabledChange;
 }
 
 }  // namespace zorv

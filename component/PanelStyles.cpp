@@ -99,18 +99,18 @@ constexpr TRefreshTriggers OnDataAndEditing{rtDataSet, rtEditing};
 
 // clang-format off
 constexpr std::array<TPanelStyleRules, LastPanelStyle + 1> StyleRules{{
-  // Style        ReadOnly AutoSizes TextStored Progress Glyph  RefreshedBy        Enabled                    Content                  Painter
-  {psText,        false,   true,     true,      false,   false, Never,            nullptr,                   nullptr,                 PaintImageAndText},
-  {psProgress,    true,    false,    true,      true,    false, Never,            nullptr,                   nullptr,                 PaintProgress},
-  {psDataState,   true,    false,    false,     false,   true,  OnDataAndEditing, DataReady,                 DataStateText,           PaintStateGlyphAndText},
-  {psFieldValue,  true,    false,    false,     false,   false, OnDataAndEditing, FieldReady,                FieldValueText,          PaintImageAndText},
-  {psRecCount,    true,    false,    false,     false,   false, OnData,           DataReady,                 RecCountText,            PaintImageAndText},
-  {psNumLock,     true,    false,    false,     false,   false, OnTimer,          KeyToggled<VK_NUMLOCK>,    ResourceText<SNumLock>,  PaintImageAndText},
-  {psCaps,        true,    false,    false,     false,   false, OnTimer,          KeyToggled<VK_CAPITAL>,    ResourceText<SCaps>,     PaintImageAndText},
-  {psInsert,      true,    false,    false,     false,   false, OnTimer,          KeyToggled<VK_INSERT>,     ResourceText<SInsert>,   PaintImageAndText},
-  {psDate,        true,    false,    false,     false,   false, OnTimer,          nullptr,                   DateText,                PaintImageAndText},
-  {psTime,        true,    false,    false,     false,   false, OnTimer,          nullptr,                   TimeText,                PaintImageAndText},
-  {psOwnerDraw,   false,   false,    true,      false,   false, Never,            nullptr,                   nullptr,                 PaintByHandler},
+  // Style        ReadOnly AutoSizes TextStored Progress Glyph  RefreshedBy       Announced Enabled                    Content                  Painter
+  {psText,        false,   true,     true,      false,   false, Never,            true,     nullptr,                   nullptr,                 PaintImageAndText},
+  {psProgress,    true,    false,    true,      true,    false, Never,            true,     nullptr,                   nullptr,                 PaintProgress},
+  {psDataState,   true,    false,    false,     false,   true,  OnDataAndEditing, true,     DataReady,                 DataStateText,           PaintStateGlyphAndText},
+  {psFieldValue,  true,    false,    false,     false,   false, OnDataAndEditing, true,     FieldReady,                FieldValueText,          PaintImageAndText},
+  {psRecCount,    true,    false,    false,     false,   false, OnData,           true,     DataReady,                 RecCountText,            PaintImageAndText},
+  {psNumLock,     true,    false,    false,     false,   false, OnTimer,          true,     KeyToggled<VK_NUMLOCK>,    ResourceText<SNumLock>,  PaintImageAndText},
+  {psCaps,        true,    false,    false,     false,   false, OnTimer,          true,     KeyToggled<VK_CAPITAL>,    ResourceText<SCaps>,     PaintImageAndText},
+  {psInsert,      true,    false,    false,     false,   false, OnTimer,          true,     KeyToggled<VK_INSERT>,     ResourceText<SInsert>,   PaintImageAndText},
+  {psDate,        true,    false,    false,     false,   false, OnTimer,          false,    nullptr,                   DateText,                PaintImageAndText},
+  {psTime,        true,    false,    false,     false,   false, OnTimer,          false,    nullptr,                   TimeText,                PaintImageAndText},
+  {psOwnerDraw,   false,   false,    true,      false,   false, Never,            true,     nullptr,                   nullptr,                 PaintByHandler},
 }};
 // clang-format on
 

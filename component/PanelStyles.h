@@ -33,6 +33,9 @@ struct TPanelStyleRules {
   // The data state's glyph goes before the text, and counts in the measured width.
   bool ShowsStateGlyph;
   TRefreshTriggers RefreshedBy;
+  // A refresh that changes the panel is told to screen readers; a clock's ticks are not, since a
+  // reader would speak every minute.
+  bool Announced;
   // The live Enabled of a panel on Bar; none where the panel keeps what it was given.
   bool (*Enabled)(const TPanelItem& Panel, const TCustomStatusBarZorv& Bar);
   // The live Text of a panel on Bar, asked for once Enabled is up to date; none where the panel

@@ -107,7 +107,10 @@ void TSimplePanelZorv::SetPosition(uint32_t Value) {
     return;
   const int32_t OldPercent = GetPercent();
   FPosition = Value;
-  InvalidateBarIf(GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress);
+  const bool ShownPercentChanged = GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress;
+  InvalidateBarIf(ShownPercentChanged);
+  if (ShownPercentChanged && FStatusBar)
+    FStatusBar->AnnounceSimplePanelChange(EVENT_OBJECT_VALUECHANGE);
 }
 
 void TSimplePanelZorv::SetStyle(TSimplePanelStyle Value) {
@@ -122,6 +125,8 @@ void TSimplePanelZorv::SetText(const std::string& Value) {
     return;
   FText = Value;
   InvalidateBarIf(!RulesOf(FStyle).ShowsProgress);
+  if (!RulesOf(FStyle).ShowsProgress && FStatusBar)
+    FStatusBar->AnnounceSimplePanelChange(EVENT_OBJECT_NAMECHANGE);
 }
 
 void TSimplePanelZorv::SetVisible(bool Value) {

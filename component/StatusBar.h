@@ -7,6 +7,7 @@
 #include "component/SimplePanel.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/TypInfo.h"
+#include "platform/windows/Accessibility.h"
 #include "platform/windows/Windows.h"
 
 namespace zorv {
@@ -20,8 +21,10 @@ class TStatusbarZorvDataLink;
 
 // The status bar: a custom-painted control docked at the bottom of its parent that shows a row
 // of panels, or a single simple panel instead, with a size grip at its trailing corner. Its
-// live panels follow a 50 ms timer on its window and the notices of its data link.
-class TCustomStatusBarZorv : public TCustomControl {
+// live panels follow a 50 ms timer on its window and the notices of its data link. Screen
+// readers read it as a status bar with one child per visible panel (or the simple panel alone),
+// and hear the changes of the panels' texts, states and progress, but not a clock's ticks.
+class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
@@ -54,6 +57,16 @@ class TCustomStatusBarZorv : public TCustomControl {
   int PanelAtPos(TPoint P) const;
   // The form that owns the bar, on whose canvas auto-sized panels are measured, or none.
   TCustomForm* GetOwnerForm() const;
+
+  // The name screen readers give the bar; empty by default, as status bars usually are.
+  const std::string& GetAccessibleName() const { return FAccessibleName; }
+  void SetAccessibleName(const std::string& Value);
+  TAccessibleItem GetAccessibleSelf() const override;
+  std::vector<TAccessibleItem> GetAccessibleItems() const override;
+  // Tells an active screen reader of a change (an EVENT_OBJECT_... of NotifyWinEvent) of Panel
+  // while it shows, or of the simple panel while that shows.
+  void AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event);
+  void AnnounceSimplePanelChange(uint32_t Event);
 
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void Loaded() override;
@@ -112,6 +125,7 @@ class TCustomStatusBarZorv : public TCustomControl {
   HWND FOwnerHandle = nullptr;
   WNDPROC FObjectInstance = nullptr;
   LONG_PTR FOldWndProc = 0;
+  std::string FAccessibleName;
 };
 
 // The status bar as forms store it: it publishes the properties and adds nothing else.

@@ -9,8 +9,14 @@ void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
     TPanelItem* Panel = Walk.Panel();
     if (!Styles.Contains(Panel->GetStyle()) || !Panel->GetVisible())
       continue;
-    if (Panel->UpdateContent())
-      InvalidatePanel(Walk.Rect());
+    const TContentChange Change = Panel->UpdateContent();
+    if (Change == ccNone)
+      continue;
+    InvalidatePanel(Walk.Rect());
+    // A new text is what a reader speaks; a state alone (a key toggled) is told as such.
+    if (RulesOf(Panel->GetStyle()).Announced)
+      AnnouncePanelChange(Panel,
+                          Change == ccText ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_STATECHANGE);
   }
 }
 

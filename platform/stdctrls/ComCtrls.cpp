@@ -1,5 +1,6 @@
 #include "platform/stdctrls/ComCtrls.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +19,7 @@ QToolButton* ArrowButton(TWindowWidget* Window, QWidget* Parent, Qt::ArrowType A
                          LPARAM Direction) {
   auto* Button = new QToolButton(Parent);
   Button->setArrowType(Arrow);
+  Button->setAccessibleName(Arrow == Qt::UpArrow ? QStringLiteral("Up") : QStringLiteral("Down"));
   Button->setAutoRepeat(true);
   Button->setFocusPolicy(Qt::NoFocus);
   Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -26,6 +28,33 @@ QToolButton* ArrowButton(TWindowWidget* Window, QWidget* Parent, Qt::ArrowType A
   });
   return Button;
 }
+
+// Steps an up-down with the Up and Down keys pressed in its associate, so that the keyboard
+// reaches what its arrows do. It lives in the up-down's window and ends with it.
+class TArrowKeys : public QObject {
+ public:
+  static inline const QString Name = QStringLiteral("arrowKeys");
+
+  TArrowKeys(TWindowWidget* UpDown, QWidget* Associate)
+      : QObject(UpDown), FHandle(UpDown->GetHandle()) {
+    setObjectName(Name);
+    Associate->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() != QEvent::KeyPress)
+      return false;
+    const int Key = static_cast<QKeyEvent*>(Event)->key();
+    if (Key != Qt::Key_Up && Key != Qt::Key_Down)
+      return false;
+    NotifyControl(FHandle, UDN_DELTAPOS, Key == Qt::Key_Up ? 1 : -1);
+    return true;
+  }
+
+ private:
+  const HWND FHandle;
+};
 
 }  // namespace
 
@@ -80,6 +109,7 @@ void TUpDown::SetAssociate(TWinControl* Value) {
   if (FAssociate)
     FAssociate->RemoveFreeNotification(this);
   FAssociate = Value;
+  CatchArrowKeys();
   if (!Value)
     return;
   Value->FreeNotification(this);
@@ -169,6 +199,17 @@ void TUpDown::CreateNative() {
   Layout->setSizeConstraint(QLayout::SetNoConstraint);
   Layout->addWidget(ArrowButton(Window, Arrows, Qt::UpArrow, 1));
   Layout->addWidget(ArrowButton(Window, Arrows, Qt::DownArrow, -1));
+  CatchArrowKeys();
+}
+
+// Filters the keys of the associate's widget; a filter deleted is no longer asked.
+void TUpDown::CatchArrowKeys() {
+  TWindowWidget* Window = WindowOf(*this);
+  if (!Window)
+    return;
+  delete Window->findChild<QObject*>(TArrowKeys::Name, Qt::FindDirectChildrenOnly);
+  if (QWidget* Associate = FAssociate ? NativeOf<QWidget>(*FAssociate) : nullptr)
+    new TArrowKeys(Window, Associate);
 }
 
 void TUpDown::CNCommand(TMessage& Message) {

@@ -18,7 +18,8 @@ enum TUDBtnType : uint8_t { btNext, btPrev };
 // Up and down arrows that step Position through Min..Max by Increment, stopping at the ends or,
 // with Wrap, going round to the other end. It sits at the right of its Associate, normally an
 // edit, whose text follows Position; a number the user types there is the position, brought
-// inside Min..Max, and text that is no number leaves the last valid one.
+// inside Min..Max, and text that is no number leaves the last valid one. The Up and Down keys
+// pressed in the associate step as the arrows do.
 class TUpDown : public TNativeControl {
   DECLARE_CLASS_INFO()
 
@@ -58,6 +59,8 @@ class TUpDown : public TNativeControl {
   std::optional<int16_t> TypedPosition() const;
   int16_t Clamped(int64_t Value) const;
   void UpdateAssociate();
+  // Lets the Up and Down keys in the associate's widget step the position.
+  void CatchArrowKeys();
 
   TWinControl* FAssociate = nullptr;
   int16_t FMin = 0;
@@ -120,12 +123,13 @@ LINK_CLASS_REGISTRATION(TPageControl);
 // A page of a page control, and a container for the controls on it. It joins its page control
 // through PageControl, or when a definition nests it there. Its caption is its tab's, with
 // accelerators marked as a label's.
-class TTabSheet : public TWinControl {
+class TTabSheet : public TWinControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
   explicit TTabSheet(TComponent* AOwner);
   ~TTabSheet() override;
+  TAccessibleItem GetAccessibleSelf() const override;
 
   const std::string& GetCaption() const { return FCaption; }
   void SetCaption(const std::string& Value);

@@ -155,8 +155,23 @@ void TPanel::Paint() {
   DrawCaption(Canvas->GetHandle(), FCaption, R, Qt::AlignVCenter | HorizontalFlags(FAlignment));
 }
 
+TAccessibleItem TPanel::GetAccessibleSelf() const {
+  return {.Role = arGrouping,
+          .Name = AccessibleCaption(FCaption),
+          .Description = GetHint(),
+          .Disabled = !GetEnabled()};
+}
+
 TBevel::TBevel(TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(0, 0, 50, 50);
+}
+
+// A box or frame groups what lies in it, a line separates; a spacer is only room.
+TAccessibleItem TBevel::GetAccessibleSelf() const {
+  const TAccessibleRole Role = FShape == bsBox || FShape == bsFrame ? arGrouping
+                               : FShape == bsSpacer                 ? arPane
+                                                                    : arSeparator;
+  return {.Role = Role, .Description = GetHint()};
 }
 
 void TBevel::SetShape(TBevelShape Value) {
@@ -212,6 +227,11 @@ TImage::TImage(TComponent* AOwner) : TCustomControl(AOwner), FPicture(std::make_
 }
 
 TImage::~TImage() = default;
+
+// A picture has no text of its own: its hint describes it.
+TAccessibleItem TImage::GetAccessibleSelf() const {
+  return {.Role = arGraphic, .Name = GetHint(), .Disabled = !GetEnabled()};
+}
 
 void TImage::SetPictureResource(const std::string& Value) {
   if (Value.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/TypInfo.h"
 #include "platform/core/Types.h"
+#include "platform/windows/Accessibility.h"
 
 namespace zorv {
 
@@ -21,11 +22,12 @@ extern const TIdentMap BevelCutIdents;
 
 // A container with an outer and an inner bevel, each BevelWidth pixels wide, and a caption drawn
 // in its Font, centred vertically and placed across by Alignment.
-class TPanel : public TCustomControl {
+class TPanel : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
   explicit TPanel(TComponent* AOwner);
+  TAccessibleItem GetAccessibleSelf() const override;
 
   const std::string& GetCaption() const { return FCaption; }
   void SetCaption(const std::string& Value);
@@ -70,11 +72,12 @@ extern const TIdentMap BevelStyleIdents;
 
 // Lines in clBtnShadow and clBtnHighlight that make a box, a frame or an edge look three-
 // dimensional; what its parent painted shows between them.
-class TBevel : public TCustomControl {
+class TBevel : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
   explicit TBevel(TComponent* AOwner);
+  TAccessibleItem GetAccessibleSelf() const override;
 
   TBevelShape GetShape() const { return FShape; }
   void SetShape(TBevelShape Value);
@@ -93,11 +96,12 @@ LINK_CLASS_REGISTRATION(TBevel);
 // A picture: the bitmap resource of the executable named PictureResource. It is drawn at the
 // top-left corner, in the middle with Center, or scaled to the whole image with Stretch; what
 // its parent painted shows around it. With AutoSize the image takes the picture's size.
-class TImage : public TCustomControl {
+class TImage : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
   explicit TImage(TComponent* AOwner);
+  TAccessibleItem GetAccessibleSelf() const override;
   ~TImage() override;
 
   TBitmap* GetPicture() const { return FPicture.get(); }

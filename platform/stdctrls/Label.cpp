@@ -1,6 +1,7 @@
 #include <QShortcut>
 
 #include "platform/stdctrls/StdCtrls.h"
+#include "platform/windows/qt/AccessibleWindow.h"
 #include "platform/windows/qt/ControlPainting.h"
 #include "platform/windows/qt/NativeControl.h"
 
@@ -17,6 +18,8 @@ void TLabel::SetCaption(const std::string& Value) {
   UpdateAccelerator();
   AdjustBounds();
   Invalidate();
+  NameFocusControl();
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetAllocatedHandle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TLabel::SetFocusControl(TWinControl* Value) {
@@ -24,9 +27,29 @@ void TLabel::SetFocusControl(TWinControl* Value) {
     return;
   if (FFocusControl)
     FFocusControl->RemoveFreeNotification(this);
+  const TWinControl* Was = FFocusControl;
   FFocusControl = Value;
   if (Value)
     Value->FreeNotification(this);
+  if (Was)
+    DescribeNative(WindowOf(*Was));
+  NameFocusControl();
+}
+
+void TLabel::NameFocusControl() const {
+  if (FFocusControl)
+    DescribeNative(WindowOf(*FFocusControl));
+}
+
+TAccessibleItem TLabel::GetAccessibleSelf() const {
+  return {.Role = arStaticText,
+          .Name = AccessibleCaption(FCaption),
+          .Description = GetHint(),
+          .Disabled = !GetEnabled()};
+}
+
+HWND TLabel::GetAccessibleLabelFor() const {
+  return FFocusControl ? FFocusControl->GetAllocatedHandle() : nullptr;
 }
 
 void TLabel::SetAutoSize(bool Value) {

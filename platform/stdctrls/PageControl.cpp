@@ -166,6 +166,10 @@ TTabSheet::~TTabSheet() {
   SetPageControl(nullptr);
 }
 
+TAccessibleItem TTabSheet::GetAccessibleSelf() const {
+  return {.Role = arPageTab, .Name = AccessibleCaption(FCaption), .Disabled = !GetEnabled()};
+}
+
 void TTabSheet::SetCaption(const std::string& Value) {
   FCaption = Value;
   if (FPageControl)

@@ -315,6 +315,9 @@ void TScrollBar::UpdateNative() {
   // The widget follows the control here; only the user's moves are to come back as messages.
   const QSignalBlocker Quiet(Bar);
   Bar->setOrientation(FKind == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
+  // Qt inverts a scroll bar's keys so that Up moves a vertical one towards its minimum, which
+  // would make Left move a horizontal one towards its maximum.
+  Bar->setInvertedControls(FKind == sbVertical);
   Bar->setRange(FMin, MaxPosition());
   Bar->setSingleStep(FSmallChange);
   Bar->setPageStep(FPageSize > 0 ? FPageSize : FLargeChange);
@@ -324,6 +327,9 @@ void TScrollBar::UpdateNative() {
 void TScrollBar::CreateNative() {
   TWindowWidget* Window = WindowOf(*this);
   auto* Bar = new QScrollBar(Window);
+  // Qt's scroll bars take no focus, since they usually serve a view that does; this one stands
+  // alone, so Tab reaches it and the arrows, Page Up, Page Down, Home and End move it.
+  Bar->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(Bar, &QScrollBar::valueChanged, Window, [Wnd = Window->GetHandle()](int Value) {
     NotifyControl(Wnd, SBN_POSCHANGE, Value);
   });

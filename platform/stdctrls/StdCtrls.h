@@ -10,6 +10,7 @@
 #include "platform/core/Sets.h"
 #include "platform/core/TypInfo.h"
 #include "platform/core/Types.h"
+#include "platform/windows/Accessibility.h"
 
 namespace zorv {
 
@@ -52,8 +53,9 @@ class TNativeControl : public TWinControl {
 // as the accelerator, underlined, which gives the keyboard focus to FocusControl; "&&" shows one
 // '&'. With AutoSize (the default) the label takes the size of its text; with WordWrap the text
 // breaks into lines at the label's width, and AutoSize then fits only the height. A Transparent
-// label shows what its parent painted behind it.
-class TLabel : public TCustomControl {
+// label shows what its parent painted behind it. Readers read it as static text that labels
+// FocusControl.
+class TLabel : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
@@ -73,6 +75,9 @@ class TLabel : public TCustomControl {
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void Loaded() override;
 
+  TAccessibleItem GetAccessibleSelf() const override;
+  HWND GetAccessibleLabelFor() const override;
+
  protected:
   // Also makes the window's accelerator.
   void CreateWnd() override;
@@ -83,6 +88,8 @@ class TLabel : public TCustomControl {
  private:
   void AdjustBounds();
   void UpdateAccelerator();
+  // The focus control's widget takes the caption as its name.
+  void NameFocusControl() const;
 
   std::string FCaption;
   TWinControl* FFocusControl = nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/qt/QtRuntime.h"
+#include "platform/windows/qt/AccessibleWindow.h"
 #include "platform/windows/qt/ResizeTracker.h"
 #include "platform/windows/qt/WindowWidget.h"
 
@@ -78,6 +79,7 @@ TWindowWidget* WindowWidgetOf(HWND Wnd) {
 HWND CreateControlWindow(TWinControl* Control, WNDPROC Proc, HWND ParentWnd) {
   EnsureQtRuntime();
   [[maybe_unused]] static const bool ProviderInstalled = (SetWindowDCProvider(&GetWindowDC), true);
+  InstallAccessibleWindows();
   const uintptr_t Number = NextWindowNumber++;
   const auto Handle = reinterpret_cast<HWND>(Number);
   Registry()[Number] = new TWindowWidget(Handle, Control, Proc, WindowWidgetOf(ParentWnd));

@@ -7,6 +7,7 @@
 #include "platform/graphics/qt/FontCache.h"
 #include "platform/graphics/qt/QtColors.h"
 #include "platform/stdctrls/StdCtrls.h"
+#include "platform/windows/qt/AccessibleWindow.h"
 
 namespace zorv {
 
@@ -52,6 +53,7 @@ void FillWindow(TWindowWidget* Window, QWidget* Native) {
   Native->setAttribute(Qt::WA_NoMousePropagation);
   Window->setFocusProxy(Native);
   new TNativeFilter(Window, Native);
+  DescribeNative(Window);
   Native->show();
 }
 

@@ -59,6 +59,23 @@ TEST_F(ScrollBarTest, SettingThePositionRaisesOnChangeOncePerMove) {
   EXPECT_EQ(Positions, (std::vector<int32_t>{40, 30})) << "a smaller Max brings Position along";
 }
 
+TEST_F(ScrollBarTest, TabReachesItAndTheKeysMoveIt) {
+  auto* Edit = Add<TEdit>({8, 40, 120, 21});
+  TScrollBar* Bar = AddBar();
+  ShowForm();
+  ASSERT_TRUE(FocusAsUser(Edit->GetHandle()));
+  PressKeyAsUser(Edit->GetHandle(), "Key_Tab");
+  ASSERT_EQ(GetFocus(), Bar->GetHandle()) << "Tab goes on from the edit to the scroll bar";
+
+  const std::pair<std::string, int32_t> Keys[] = {
+      {"Key_End", 100}, {"Key_Left", 99}, {"Key_Home", 0}, {"Key_Right", 1}};
+  for (const auto& [Key, Position] : Keys) {
+    PressKeyAsUser(Bar->GetHandle(), Key);
+    EXPECT_EQ(Bar->GetPosition(), Position) << Key;
+  }
+  EXPECT_EQ(Positions, (std::vector<int32_t>{100, 99, 0, 1}));
+}
+
 TEST_F(ScrollBarTest, PositionStaysInsideTheRangeLessAPage) {
   struct TCase {
     int32_t Min, Max, PageSize, Asked, Expected;

@@ -88,6 +88,23 @@ TEST_F(UpDownTest, ClickingTheArrowsStepsThePositionAndTheAssociatesText) {
   EXPECT_EQ(Edit->GetText(), "199") << "text that is no number is ignored";
 }
 
+TEST_F(UpDownTest, UpAndDownInTheAssociateStepAsTheArrowsDo) {
+  const auto Frm = Read(UpDownBody);
+  auto* UpDown = static_cast<TUpDown*>(Frm->FindComponent("udWidth"));
+  auto* Edit = static_cast<TEdit*>(Frm->FindComponent("edtWidth"));
+  ShowAndPaint(*Frm);
+  ASSERT_TRUE(FocusAsUser(Edit->GetHandle()));
+  PressKeyAsUser(Edit->GetHandle(), "Key_Up");
+  PressKeyAsUser(Edit->GetHandle(), "Key_Up");
+  PressKeyAsUser(Edit->GetHandle(), "Key_Down");
+  EXPECT_EQ(UpDown->GetPosition(), 51);
+  EXPECT_EQ(Edit->GetText(), "51");
+
+  UpDown->SetAssociate(nullptr);
+  PressKeyAsUser(Edit->GetHandle(), "Key_Up");
+  EXPECT_EQ(UpDown->GetPosition(), 51) << "an edit no longer associated steps nothing";
+}
+
 TEST_F(UpDownTest, ThePositionIsTheNumberTheAssociateShows) {
   const auto Frm = Read(UpDownBody);
   auto* UpDown = static_cast<TUpDown*>(Frm->FindComponent("udWidth"));

@@ -1,0 +1,53 @@
+#pragma once
+
+// Private to the framework's sources: the items a control paints, as assistive technologies
+// read them.
+
+#include <QAccessibleInterface>
+
+#include "platform/windows/Accessibility.h"
+
+namespace zorv {
+
+class TAccessibleWindow;
+
+// Item Index of the source of a window: it reads the item anew on every question, so what it
+// answers is what the control shows now. A progress bar also answers as a value.
+class TAccessibleItemInterface final : public QAccessibleInterface,
+                                       public QAccessibleValueInterface {
+ public:
+  TAccessibleItemInterface(TAccessibleWindow* Window, int Index);
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text Kind) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType Type) override;
+
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  // The item now, when the window and the item are still there.
+  bool Read(TAccessibleItem& Item) const;
+
+  TAccessibleWindow* const FWindow;
+  const int FIndex;
+};
+
+// Qt's role for a role of the framework.
+QAccessible::Role QtRoleOf(TAccessibleRole Role);
+
+}  // namespace zorv

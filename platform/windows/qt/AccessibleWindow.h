@@ -1,0 +1,56 @@
+#pragma once
+
+// Private to the framework's sources: what assistive technologies read of the framework's
+// windows, through Qt's accessibility interfaces.
+
+#include <QAccessibleWidget>
+#include <vector>
+
+#include "platform/windows/Accessibility.h"
+
+namespace zorv {
+
+class TWindowWidget;
+
+// A window as assistive technologies read it. A window whose control is a TAccessibleSource
+// takes its role, name, description and disabled state from it, and lists the source's items
+// (each a TAccessibleItemInterface) before its child windows. Any window takes the name of the
+// label that labels its control, and the label and the window name each other in their
+// relations.
+class TAccessibleWindow final : public QAccessibleWidget {
+ public:
+  explicit TAccessibleWindow(TWindowWidget* Window);
+  ~TAccessibleWindow() override;
+
+  QAccessible::Role role() const override;
+  QString text(QAccessible::Text Kind) const override;
+  QAccessible::State state() const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int Index) const override;
+  int indexOfChild(const QAccessibleInterface* Child) const override;
+  QAccessibleInterface* childAt(int X, int Y) const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation Match) const override;
+
+  // The source's items as they are now; none without a source.
+  std::vector<TAccessibleItem> Items() const;
+  TWindowWidget* Window() const;
+
+ private:
+  const TAccessibleSource* Source() const;
+
+  // The cache's identifiers of the item interfaces made so far, by index; they live as long as
+  // this interface, and one past the source's item count reads as invalid.
+  mutable std::vector<QAccessible::Id> FItemIds;
+};
+
+// Gives the native widget that covers Window the name of the label that labels Window's control
+// (none without one) and the control's hint as description; a button captioned with symbols
+// alone takes the hint as its name. Native widgets describe themselves to Qt, so these are set
+// on them, when the widget is made and when a label changes, rather than asked for.
+void DescribeNative(TWindowWidget* Window);
+
+// Makes Qt describe the framework's windows with TAccessibleWindow; the first call does it.
+void InstallAccessibleWindows();
+
+}  // namespace zorv
