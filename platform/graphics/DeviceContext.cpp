@@ -71,9 +71,15 @@ TPainting::TPainting(HDC DC) {
 TPainting::~TPainting() {
   if (!FShared)
     return;
-  RestoreBatchClip(*FPainter, *FShared);
+  if (FClipped)
+    RestoreBatchClip(*FPainter, *FShared);
   FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
   FPainter->setRenderHints(QPainter::RenderHints());
+}
+
+void TPainting::ClipTo(const TRect& R) {
+  FPainter->setClipRect(ToQRect(R), Qt::IntersectClip);
+  FClipped = true;
 }
 
 void BeginDrawingBatch(HDC DC, const TRect* Clip) {

@@ -64,7 +64,7 @@ int DrawText(HDC DC, std::string_view Text, int Length, TRect& R, uint32_t Flags
   if (!Painting)
     return TextHeight;
   QPainter& Painter = *Painting;
-  Painter.setClipRect(ToQRect(R), Qt::IntersectClip);
+  Painting.ClipTo(R);
   Painter.setPen(ToQColor(DC->TextColor));
   int Top = R.Top;
   if ((Flags & DT_SINGLELINE) && (Flags & DT_VCENTER))

@@ -51,8 +51,8 @@ inline QRect ToQRect(const TRect& R) {
 // The painter of one drawing call on the target of DC, in logical coordinates: the shared
 // painter of an open drawing batch (clipped to the batch's area; the clip, composition mode and
 // render hints the call set are put back when it ends), or else a painter of the call's own.
-// False when DC has nothing to draw on. A call that clips itself intersects with the clip it
-// finds (Qt::IntersectClip), so it stays inside the batch's area.
+// False when DC has nothing to draw on. A call clips itself with ClipTo, which keeps it inside
+// the batch's area too.
 class TPainting {
  public:
   explicit TPainting(HDC DC);
@@ -62,11 +62,14 @@ class TPainting {
 
   explicit operator bool() const { return FPainter != nullptr; }
   QPainter& operator*() const { return *FPainter; }
+  // Draws only inside R from now on (and inside the clip there was).
+  void ClipTo(const TRect& R);
 
  private:
   QPainter FOwn;
   QPainter* FPainter = nullptr;
   const TBitmapHandle* FShared = nullptr;
+  bool FClipped = false;
 };
 // Fills R with Color inside the painter's clip; an empty or inverted R fills nothing.
 void FillSolid(QPainter& Painter, const TRect& R, TColorRef Color);

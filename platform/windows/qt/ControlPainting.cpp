@@ -14,13 +14,13 @@ namespace zorv {
 void DrawCaption(HDC DC, const std::string& Text, const TRect& R, int Flags) {
   if (IsRectEmpty(R))
     return;
-  const TPainting Painting(DC);
+  TPainting Painting(DC);
   if (!Painting)
     return;
   QPainter& Painter = *Painting;
   Painter.setFont(DC->Font);
   Painter.setPen(ToQColor(DC->TextColor));
-  Painter.setClipRect(ToQRect(R), Qt::IntersectClip);
+  Painting.ClipTo(R);
   Painter.drawText(ToQRect(R), Flags | Qt::TextShowMnemonic, QString::fromStdString(Text));
 }
 
