@@ -46,12 +46,7 @@ void SendTimerTick(TStatusbarZorv& Bar) {
 
 // The pixels of the bar that wait to be repainted: the bounding rectangle of its update region.
 int32_t WaitingArea(const TStatusbarZorv& Bar) {
-  const TUpdateRegion& Region = Bar.GetUpdateRegion();
-  if (Region.IsWhole())
-    return Bar.GetClientWidth() * Bar.GetClientHeight();
-  TRect Bounds;
-  for (const TRect& R : Region.Rects())
-    Bounds = UnionRect(Bounds, R);
+  const TRect Bounds = Bar.GetUpdateRegion().Bounds(Bar.GetClientRect());
   return Bounds.Width() * Bounds.Height();
 }
 

@@ -36,10 +36,7 @@ TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
   // waiting (a paint message sent to draw it, or to print it).
   if (!BufferKept || Region.IsEmpty() || Region.IsWhole())
     return Client;
-  TRect Bounds;
-  for (const TRect& R : Region.Rects())
-    Bounds = UnionRect(Bounds, R);
-  Bounds = IntersectRect(Bounds, Client);
+  const TRect Bounds = Region.Bounds(Client);
   // The grip area is filled with the brush all the panels before it left, so a paint that
   // leaves the grip alone needs that brush to be the one of the last fill: the same kind, and
   // not chosen anew by the owner-draw handler that decides it.

@@ -25,6 +25,16 @@ class TUpdateRegion {
   bool IsEmpty() const { return !FWhole && FRects.empty(); }
   bool IsWhole() const { return FWhole; }
   const std::vector<TRect>& Rects() const { return FRects; }
+  // The smallest rectangle that holds the region, inside Whole (the control's client area);
+  // empty for an empty region.
+  TRect Bounds(const TRect& Whole) const {
+    if (FWhole)
+      return Whole;
+    TRect Result;
+    for (const TRect& R : FRects)
+      Result = UnionRect(Result, R);
+    return IntersectRect(Result, Whole);
+  }
 
  private:
   bool FWhole = false;

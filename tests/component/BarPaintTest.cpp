@@ -25,13 +25,7 @@ constexpr uint32_t PanelText = DT_END_ELLIPSIS | DT_SINGLELINE | DT_VCENTER;
 // window shows.
 class BarPaintTest : public FormBarFixture {
  protected:
-  BarPaintTest() {
-    TBitmap Red;
-    Red.SetSize(16, 16);
-    Red.GetCanvas()->GetBrush()->SetColor(clRed);
-    Red.GetCanvas()->FillRect({0, 0, 16, 16});
-    Images.Add(&Red, nullptr);
-  }
+  BarPaintTest() { AddRedImage(Images); }
   ~BarPaintTest() override { Bar->SetImages(nullptr); }
 
   TPanelItem* AddTextPanel(int32_t Width, const std::string& Text) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -17,9 +18,13 @@
 #include "platform/controls/Forms.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Types.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/DeviceContext.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/testing/WindowTesting.h"
+#include "platform/windows/KeyState.h"
 #include "platform/windows/Windows.h"
 
 namespace tests {
@@ -48,6 +53,25 @@ inline bool PumpUntil(const std::function<bool()>& Done) {
     Application->ProcessMessages();
   }
   return true;
+}
+
+// Key states that the test sets; every other key is up and off.
+class TSetKeys : public TKeyStateSource {
+ public:
+  int16_t GetKeyState(int VirtualKey) const override {
+    const auto Found = States.find(VirtualKey);
+    return Found == States.end() ? 0 : Found->second;
+  }
+  std::map<int, int16_t> States;
+};
+
+// Adds a solid red 16 x 16 image to Images: easy to find among a bar's pixels.
+inline void AddRedImage(TImageList& Images) {
+  TBitmap Red;
+  Red.SetSize(16, 16);
+  Red.GetCanvas()->GetBrush()->SetColor(clRed);
+  Red.GetCanvas()->FillRect({0, 0, 16, 16});
+  Images.Add(&Red, nullptr);
 }
 
 // A clock that shows what the test sets.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <clocale>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,6 @@ namespace tests {
 using namespace zorv;
 
 namespace {
-
-// Key states that the test sets; every other key is up and off.
-class TSetKeys : public TKeyStateSource {
- public:
-  int16_t GetKeyState(int VirtualKey) const override {
-    const auto Found = States.find(VirtualKey);
-    return Found == States.end() ? 0 : Found->second;
-  }
-  std::map<int, int16_t> States;
-};
 
 constexpr int16_t Toggled = 0x0001;
 constexpr int16_t Held = static_cast<int16_t>(0x8000);

@@ -2,14 +2,12 @@
 
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BarFixture.h"
 #include "BarTesting.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/windows/KeyState.h"
@@ -20,18 +18,6 @@ using namespace zorv;
 
 namespace {
 
-// Key states that the test sets; every other key is up and off.
-class TSetKeys : public TKeyStateSource {
- public:
-  TSetKeys() { SetKeyStateSource(this); }
-  ~TSetKeys() override { SetKeyStateSource(nullptr); }
-  int16_t GetKeyState(int VirtualKey) const override {
-    const auto Found = States.find(VirtualKey);
-    return Found == States.end() ? 0 : Found->second;
-  }
-  std::map<int, int16_t> States;
-};
-
 // The bar of a shown, sizeable 400 x 120 form with a panel of each kind that changes on its own:
 // a text with an image, Insert, the time, an owner-drawn panel and a progress panel filling the
 // rest up to the grip. Every paint goes the way a running program's does: invalidated, then
@@ -40,11 +26,8 @@ class PartialPaintTest : public FormBarFixture {
  protected:
   PartialPaintTest() {
     SetClock(&Clock);
-    TBitmap Red;
-    Red.SetSize(16, 16);
-    Red.GetCanvas()->GetBrush()->SetColor(clRed);
-    Red.GetCanvas()->FillRect({0, 0, 16, 16});
-    Images.Add(&Red, nullptr);
+    SetKeyStateSource(&Keys);
+    AddRedImage(Images);
     Bar->SetImages(&Images);
     Text = AddPanel(70);
     Text->SetText("Ready");
@@ -70,6 +53,7 @@ class PartialPaintTest : public FormBarFixture {
     Form->Close();
     Bar->SetImages(nullptr);
     SetClock(nullptr);
+    SetKeyStateSource(nullptr);
   }
 
   // Lets the event loop handle what was posted and paint what waits to be repainted.
