@@ -53,7 +53,6 @@ const TClassInfo& TStatusbarZorv::StaticClassInfo() {
           EventProp<B>("OnMouseUp", &B::OnMouseUp)}};
   return Info;
 }
-REGISTER_CLASS(TStatusbarZorv);
 
 namespace {
 

@@ -135,6 +135,5 @@ class TStatusbarZorv : public TCustomStatusBarZorv {
  public:
   using TCustomStatusBarZorv::TCustomStatusBarZorv;
 };
-LINK_CLASS_REGISTRATION(TStatusbarZorv);
 
 }  // namespace zorv

@@ -60,6 +60,5 @@ class TStatusbarDemoWnd : public TForm {
   void cboImageDrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
   void btnAddClick(TObject* Sender);
 };
-LINK_CLASS_REGISTRATION(TStatusbarDemoWnd);
 
 }  // namespace demo

@@ -18,7 +18,7 @@ int SaveDemoScreenshot(TStatusbarDemoWnd& Window, const std::string& Path,
   // Let the window lay itself out, paint, and the status bar's timer tick a few times.
   for (int Round = 0; Round < 20; ++Round)
     Application->ProcessMessages();
-  return SaveWindowImage(Window, Path) ? 0 : 1;
+  return SaveWindowImage(Window.GetHandle(), Path) ? 0 : 1;
 }
 
 }  // namespace demo

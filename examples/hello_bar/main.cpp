@@ -36,7 +36,7 @@ int ShowHeadless(TForm& Form, TStatusbarZorv& Bar, int argc, char** argv) {
       PrintPanels(Bar);
     } else if (Argument == "--png" && Index + 1 < argc) {
       const char* Path = argv[++Index];
-      if (!SaveWindowImage(Bar, Path)) {
+      if (!SaveWindowImage(Bar.GetHandle(), Path)) {
         std::fprintf(stderr, "hello_bar: cannot write '%s'\n", Path);
         return 1;
       }

@@ -25,6 +25,12 @@ HWND HintWindowOf(TControl* Control) {
   return nullptr;
 }
 
+// An exception that escaped a window's procedure, with the control whose window raised it (none
+// once that window is destroyed).
+void HandleWindowException(TWindowClient* Client) noexcept {
+  Application->HandleException(dynamic_cast<TWinControl*>(Client));
+}
+
 }  // namespace
 
 TApplication* Application = new TApplication(nullptr);
@@ -35,7 +41,9 @@ const TClassInfo& TApplication::StaticClassInfo() {
 }
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), d(std::make_unique<TPrivate>(this)) {}
+    : TComponent(AOwner), d(std::make_unique<TPrivate>(this)) {
+  SetWindowExceptionHandler(&HandleWindowException);
+}
 
 TApplication::~TApplication() = default;
 

@@ -179,9 +179,8 @@ class TControl : public TComponent {
   void RequestAlign();
 
  private:
-  // The parent lists and unlists its controls; the window adds to the update region.
+  // The parent lists and unlists its controls, and its window adds to the update region.
   friend class TWinControl;
-  friend class TWindowWidget;
 
   void FontChanged(TObject* Sender);
   void MouseButtonDown(const TMessage& Message, TMouseButton Button, TShiftState Extra);

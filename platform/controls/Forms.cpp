@@ -134,7 +134,6 @@ const TClassInfo& TForm::StaticClassInfo() {
           EventProp<F, TNotifyEvent>("OnCreate", &F::OnCreate)}};
   return Info;
 }
-REGISTER_CLASS(TForm);
 
 TCustomForm::TCustomForm(TComponent* AOwner)
     : TCustomControl(AOwner), FConstraints(std::make_unique<TSizeConstraints>()) {

@@ -139,6 +139,5 @@ class TForm : public TCustomForm {
  public:
   using TCustomForm::TCustomForm;
 };
-LINK_CLASS_REGISTRATION(TForm);
 
 }  // namespace zorv

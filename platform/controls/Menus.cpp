@@ -71,7 +71,6 @@ const TClassInfo& TMenuItem::StaticClassInfo() {
           EventProp<M, TNotifyEvent>("OnClick", &M::OnClick)}};
   return Info;
 }
-REGISTER_CLASS(TMenuItem);
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -146,7 +145,6 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
                      EventProp<P, TNotifyEvent>("OnPopup", &P::OnPopup)}};
   return Info;
 }
-REGISTER_CLASS(TPopupMenu);
 
 TPopupMenu::TPopupMenu(TComponent* AOwner)
     : TComponent(AOwner),

@@ -59,7 +59,6 @@ class TMenuItem : public TComponent {
   // Set on a menu's root item only.
   TPopupMenu* FMenu = nullptr;
 };
-LINK_CLASS_REGISTRATION(TMenuItem);
 
 // A menu shown at a point of the screen, for example on a right click.
 class TPopupMenu : public TComponent {
@@ -98,6 +97,5 @@ class TPopupMenu : public TComponent {
   bool FAutoPopup = true;
   TPoint FPopupPoint;
 };
-LINK_CLASS_REGISTRATION(TPopupMenu);
 
 }  // namespace zorv

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/controls/Application.h"
 #include "platform/core/FlagScope.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/DeviceContext.h"
+#include "platform/windows/Accessibility.h"
 
 namespace zorv {
 
@@ -99,12 +101,12 @@ void TWinControl::CreateWnd() {
 }
 
 void TWinControl::DestroyWnd() {
-  DestroyControlWindow(FHandle);
+  DestroyClientWindow(FHandle);
   FHandle = nullptr;
 }
 
 void TWinControl::CreateWindowHandle(HWND ParentWnd) {
-  FHandle = CreateControlWindow(this, FObjectInstance, ParentWnd);
+  FHandle = CreateClientWindow(this, FObjectInstance, ParentWnd);
 }
 
 void TWinControl::UpdateWindowShowing() {
@@ -322,6 +324,31 @@ void TWinControl::CMCursorChanged(TMessage& Message) {
   SetWindowCursor(FHandle, GetCursor());
 }
 
+TUpdateRegion& TWinControl::GetWindowUpdateRegion() {
+  return FUpdateRegion;
+}
+
+void TWinControl::WindowHintRequest(TMessage& Move) {
+  Application->HintMouseMessage(this, Move);
+}
+
+HWND TWinControl::GetWindowLabel() const {
+  const TWinControl* Parent = GetParent();
+  if (!Parent || !FHandle)
+    return nullptr;
+  for (int Index = 0; Index < Parent->GetControlCount(); ++Index) {
+    const auto* Sibling = dynamic_cast<const TWinControl*>(Parent->GetControls(Index));
+    const auto* Source = dynamic_cast<const TAccessibleSource*>(Sibling);
+    if (Source && Source->GetAccessibleLabelFor() == FHandle)
+      return Sibling->GetAllocatedHandle();
+  }
+  return nullptr;
+}
+
+std::string TWinControl::GetWindowHint() const {
+  return GetHint();
+}
+
 const TClassInfo& TCustomControl::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TCustomControl", .Parent = &TWinControl::StaticClassInfo()};
   return Info;
@@ -339,6 +366,21 @@ void TCustomControl::DestroyWnd() {
 }
 
 void TCustomControl::Paint() {}
+
+void TCustomControl::PaintParentBackground() {
+  const TRect Client = GetClientRect();
+  TWinControl* Parent = GetParent();
+  if (!Parent || !Parent->HandleAllocated()) {
+    FCanvas->GetBrush()->SetColor(GetColor());
+    FCanvas->FillRect(Client);
+    return;
+  }
+  const HWND ParentWnd = Parent->GetHandle();
+  HDC ParentDC = GetWindowDC(ParentWnd);
+  BitBlt(FCanvas->GetHandle(), 0, 0, Client.Width(), Client.Height(), ParentDC, GetLeft(),
+         GetTop(), SRCCOPY);
+  ReleaseDC(ParentWnd, ParentDC);
+}
 
 void TCustomControl::PaintWindow(HDC DC) {
   // The canvas draws on DC only while Paint runs, even when Paint raises.

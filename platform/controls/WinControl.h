@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/controls/Control.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/windows/WindowClient.h"
 #include "platform/windows/Windows.h"
 
 namespace zorv {
@@ -15,8 +17,10 @@ namespace zorv {
 // The window's messages reach WndProc through the window's current procedure, which starts as
 // the control's own; a subclass installed with SetWindowLong sees every message first. Making
 // the window makes the windows of the windowed controls inside it; destroying the control
-// destroys its window with its timers, and takes it out of its parent.
-class TWinControl : public TControl {
+// destroys its window with its timers, and takes it out of its parent. The control is its
+// window's client: the window adds to its update region, asks it for hints, and asks for the
+// label that names it to screen readers.
+class TWinControl : public TControl, public TWindowClient {
   DECLARE_CLASS_INFO()
 
  public:
@@ -95,6 +99,14 @@ class TWinControl : public TControl {
   // Takes the bounds the window has now, without moving the window again.
   void UpdateBounds();
 
+  // What the window asks of its client.
+  TUpdateRegion& GetWindowUpdateRegion() override;
+  void WindowHintRequest(TMessage& Move) override;
+  // The window of the control beside this one (in the same parent) whose accessible source
+  // labels this control's window.
+  HWND GetWindowLabel() const override;
+  std::string GetWindowHint() const override;
+
   HWND FHandle = nullptr;
   WNDPROC const FObjectInstance;
   std::vector<TControl*> FControls;
@@ -119,6 +131,10 @@ class TCustomControl : public TWinControl {
  protected:
   // Draws the control on the canvas; the base draws nothing.
   virtual void Paint();
+  // Copies onto the canvas what the parent painted behind the control, so that the control
+  // shows through where it draws nothing; fills with the control's colour when the parent has
+  // no window.
+  void PaintParentBackground();
   void PaintWindow(HDC DC) override;
   void DestroyWnd() override;
 

@@ -94,8 +94,9 @@ void RegisterClass(const TClassInfo& Class) {
   ClassRegistry()[std::string(Class.Name)] = &Class;
 }
 
-TClassRegistration::TClassRegistration(const TClassInfo& (*StaticClassInfo)()) {
-  PendingRegistrations().push_back(StaticClassInfo);
+TClassRegistration::TClassRegistration(
+    std::initializer_list<const TClassInfo& (*)()> StaticClassInfos) {
+  PendingRegistrations().insert(PendingRegistrations().end(), StaticClassInfos);
 }
 
 const TClassInfo* FindClass(std::string_view Name) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -106,27 +107,25 @@ class TClassInfo {
 void RegisterClass(const TClassInfo& Class);
 const TClassInfo* FindClass(std::string_view Name);
 
-// How a library makes its classes known to form definitions, the one way for every library: a
-// class that a definition may name is registered beside its code, in its own .cpp,
-//   REGISTER_CLASS(TLabel);
-// and its public header links that registration into every program that includes it,
-//   LINK_CLASS_REGISTRATION(TLabel);
-// so a program linked from static archives has the class registered before main even when its
-// code never names the class, only its definitions do. The description is asked for only at the
-// first FindClass, never while statics of other files may still be unmade.
+// How the classes that form definitions may name become known to FindClass. Each library lists
+// all of its own in one table, in one file of its own,
+//   extern "C" const zorv::TClassRegistration ZorvDataClasses{&TTable::StaticClassInfo, ...};
+// whose name its CMake target hands to the linker as undefined (zorv_register_classes), so that
+// every program linked with the library takes that file from the static archive and has the
+// classes registered, even when its code never names them and only a definition it reads does.
+// A program registers a class of its own with
+//   REGISTER_CLASS(TStatusbarDemoWnd);
+// The descriptions are asked for only at the first FindClass, never while statics of other
+// files may still be unmade.
 class TClassRegistration {
  public:
-  explicit TClassRegistration(const TClassInfo& (*StaticClassInfo)());
+  TClassRegistration(std::initializer_list<const TClassInfo& (*)()> StaticClassInfos);
 };
 
 #define REGISTER_CLASS(Class)                            \
   const ::zorv::TClassRegistration Class##Registration { \
     &Class::StaticClassInfo                              \
   }
-#define LINK_CLASS_REGISTRATION(Class)                                                   \
-  extern const ::zorv::TClassRegistration Class##Registration;                           \
-  [[gnu::used]] static const ::zorv::TClassRegistration* const Class##RegistrationLink = \
-      &Class##Registration
 
 namespace typinfo_detail {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlProperties.h"
 #include "platform/core/FlagScope.h"
 #include "platform/core/TypInfo.h"
@@ -130,7 +129,6 @@ const TClassInfo& TDBEdit::StaticClassInfo() {
           clWindow)};
   return Info;
 }
-REGISTER_CLASS(TDBEdit);
 
 TDBEdit::TDBEdit(TComponent* AOwner)
     : TEdit(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {
@@ -238,7 +236,6 @@ const TClassInfo& TDBNavigator::StaticClassInfo() {
            ComponentProp<N, TDataSource>("DataSource", &N::GetDataSource, &N::SetDataSource)})};
   return Info;
 }
-REGISTER_CLASS(TDBNavigator);
 
 TDBNavigator::TDBNavigator(TComponent* AOwner)
     : TWinControl(AOwner), FDataLink(std::make_unique<TNavDataLink>(this)) {

@@ -105,7 +105,6 @@ class TDBEdit : public TEdit {
   bool FShowingField = false;
   bool FTyping = false;
 };
-LINK_CLASS_REGISTRATION(TDBEdit);
 
 // The buttons of a navigator, in the order they are shown.
 enum TNavigateBtn : uint8_t {
@@ -160,6 +159,5 @@ class TDBNavigator : public TWinControl {
   std::array<TButton*, NavigateButtonCount> FButtons{};
   bool FConfirmDelete = true;
 };
-LINK_CLASS_REGISTRATION(TDBNavigator);
 
 }  // namespace zorv

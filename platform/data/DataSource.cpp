@@ -23,7 +23,6 @@ const TClassInfo& TDataSource::StaticClassInfo() {
                      EventProp<P>("OnStateChange", &P::OnStateChange)}};
   return Info;
 }
-REGISTER_CLASS(TDataSource);
 
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 

@@ -59,6 +59,5 @@ class TDataSource : public TComponent {
   TDataSetState FState = dsInactive;
   std::vector<TDataLink*> FDataLinks;
 };
-LINK_CLASS_REGISTRATION(TDataSource);
 
 }  // namespace zorv

@@ -152,7 +152,6 @@ const TClassInfo& TStringField::StaticClassInfo() {
       .Properties = {IntegerProp<P, int32_t>("Size", &P::GetSize, &P::SetSize, 20)}};
   return Info;
 }
-REGISTER_CLASS(TStringField);
 
 std::string TStringField::GetAsString() const {
   const auto* Text = std::get_if<std::string>(&GetData());
@@ -188,7 +187,6 @@ const TClassInfo& TFloatField::StaticClassInfo() {
       .Properties = {StringProp<P>("DisplayFormat", &P::GetDisplayFormat, &P::SetDisplayFormat)}};
   return Info;
 }
-REGISTER_CLASS(TFloatField);
 
 std::string TFloatField::GetAsString() const {
   return GetIsNull() ? std::string() : FloatToStr(GetAsFloat());

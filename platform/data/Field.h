@@ -126,7 +126,6 @@ class TStringField : public TField {
  private:
   int32_t FSize = 20;
 };
-LINK_CLASS_REGISTRATION(TStringField);
 
 // A number field. DisplayFormat lays out DisplayText (see FormatFloat), "#,##0" for instance;
 // AsString keeps the plain number.
@@ -151,6 +150,5 @@ class TFloatField : public TField {
  private:
   std::string FDisplayFormat;
 };
-LINK_CLASS_REGISTRATION(TFloatField);
 
 }  // namespace zorv

@@ -164,7 +164,6 @@ const TClassInfo& TTable::StaticClassInfo() {
                      BoolProp<P>("Active", &P::GetActive, &P::SetActive, false)}};
   return Info;
 }
-REGISTER_CLASS(TTable);
 
 TTable::TTable(TComponent* AOwner) : TDataSet(AOwner), FLockTimeout(DefaultLockTimeout()) {}
 

@@ -79,6 +79,5 @@ class TTable : public TDataSet {
   int32_t FLockTimeout;
   std::unique_ptr<TTableCursor> FCursor;
 };
-LINK_CLASS_REGISTRATION(TTable);
 
 }  // namespace zorv

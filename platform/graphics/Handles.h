@@ -6,7 +6,7 @@ namespace zorv {
 // that only the framework's sources define, so code outside platform/ can hold and pass them
 // but never look inside.
 
-// A window; windows belong to the controls layer.
+// A window, made and driven through the window layer (platform/windows).
 using HWND = struct TWindowHandle*;
 // A device context: what drawing calls draw on, with its current font, colours and brush.
 using HDC = struct TDeviceContext*;

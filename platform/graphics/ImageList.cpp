@@ -112,7 +112,6 @@ const TClassInfo& TImageList::StaticClassInfo() {
                                             &TImageList::SetResourceName)}};
   return Info;
 }
-REGISTER_CLASS(TImageList);
 
 void TImageList::SetResourceName(const std::string& Value) {
   HIMAGELIST List = nullptr;

@@ -118,7 +118,6 @@ class TImageList : public TCustomImageList {
  private:
   std::string FResourceName;
 };
-LINK_CLASS_REGISTRATION(TImageList);
 
 // Loads the bitmap resource ResourceName as a native list of images Cx wide and as high as the
 // bitmap, with the pixels of Mask transparent (CLR_NONE for none). The native list grows as

@@ -8,7 +8,7 @@
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/core/TypInfo.h"
-#include "platform/windows/qt/NativeControl.h"
+#include "platform/stdctrls/qt/NativeControl.h"
 
 namespace zorv {
 
@@ -73,7 +73,6 @@ const TClassInfo& TUpDown::StaticClassInfo() {
            BoolProp<U>("Wrap", &U::GetWrap, &U::SetWrap, false)})};
   return Info;
 }
-REGISTER_CLASS(TUpDown);
 
 const TClassInfo& TPageControl::StaticClassInfo() {
   using P = TPageControl;
@@ -86,7 +85,6 @@ const TClassInfo& TPageControl::StaticClassInfo() {
            EventProp<P, TNotifyEvent>("OnChange", &P::OnChange)})};
   return Info;
 }
-REGISTER_CLASS(TPageControl);
 
 const TClassInfo& TTabSheet::StaticClassInfo() {
   using T = TTabSheet;
@@ -97,7 +95,6 @@ const TClassInfo& TTabSheet::StaticClassInfo() {
                                    {StringProp<T>("Caption", &T::GetCaption, &T::SetCaption)})};
   return Info;
 }
-REGISTER_CLASS(TTabSheet);
 
 TUpDown::TUpDown(TComponent* AOwner) : TNativeControl(AOwner) {
   SetBounds(0, 0, 17, 25);

@@ -70,7 +70,6 @@ class TUpDown : public TNativeControl {
   int32_t FIncrement = 1;
   bool FWrap = false;
 };
-LINK_CLASS_REGISTRATION(TUpDown);
 
 class TTabSheet;
 
@@ -118,7 +117,6 @@ class TPageControl : public TCustomControl {
   std::vector<TTabSheet*> FPages;
   TTabSheet* FActivePage = nullptr;
 };
-LINK_CLASS_REGISTRATION(TPageControl);
 
 // A page of a page control, and a container for the controls on it. It joins its page control
 // through PageControl, or when a definition nests it there. Its caption is its tab's, with
@@ -151,6 +149,5 @@ class TTabSheet : public TWinControl, public TAccessibleSource {
   std::string FCaption;
   TPageControl* FPageControl = nullptr;
 };
-LINK_CLASS_REGISTRATION(TTabSheet);
 
 }  // namespace zorv

@@ -9,7 +9,7 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/qt/DeviceContextPrivate.h"
 #include "platform/stdctrls/StdCtrls.h"
-#include "platform/windows/qt/NativeControl.h"
+#include "platform/stdctrls/qt/NativeControl.h"
 
 namespace zorv {
 

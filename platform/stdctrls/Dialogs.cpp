@@ -71,7 +71,6 @@ const TClassInfo& TFontDialog::StaticClassInfo() {
           IntegerProp<D, int32_t>("MinFontSize", &D::GetMinFontSize, &D::SetMinFontSize, 0)}};
   return Info;
 }
-REGISTER_CLASS(TFontDialog);
 
 TFontDialog::TFontDialog(TComponent* AOwner)
     : TComponent(AOwner), FFont(std::make_unique<TFont>()) {}

@@ -40,7 +40,6 @@ class TFontDialog : public TComponent {
   int32_t FMinFontSize = 0;
   int32_t FMaxFontSize = 0;
 };
-LINK_CLASS_REGISTRATION(TFontDialog);
 
 // Shows Msg in a modal message box with an OK button, titled with the application's title, and
 // waits until the user closes it.

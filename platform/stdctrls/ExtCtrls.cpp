@@ -11,7 +11,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Frames.h"
 #include "platform/graphics/qt/DeviceContextPrivate.h"
-#include "platform/windows/qt/ControlPainting.h"
+#include "platform/stdctrls/qt/ControlPainting.h"
 
 namespace zorv {
 
@@ -78,7 +78,6 @@ const TClassInfo& TPanel::StaticClassInfo() {
            StringProp<P>("Caption", &P::GetCaption, &P::SetCaption)})};
   return Info;
 }
-REGISTER_CLASS(TPanel);
 
 const TClassInfo& TBevel::StaticClassInfo() {
   using B = TBevel;
@@ -92,7 +91,6 @@ const TClassInfo& TBevel::StaticClassInfo() {
                                     bsLowered)})};
   return Info;
 }
-REGISTER_CLASS(TBevel);
 
 const TClassInfo& TImage::StaticClassInfo() {
   using I = TImage;
@@ -107,7 +105,6 @@ const TClassInfo& TImage::StaticClassInfo() {
            BoolProp<I>("Stretch", &I::GetStretch, &I::SetStretch, false)})};
   return Info;
 }
-REGISTER_CLASS(TImage);
 
 TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(0, 0, 185, 41);
@@ -186,7 +183,7 @@ void TBevel::SetStyle(TBevelStyle Value) {
 
 void TBevel::Paint() {
   TCanvas* Canvas = GetCanvas();
-  PaintParentBackground(*this, Canvas);
+  PaintParentBackground();
   const auto [First, Second] = EdgeColors(FStyle == bsRaised);
   const int32_t W = GetWidth();
   const int32_t H = GetHeight();
@@ -269,7 +266,7 @@ void TImage::AdjustSize() {
 
 void TImage::Paint() {
   TCanvas* Canvas = GetCanvas();
-  PaintParentBackground(*this, Canvas);
+  PaintParentBackground();
   const QImage& Picture = FPicture->GetHandle()->Image;
   if (Picture.isNull())
     return;

@@ -50,7 +50,6 @@ class TPanel : public TCustomControl, public TAccessibleSource {
   TBevelCut FBevelOuter = bvRaised;
   int32_t FBevelWidth = 1;
 };
-LINK_CLASS_REGISTRATION(TPanel);
 
 // What a bevel draws: a box, an etched frame, or one etched line along an edge; a spacer draws
 // nothing.
@@ -91,7 +90,6 @@ class TBevel : public TCustomControl, public TAccessibleSource {
   TBevelShape FShape = bsBox;
   TBevelStyle FStyle = bsLowered;
 };
-LINK_CLASS_REGISTRATION(TBevel);
 
 // A picture: the bitmap resource of the executable named PictureResource. It is drawn at the
 // top-left corner, in the middle with Center, or scaled to the whole image with Stretch; what
@@ -129,6 +127,5 @@ class TImage : public TCustomControl, public TAccessibleSource {
   bool FCenter = false;
   bool FStretch = false;
 };
-LINK_CLASS_REGISTRATION(TImage);
 
 }  // namespace zorv

@@ -2,8 +2,8 @@
 
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/windows/qt/AccessibleWindow.h"
-#include "platform/windows/qt/ControlPainting.h"
-#include "platform/windows/qt/NativeControl.h"
+#include "platform/stdctrls/qt/ControlPainting.h"
+#include "platform/stdctrls/qt/NativeControl.h"
 
 namespace zorv {
 
@@ -131,7 +131,7 @@ void TLabel::Paint() {
   TCanvas* Canvas = GetCanvas();
   const TRect Client = GetClientRect();
   if (FTransparent) {
-    PaintParentBackground(*this, Canvas);
+    PaintParentBackground();
   } else {
     Canvas->GetBrush()->SetColor(GetColor());
     Canvas->FillRect(Client);

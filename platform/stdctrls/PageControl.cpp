@@ -7,7 +7,7 @@
 #include "platform/graphics/Frames.h"
 #include "platform/graphics/qt/FontCache.h"
 #include "platform/stdctrls/ComCtrls.h"
-#include "platform/windows/qt/NativeControl.h"
+#include "platform/stdctrls/qt/NativeControl.h"
 
 namespace zorv {
 

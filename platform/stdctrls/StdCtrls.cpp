@@ -9,7 +9,7 @@
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/core/TypInfo.h"
-#include "platform/windows/qt/NativeControl.h"
+#include "platform/stdctrls/qt/NativeControl.h"
 
 namespace zorv {
 
@@ -65,7 +65,6 @@ const TClassInfo& TLabel::StaticClassInfo() {
            BoolProp<L>("WordWrap", &L::GetWordWrap, &L::SetWordWrap, false)})};
   return Info;
 }
-REGISTER_CLASS(TLabel);
 
 const TClassInfo& TButton::StaticClassInfo() {
   using B = TButton;
@@ -77,7 +76,6 @@ const TClassInfo& TButton::StaticClassInfo() {
                                            EventProp<B, TNotifyEvent>("OnClick", &B::OnClick)})};
   return Info;
 }
-REGISTER_CLASS(TButton);
 
 const TClassInfo& TEdit::StaticClassInfo() {
   using E = TEdit;
@@ -92,7 +90,6 @@ const TClassInfo& TEdit::StaticClassInfo() {
                                 clWindow)};
   return Info;
 }
-REGISTER_CLASS(TEdit);
 
 const TClassInfo& TCheckBox::StaticClassInfo() {
   using K = TCheckBox;
@@ -105,7 +102,6 @@ const TClassInfo& TCheckBox::StaticClassInfo() {
                                     EventProp<K, TNotifyEvent>("OnClick", &K::OnClick)})};
   return Info;
 }
-REGISTER_CLASS(TCheckBox);
 
 const TClassInfo& TComboBox::StaticClassInfo() {
   using C = TComboBox;
@@ -126,7 +122,6 @@ const TClassInfo& TComboBox::StaticClassInfo() {
           clWindow)};
   return Info;
 }
-REGISTER_CLASS(TComboBox);
 
 const TClassInfo& TScrollBar::StaticClassInfo() {
   using S = TScrollBar;
@@ -146,7 +141,6 @@ const TClassInfo& TScrollBar::StaticClassInfo() {
            EventProp<S, TNotifyEvent>("OnChange", &S::OnChange)})};
   return Info;
 }
-REGISTER_CLASS(TScrollBar);
 
 TButton::TButton(TComponent* AOwner) : TNativeControl(AOwner) {
   SetBounds(0, 0, 75, 25);

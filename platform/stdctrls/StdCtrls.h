@@ -36,7 +36,7 @@ class TNativeControl : public TWinControl {
   // Makes the window, then the widget inside it (CreateNative), which takes the control's font
   // and then its state (UpdateNative).
   void CreateWnd() override;
-  // Makes the widget as the only child of the new window (GetWidget).
+  // Makes the widget, as the only child of the control's new window.
   virtual void CreateNative() = 0;
   // Gives the widget, when there is one, what the control holds; the base gives nothing.
   virtual void UpdateNative();
@@ -97,7 +97,6 @@ class TLabel : public TCustomControl, public TAccessibleSource {
   bool FWordWrap = false;
   bool FTransparent = false;
 };
-LINK_CLASS_REGISTRATION(TLabel);
 
 // A push button; clicking it raises OnClick. Its caption marks an accelerator as a label's does.
 class TButton : public TNativeControl {
@@ -116,7 +115,6 @@ class TButton : public TNativeControl {
  private:
   std::string FCaption;
 };
-LINK_CLASS_REGISTRATION(TButton);
 
 // A one-line text editor. OnChange is raised whenever Text changes, by the user's typing or by
 // code; a ReadOnly edit shows its text without letting the user change it.
@@ -152,7 +150,6 @@ class TEdit : public TNativeControl {
   bool FReadOnly = false;
   int32_t FMaxLength = 0;
 };
-LINK_CLASS_REGISTRATION(TEdit);
 
 // A check box. Changing Checked, by clicking or by code, raises OnClick once the definition is
 // read.
@@ -175,7 +172,6 @@ class TCheckBox : public TNativeControl {
   std::string FCaption;
   bool FChecked = false;
 };
-LINK_CLASS_REGISTRATION(TCheckBox);
 
 // How a combo box shows its list: csDropDown and csSimple let the user type a text of their
 // own, the others only choose an item; the owner-drawn styles have each item drawn by
@@ -275,7 +271,6 @@ class TComboBox : public TNativeControl {
   int32_t FItemHeight = 16;
   int32_t FDropDownCount = 8;
 };
-LINK_CLASS_REGISTRATION(TComboBox);
 
 enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
 extern const TIdentMap ScrollBarKindIdents;
@@ -329,6 +324,5 @@ class TScrollBar : public TNativeControl {
   int32_t FSmallChange = 1;
   int32_t FLargeChange = 1;
 };
-LINK_CLASS_REGISTRATION(TScrollBar);
 
 }  // namespace zorv

@@ -15,7 +15,7 @@
 #include "platform/graphics/qt/FontCache.h"
 #include "platform/stdctrls/ExtCtrls.h"
 #include "platform/stdctrls/StdCtrls.h"
-#include "platform/windows/qt/NativeControl.h"
+#include "platform/windows/qt/NativeWidget.h"
 
 namespace zorv {
 

@@ -2,15 +2,12 @@
 
 #include <QPixmap>
 
-#include "platform/controls/WinControl.h"
 #include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
 
-bool SaveWindowImage(TWinControl& Control, const std::string& Path) {
-  if (!Control.HandleAllocated())
-    return false;
-  TWindowWidget* Widget = WindowWidgetOf(Control.GetHandle());
+bool SaveWindowImage(HWND Wnd, const std::string& Path) {
+  TWindowWidget* Widget = WindowWidgetOf(Wnd);
   return Widget && Widget->grab().save(QString::fromStdString(Path), "PNG");
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "platform/graphics/Handles.h"
+
 namespace zorv {
 
-class TWinControl;
-
-// Renders Control's window as it shows, with everything inside it, and saves the picture as a
-// PNG file at Path. False when the control has no window or the file cannot be written.
-bool SaveWindowImage(TWinControl& Control, const std::string& Path);
+// Renders the window Wnd as it shows, with everything inside it, and saves the picture as a PNG
+// file at Path. False for a dead window or when the file cannot be written.
+bool SaveWindowImage(HWND Wnd, const std::string& Path);
 
 }  // namespace zorv

@@ -76,17 +76,17 @@ TWindowWidget* WindowWidgetOf(HWND Wnd) {
   return Found == Windows.end() ? nullptr : Found->second;
 }
 
-HWND CreateControlWindow(TWinControl* Control, WNDPROC Proc, HWND ParentWnd) {
+HWND CreateClientWindow(TWindowClient* Client, WNDPROC Proc, HWND ParentWnd) {
   EnsureQtRuntime();
   [[maybe_unused]] static const bool ProviderInstalled = (SetWindowDCProvider(&GetWindowDC), true);
   InstallAccessibleWindows();
   const uintptr_t Number = NextWindowNumber++;
   const auto Handle = reinterpret_cast<HWND>(Number);
-  Registry()[Number] = new TWindowWidget(Handle, Control, Proc, WindowWidgetOf(ParentWnd));
+  Registry()[Number] = new TWindowWidget(Handle, Client, Proc, WindowWidgetOf(ParentWnd));
   return Handle;
 }
 
-void DestroyControlWindow(HWND Wnd) {
+void DestroyClientWindow(HWND Wnd) {
   TWindowWidget* Widget = WindowWidgetOf(Wnd);
   if (!Widget)
     return;

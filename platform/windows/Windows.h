@@ -8,13 +8,15 @@
 #include "platform/graphics/Handles.h"
 #include "platform/windows/Cursors.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/WindowClient.h"
 
 namespace zorv {
 
 // Windows by handle: their procedures, messages, timers, invalidation, coordinates and drawing
-// contexts. A window belongs to a windowed control, which makes it; a handle is never reused,
-// so a handle kept after its window was destroyed is recognised as dead (IsWindow is false) and
-// every call below refuses it instead of reaching another window.
+// contexts. A window is made for a client (a windowed control, see WindowClient.h), which
+// destroys it; a handle is never reused, so a handle kept after its window was destroyed is
+// recognised as dead (IsWindow is false) and every call below refuses it instead of reaching
+// another window.
 
 using LONG_PTR = intptr_t;
 using UINT_PTR = uintptr_t;
@@ -23,8 +25,6 @@ using UINT_PTR = uintptr_t;
 using WNDPROC = struct TWindowProcedure*;
 using TWndMethod = std::function<void(TMessage&)>;
 
-class TWinControl;
-
 // Makes a window procedure that hands every message to Method; free it with FreeObjectInstance
 // once no window uses it.
 WNDPROC MakeObjectInstance(TWndMethod Method);
@@ -32,11 +32,11 @@ void FreeObjectInstance(WNDPROC Proc);
 // Calls Proc with the message and returns the result it left; 0 for no procedure.
 LRESULT CallWindowProc(WNDPROC Proc, HWND Wnd, uint32_t Msg, WPARAM WParam, LPARAM LParam);
 
-// Makes the window of Control with Proc as its procedure, inside the window ParentWnd or, for
+// Makes a window for Client with Proc as its procedure, inside the window ParentWnd or, for
 // none, as a top-level window. It is hidden until shown.
-HWND CreateControlWindow(TWinControl* Control, WNDPROC Proc, HWND ParentWnd);
-// Destroys a window made by CreateControlWindow; a dead handle is ignored.
-void DestroyControlWindow(HWND Wnd);
+HWND CreateClientWindow(TWindowClient* Client, WNDPROC Proc, HWND ParentWnd);
+// Destroys a window made by CreateClientWindow; a dead handle is ignored.
+void DestroyClientWindow(HWND Wnd);
 
 bool IsWindow(HWND Wnd);
 

@@ -86,7 +86,7 @@ TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
   EXPECT_GT(Shows(10, clHighlight), 50) << "progress blocks at 60 percent";
   EXPECT_GT(CountScreenPixels(Window, Bar->GetSizeGripRect(), ColorToRGB(clBtnShadow)), 0);
   if (const char* Folder = std::getenv("ZORV_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(SaveWindowImage(*Bar, std::string(Folder) + "/every_style.png"));
+    EXPECT_TRUE(SaveWindowImage(Bar->GetHandle(), std::string(Folder) + "/every_style.png"));
   }
 }
 

@@ -3,9 +3,8 @@
 #include <QAbstractButton>
 #include <algorithm>
 
-#include "platform/controls/WinControl.h"
 #include "platform/windows/qt/AccessibleItem.h"
-#include "platform/windows/qt/NativeControl.h"
+#include "platform/windows/qt/NativeWidget.h"
 #include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
@@ -15,7 +14,7 @@ namespace {
 using TRelations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
 const TAccessibleSource* SourceOf(const TWindowWidget* Window) {
-  return Window ? dynamic_cast<const TAccessibleSource*>(Window->GetControl()) : nullptr;
+  return Window ? dynamic_cast<const TAccessibleSource*>(Window->GetClient()) : nullptr;
 }
 
 // What a window shows to readers: the native widget that covers it, or the window itself.
@@ -24,20 +23,10 @@ QWidget* ShownWidgetOf(TWindowWidget* Window) {
   return Native ? Native : Window;
 }
 
-// The window of the control, among the controls beside Window's, that labels Window; none
-// when no label names it.
+// The window that labels Window, as its client tells; none when nothing labels it.
 TWindowWidget* LabelWindowOf(const TWindowWidget* Window) {
-  const TWinControl* Control = Window->GetControl();
-  const TWinControl* Parent = Control ? Control->GetParent() : nullptr;
-  if (!Parent)
-    return nullptr;
-  for (int Index = 0; Index < Parent->GetControlCount(); ++Index) {
-    const auto* Sibling = dynamic_cast<const TWinControl*>(Parent->GetControls(Index));
-    const auto* Source = dynamic_cast<const TAccessibleSource*>(Sibling);
-    if (Source && Source->GetAccessibleLabelFor() == Window->GetHandle())
-      return WindowWidgetOf(Sibling->GetAllocatedHandle());
-  }
-  return nullptr;
+  const TWindowClient* Client = Window->GetClient();
+  return Client ? WindowWidgetOf(Client->GetWindowLabel()) : nullptr;
 }
 
 QString LabelNameOf(const TWindowWidget* Window) {
@@ -166,8 +155,8 @@ void DescribeNative(TWindowWidget* Window) {
   QWidget* Native = NativeOf<QWidget>(Window);
   if (!Native)
     return;
-  const TWinControl* Control = Window->GetControl();
-  const QString Hint = Control ? QString::fromStdString(Control->GetHint()) : QString();
+  const TWindowClient* Client = Window->GetClient();
+  const QString Hint = Client ? QString::fromStdString(Client->GetWindowHint()) : QString();
   const QString Name = LabelNameOf(Window);
   // A button of symbols is named by its hint, which then describes nothing more.
   const bool HintNames = Name.isEmpty() && CaptionedWithSymbols(Native);

@@ -12,11 +12,11 @@ namespace zorv {
 
 class TWindowWidget;
 
-// A window as assistive technologies read it. A window whose control is a TAccessibleSource
+// A window as assistive technologies read it. A window whose client is a TAccessibleSource
 // takes its role, name, description and disabled state from it, and lists the source's items
 // (each a TAccessibleItemInterface) before its child windows. Any window takes the name of the
-// label that labels its control, and the label and the window name each other in their
-// relations.
+// label that labels it (its client's GetWindowLabel), and the label and the window name each
+// other in their relations.
 class TAccessibleWindow final : public QAccessibleWidget {
  public:
   explicit TAccessibleWindow(TWindowWidget* Window);
@@ -44,8 +44,8 @@ class TAccessibleWindow final : public QAccessibleWidget {
   mutable std::vector<QAccessible::Id> FItemIds;
 };
 
-// Gives the native widget that covers Window the name of the label that labels Window's control
-// (none without one) and the control's hint as description; a button captioned with symbols
+// Gives the native widget that covers Window the name of the label that labels Window (none
+// without one) and its client's hint as description; a button captioned with symbols
 // alone takes the hint as its name. Native widgets describe themselves to Qt, so these are set
 // on them, when the widget is made and when a label changes, rather than asked for.
 void DescribeNative(TWindowWidget* Window);

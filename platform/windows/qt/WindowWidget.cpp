@@ -5,9 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <exception>
 
-#include "platform/controls/Application.h"
-#include "platform/controls/WinControl.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/windows/KeyState.h"
 #include "platform/windows/qt/LockIndicators.h"
@@ -42,7 +41,20 @@ Qt::WindowFlags FrameOf(LONG_PTR Style, LONG_PTR ExStyle) {
   return Qt::Window;
 }
 
+// The handler of exceptions that window procedures raise; none until the application sets it.
+TWindowExceptionHandler ExceptionHandler = nullptr;
+
+void HandleWindowException(TWindowClient* Client) noexcept {
+  if (!ExceptionHandler)
+    std::terminate();
+  ExceptionHandler(Client);
+}
+
 }  // namespace
+
+void SetWindowExceptionHandler(TWindowExceptionHandler Handler) {
+  ExceptionHandler = Handler;
+}
 
 // The virtual key of a Qt key, or 0 for a key the framework does not name. Letters and digits
 // have the same codes in both.
@@ -75,8 +87,8 @@ QEvent::Type TPostedMessageEvent::Kind() {
   return Type;
 }
 
-TWindowWidget::TWindowWidget(HWND Handle, TWinControl* Control, WNDPROC Proc, QWidget* Parent)
-    : QWidget(Parent), FHandle(Handle), FControl(Control), FProc(Proc) {
+TWindowWidget::TWindowWidget(HWND Handle, TWindowClient* Client, WNDPROC Proc, QWidget* Parent)
+    : QWidget(Parent), FHandle(Handle), FClient(Client), FProc(Proc) {
   // The surface covers the whole widget, so Qt need not clear it before a paint.
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button held are messages too: hints follow them.
@@ -125,9 +137,9 @@ TBitmapHandle* TWindowWidget::GetSurface() {
 }
 
 void TWindowWidget::Invalidate(const TRect* R, bool Erase) {
-  if (!FControl)
+  if (!FClient)
     return;
-  TUpdateRegion& Region = FControl->FUpdateRegion;
+  TUpdateRegion& Region = FClient->GetWindowUpdateRegion();
   if (R) {
     Region.Add(*R);
     update(ToQRect(*R));
@@ -142,7 +154,7 @@ LRESULT TWindowWidget::Dispatch(uint32_t Msg, WPARAM WParam, LPARAM LParam) {
   try {
     return SendMessage(FHandle, Msg, WParam, LParam);
   } catch (...) {
-    Application->HandleException(FControl);
+    HandleWindowException(FClient);
     return 0;
   }
 }
@@ -169,7 +181,7 @@ void TWindowWidget::Detach() {
   for (const auto& [Id, QtId] : FTimers)
     killTimer(QtId);
   FTimers.clear();
-  FControl = nullptr;
+  FClient = nullptr;
   FProc = nullptr;
   hide();
 }
@@ -191,10 +203,10 @@ bool TWindowWidget::event(QEvent* Event) {
       break;
     case QEvent::ToolTip:
       // The framework's hint handling decides what shows, and when.
-      if (FControl) {
+      if (FClient) {
         const QPoint Position = static_cast<QHelpEvent*>(Event)->pos();
         TMessage Move{WM_MOUSEMOVE, 0, PointToLParam({Position.x(), Position.y()}), 0};
-        Application->HintMouseMessage(FControl, Move);
+        FClient->WindowHintRequest(Move);
       }
       return true;
     default:
@@ -208,15 +220,16 @@ bool TWindowWidget::event(QEvent* Event) {
 }
 
 void TWindowWidget::paintEvent(QPaintEvent* Event) {
-  if (!FControl)
+  if (!FClient)
     return;
   const QImage& Image = GetSurface()->Image;
   const QRect Area = Event->rect();
   // A window uncovered or moved back on screen with nothing waiting to be repainted shows the
   // picture its surface holds; anything else Qt repaints by itself (a window shown, resized,
   // restyled) is painted as if invalidated.
-  if (!FPictureKept || FEraseNeeded || !FControl->FUpdateRegion.IsEmpty()) {
-    FControl->FUpdateRegion.Add({Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1});
+  TUpdateRegion& Region = FClient->GetWindowUpdateRegion();
+  if (!FPictureKept || FEraseNeeded || !Region.IsEmpty()) {
+    Region.Add({Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1});
     if (FEraseNeeded) {
       FEraseNeeded = false;
       HDC DC = GetWindowDC(FHandle);

@@ -13,19 +13,17 @@
 
 namespace zorv {
 
-class TWinControl;
-
 // A window: a widget that turns Qt's events into messages for the window's current procedure
 // and shows the window's retained surface, which the control paints into. Once its window is
 // destroyed the widget ignores every event until Qt deletes it.
 class TWindowWidget final : public QWidget {
  public:
-  TWindowWidget(HWND Handle, TWinControl* Control, WNDPROC Proc, QWidget* Parent);
+  TWindowWidget(HWND Handle, TWindowClient* Client, WNDPROC Proc, QWidget* Parent);
   ~TWindowWidget() override;
 
   HWND GetHandle() const { return FHandle; }
-  // The control the window belongs to; none once the window is destroyed.
-  TWinControl* GetControl() const { return FControl; }
+  // The client the window was made for; none once the window is destroyed.
+  TWindowClient* GetClient() const { return FClient; }
   WNDPROC GetProc() const { return FProc; }
   void SetProc(WNDPROC Value) { FProc = Value; }
 
@@ -38,10 +36,10 @@ class TWindowWidget final : public QWidget {
 
   // The surface, resized first to the widget's size in device pixels when that changed.
   TBitmapHandle* GetSurface();
-  // Adds R (none: everything) to the control's update region and asks Qt for a paint.
+  // Adds R (none: everything) to the client's update region and asks Qt for a paint.
   void Invalidate(const TRect* R, bool Erase);
-  // Hands the message to the window procedure; an exception it raises goes to the application
-  // rather than into Qt's event loop.
+  // Hands the message to the window procedure; an exception it raises goes to the window
+  // exception handler (see WindowClient.h) rather than into Qt's event loop.
   LRESULT Dispatch(uint32_t Msg, WPARAM WParam, LPARAM LParam);
 
   bool StartTimer(UINT_PTR Id, uint32_t Ms);
@@ -76,7 +74,7 @@ class TWindowWidget final : public QWidget {
   static inline int DispatchDepth = 0;
 
   const HWND FHandle;
-  TWinControl* FControl;
+  TWindowClient* FClient;
   WNDPROC FProc;
   LONG_PTR FStyle = WS_OVERLAPPED;
   LONG_PTR FExStyle = 0;

@@ -10,9 +10,7 @@
 
 namespace zorv {
 
-class TCanvas;
 class TFont;
-class TWinControl;
 
 // Draws Text in R in the font and text colour of DC, placed by the Qt alignment and text Flags.
 // A '&' underlines the character after it, which is the caption's accelerator, and "&&" shows
@@ -22,9 +20,5 @@ void DrawCaption(HDC DC, const std::string& Text, const TRect& R, int Flags);
 // The size Text takes in Font, as DrawCaption draws it: on one line, or broken into lines of at
 // most WrapWidth pixels when WrapWidth is positive. An empty text is one line high.
 QSize MeasureCaption(const TFont& Font, const std::string& Text, int WrapWidth);
-
-// Copies onto Canvas what the parent of Control painted behind Control, so that Control shows
-// through where it draws nothing; fills with Control's colour when the parent has no window.
-void PaintParentBackground(TWinControl& Control, TCanvas* Canvas);
 
 }  // namespace zorv

@@ -1,16 +1,16 @@
 #pragma once
 
-// Private to the framework's sources: real Qt widgets inside the windows of controls.
+// Private to the framework's sources: real Qt widgets inside windows, which report what the
+// user does to them through the window's procedure.
 
 #include <QWidget>
 
-#include "platform/controls/ControlMessages.h"
+#include "platform/windows/Messages.h"
 #include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
 
 class TFont;
-class TWinControl;
 
 // Makes Native a child of Window that covers it and follows its size. Window hands it the
 // keyboard focus, its focus changes reach the window procedure as CM_ENTER and CM_EXIT, and
@@ -26,16 +26,6 @@ inline const QString NativeWidgetName = QStringLiteral("native");
 template <class W>
 W* NativeOf(const TWindowWidget* Window) {
   return Window ? Window->findChild<W*>(NativeWidgetName, Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-// The widget of Control's window, which holds the native widgets of a standard control; none
-// while the control has no window.
-TWindowWidget* WindowOf(const TWinControl& Control);
-
-// The native widget that covers the window of Control, none without a window or widget.
-template <class W>
-W* NativeOf(const TWinControl& Control) {
-  return NativeOf<W>(WindowOf(Control));
 }
 
 // Gives Widget the attributes of Font and its colour as the colour of text; text of a disabled
