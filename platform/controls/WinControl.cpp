@@ -377,8 +377,8 @@ void TCustomControl::PaintParentBackground() {
   }
   const HWND ParentWnd = Parent->GetHandle();
   HDC ParentDC = GetWindowDC(ParentWnd);
-  BitBlt(FCanvas->GetHandle(), 0, 0, Client.Width(), Client.Height(), ParentDC, GetLeft(),
-         GetTop(), SRCCOPY);
+  BitBlt(FCanvas->GetHandle(), 0, 0, Client.Width(), Client.Height(), ParentDC, GetLeft(), GetTop(),
+         SRCCOPY);
   ReleaseDC(ParentWnd, ParentDC);
 }
 

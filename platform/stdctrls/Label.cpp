@@ -1,9 +1,9 @@
 #include <QShortcut>
 
 #include "platform/stdctrls/StdCtrls.h"
-#include "platform/windows/qt/AccessibleWindow.h"
 #include "platform/stdctrls/qt/ControlPainting.h"
 #include "platform/stdctrls/qt/NativeControl.h"
+#include "platform/windows/qt/AccessibleWindow.h"
 
 namespace zorv {
 

@@ -13,10 +13,10 @@
 using namespace zorv;
 
 extern "C" const TClassRegistration ZorvPlatformClasses{
-    &TImageList::StaticClassInfo,  &TForm::StaticClassInfo,       &TMenuItem::StaticClassInfo,
-    &TPopupMenu::StaticClassInfo,  &TLabel::StaticClassInfo,      &TButton::StaticClassInfo,
-    &TEdit::StaticClassInfo,       &TCheckBox::StaticClassInfo,   &TComboBox::StaticClassInfo,
-    &TScrollBar::StaticClassInfo,  &TUpDown::StaticClassInfo,     &TPageControl::StaticClassInfo,
-    &TTabSheet::StaticClassInfo,   &TPanel::StaticClassInfo,      &TBevel::StaticClassInfo,
-    &TImage::StaticClassInfo,      &TFontDialog::StaticClassInfo,
+    &TImageList::StaticClassInfo, &TForm::StaticClassInfo,       &TMenuItem::StaticClassInfo,
+    &TPopupMenu::StaticClassInfo, &TLabel::StaticClassInfo,      &TButton::StaticClassInfo,
+    &TEdit::StaticClassInfo,      &TCheckBox::StaticClassInfo,   &TComboBox::StaticClassInfo,
+    &TScrollBar::StaticClassInfo, &TUpDown::StaticClassInfo,     &TPageControl::StaticClassInfo,
+    &TTabSheet::StaticClassInfo,  &TPanel::StaticClassInfo,      &TBevel::StaticClassInfo,
+    &TImage::StaticClassInfo,     &TFontDialog::StaticClassInfo,
 };

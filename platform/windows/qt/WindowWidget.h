@@ -14,7 +14,7 @@
 namespace zorv {
 
 // A window: a widget that turns Qt's events into messages for the window's current procedure
-// and shows the window's retained surface, which the control paints into. Once its window is
+// and shows the window's retained surface, which its client paints into. Once its window is
 // destroyed the widget ignores every event until Qt deletes it.
 class TWindowWidget final : public QWidget {
  public:

@@ -21,8 +21,8 @@ namespace {
 const char* const RegisteredClasses[] = {
     // The framework: graphics, controls, standard controls.
     "TImageList", "TForm", "TMenuItem", "TPopupMenu", "TLabel", "TButton", "TEdit", "TCheckBox",
-    "TComboBox", "TScrollBar", "TUpDown", "TPageControl", "TTabSheet", "TPanel", "TBevel",
-    "TImage", "TFontDialog",
+    "TComboBox", "TScrollBar", "TUpDown", "TPageControl", "TTabSheet", "TPanel", "TBevel", "TImage",
+    "TFontDialog",
     // Data access.
     "TDataSource", "TStringField", "TFloatField", "TTable", "TDBEdit", "TDBNavigator",
     // The status bar.
