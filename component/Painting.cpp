@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "component/Geometry.h"
 #include "component/PanelStyles.h"
+#include "component/private/Geometry.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Frames.h"

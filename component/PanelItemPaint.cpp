@@ -1,9 +1,9 @@
-#include "component/DataStates.h"
-#include "component/Geometry.h"
 #include "component/Painting.h"
 #include "component/PanelItem.h"
 #include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/DataStates.h"
+#include "component/private/Geometry.h"
 #include "platform/graphics/ImageList.h"
 
 namespace zorv {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "component/DataStates.h"
 #include "component/Painting.h"
 #include "component/StatusBar.h"
+#include "component/private/DataStates.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SysUtils.h"

@@ -1,9 +1,9 @@
 #include "component/SimplePanel.h"
 
-#include "component/Geometry.h"
 #include "component/Painting.h"
 #include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/Geometry.h"
 
 namespace zorv {
 

@@ -10,6 +10,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 #include "platform/windows/qt/LockIndicators.h"
 
 namespace zorv {

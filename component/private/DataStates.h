@@ -1,16 +1,16 @@
 #pragma once
 
+// What every bar of the process shares, made on first use: the first bar constructed, or the
+// first read of the names or glyphs, loads them from the resources compiled into the program, so
+// no start-up call is needed. They live until the process ends and are never freed: the glyphs
+// are images, which must not be destroyed once the application object is gone.
+
 #include <array>
 #include <string>
 
 namespace zorv {
 
 class TCustomImageList;
-
-// What every bar of the process shares, made on first use: the first bar constructed, or the
-// first read of the names or glyphs, loads them from the resources compiled into the program, so
-// no start-up call is needed. They live until the process ends and are never freed: the glyphs
-// are images, which must not be destroyed once the application object is gone.
 
 // Registers the component's compiled-in resources (the glyph strip and the string table) once.
 void EnsureStatusbarZorvResources();
