@@ -12,17 +12,18 @@ namespace zorv {
 
 TCustomStatusBarZorv::TGripFill TCustomStatusBarZorv::GripFillAfterPanels(int* Decider) const {
   if (FSimplePanel->GetVisible())
-    return DrawsText(FSimplePanel->GetStyle()) ? TGripFill::Clear : TGripFill::Face;
+    return RulesOf(FSimplePanel->GetStyle()).Painter.DrawsText ? TGripFill::Clear : TGripFill::Face;
   TGripFill Result = TGripFill::Face;
   for (int Index = 0; Index < FPanels->GetCount(); ++Index) {
     const TPanelItem* Panel = FPanels->GetItem(Index);
     if (!Panel->GetVisible())
       continue;
-    if (Panel->GetStyle() == psOwnerDraw) {
+    const TPanelPainter& Painter = RulesOf(Panel->GetStyle()).Painter;
+    if (Painter.ByHandler) {
       Result = TGripFill::ByHandler;
       if (Decider)
         *Decider = Index;
-    } else if (DrawsText(Panel->GetStyle())) {
+    } else if (Painter.DrawsText) {
       Result = TGripFill::Clear;
     }
   }
