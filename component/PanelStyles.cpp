@@ -127,7 +127,12 @@ constexpr bool EveryStyleHasItsRow() {
   return true;
 }
 static_assert(EveryStyleHasItsRow(), "the style rules need one row per style, in ordinal order");
-static_assert(StyleRules.size() <= TPanelStyles::Width,
+// A set ignores the ordinals it has no bit for, so the set must hold the last row's style.
+constexpr bool SetHoldsEveryRow() {
+  const TPanelStyles Set{StyleRules.back().Style};
+  return Set.Contains(StyleRules.back().Style);
+}
+static_assert(SetHoldsEveryRow(),
               "a TPanelStyles set needs a bit for every row of the style table");
 
 constexpr int RowsWhere(bool TPanelStyleRules::*Rule) {

@@ -45,10 +45,8 @@ class TSet {
   constexpr TSet operator-(TSet Other) const { return FromBits(FBits & ~Other.FBits); }
   constexpr bool operator==(const TSet&) const = default;
 
-  // How many ordinals the set can hold; Include and Exclude ignore any from Width on.
-  static constexpr uint64_t Width = sizeof(Bits) * 8;
-
  private:
+  static constexpr uint64_t Width = sizeof(Bits) * 8;
   Bits FBits = 0;
 };
 
