@@ -19,17 +19,18 @@ TGripFill GripFillAfterPanels(const TCustomStatusBarZorv& Bar, int* Decider = nu
   const TSimplePanelZorv* SimplePanel = Bar.GetSimplePanel();
   const TPanelItems* Panels = Bar.GetPanels();
   if (SimplePanel->GetVisible())
-    return DrawsText(SimplePanel->GetStyle()) ? TGripFill::Clear : TGripFill::Face;
+    return RulesOf(SimplePanel->GetStyle()).Painter.DrawsText ? TGripFill::Clear : TGripFill::Face;
   TGripFill Result = TGripFill::Face;
   for (int Index = 0; Index < Panels->GetCount(); ++Index) {
     const TPanelItem* Panel = Panels->GetItem(Index);
     if (!Panel->GetVisible())
       continue;
-    if (Panel->GetStyle() == psOwnerDraw) {
+    const TPanelPainter& Painter = RulesOf(Panel->GetStyle()).Painter;
+    if (Painter.ByHandler) {
       Result = TGripFill::ByHandler;
       if (Decider)
         *Decider = Index;
-    } else if (DrawsText(Panel->GetStyle())) {
+    } else if (Painter.DrawsText) {
       Result = TGripFill::Clear;
     }
   }
