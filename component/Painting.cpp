@@ -1,11 +1,12 @@
-#include "component/Painting.h"
+#include "component/private/Painting.h"
 
 #include <cmath>
 
 #include "component/PanelItem.h"
-#include "component/PanelStyles.h"
 #include "component/SimplePanel.h"
 #include "component/private/Geometry.h"
+#include "component/private/PanelItemAccess.h"
+#include "component/private/PanelStyles.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Frames.h"
@@ -100,7 +101,7 @@ void PaintPanelFace(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
 
 void PaintFaceText(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
   if (Face.Panel)
-    Face.Panel->PaintText(Canvas, R);
+    TPanelItemAccess::PaintText(*Face.Panel, Canvas, R);
   else
     Face.SimplePanel->PaintText(Canvas, R);
 }

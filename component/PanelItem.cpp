@@ -3,8 +3,8 @@
 #include <string>
 
 #include "component/PanelItems.h"
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/PanelStyles.h"
 #include "platform/controls/Menus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"

@@ -14,9 +14,6 @@ namespace zorv {
 class TCanvas;
 class TPopupMenu;
 
-// What UpdateContent changed: nothing, only the enabled state, or the text (with or without it).
-enum TContentChange : uint8_t { ccNone, ccEnabled, ccText };
-
 // One panel of a status bar: what it shows (its style), its text, font, bevel, alignment,
 // image, hint, progress range and events. A panel follows the bar's font and reading
 // direction until it is given its own, and after every change tells its collection whether
@@ -92,6 +89,26 @@ class TPanelItem : public TCollectionItem {
   TCustomStatusBarZorv* GetStatusBar() const;
   int32_t GetPercent() const { return FProgress.GetPercent(); }
 
+  // The panel's rectangle in the bar's client area; empty outside a bar or when hidden.
+  TRect GetRect() const;
+
+  bool IsTextStored() const;
+  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
+  bool IsFontStored() const { return !FParentFont; }
+  bool IsHintStored() const { return FHintStyle == phsDefault; }
+  bool IsWidthStored() const { return !FAutoSize; }
+
+ private:
+  // The bar refreshes, repaints and passes its font and reading direction to its panels; the
+  // painting steps, the style table and the tests reach the panel's internals through
+  // TPanelItemAccess.
+  friend class TCustomStatusBarZorv;
+  friend struct TPanelItemAccess;
+
+  // What UpdateContent changed: nothing, only the enabled state, or the text (with or without
+  // it).
+  enum TContentChange : uint8_t { ccNone, ccEnabled, ccText };
+
   // Takes the bar's font while ParentFont is True.
   void ParentFontChanged();
   // Takes the bar's reading direction while ParentBiDiMode is True.
@@ -100,8 +117,6 @@ class TPanelItem : public TCollectionItem {
   void UpdateAutoWidth() const;
   // The width the panel's text, font, style and image need, measured on the bar's owner form.
   int32_t CalcAutoWidth() const;
-  // The panel's rectangle in the bar's client area; empty outside a bar or when hidden.
-  TRect GetRect() const;
   // Right-to-left tests of the panel's own reading direction under the Middle-East flag.
   bool UseRightToLeftAlignment() const;
   bool UseRightToLeftReading() const;
@@ -124,13 +139,6 @@ class TPanelItem : public TCollectionItem {
   bool UpdateEnabled();
   TContentChange UpdateContent();
 
-  bool IsTextStored() const;
-  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
-  bool IsFontStored() const { return !FParentFont; }
-  bool IsHintStored() const { return FHintStyle == phsDefault; }
-  bool IsWidthStored() const { return !FAutoSize; }
-
- private:
   void FontChanged(TObject* Sender);
   // Tells screen readers of a change the program made (an EVENT_OBJECT_... of NotifyWinEvent).
   void Announce(uint32_t Event) const;

@@ -1,7 +1,9 @@
-#include "component/Painting.h"
 #include "component/PanelItem.h"
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/DataStates.h"
+#include "component/private/Geometry.h"
+#include "component/private/Painting.h"
+#include "component/private/PanelStyles.h"
 #include "platform/data/DataSource.h"
 #include "platform/graphics/ImageList.h"
 

@@ -1,11 +1,12 @@
-#include "component/PanelStyles.h"
+#include "component/private/PanelStyles.h"
 
 #include <array>
 #include <cassert>
 
-#include "component/Painting.h"
 #include "component/StatusBar.h"
 #include "component/private/DataStates.h"
+#include "component/private/Painting.h"
+#include "component/private/PanelItemAccess.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SysUtils.h"
@@ -85,7 +86,7 @@ void PaintProgress(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
 // Only panels of the row show a data state: the simple panel cannot take the style.
 void PaintDataState(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
   assert(Face.Panel && "a data-state face is a panel of the row");
-  Face.Panel->PaintDataState(Canvas, R);
+  TPanelItemAccess::PaintDataState(*Face.Panel, Canvas, R);
 }
 
 void PaintByHandler(TCanvas* Canvas, TRect R, const TPanelFace& Face) {

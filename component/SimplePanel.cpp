@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "component/Painting.h"
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
 #include "component/private/Geometry.h"
+#include "component/private/Painting.h"
+#include "component/private/PanelStyles.h"
 #include "platform/core/Exceptions.h"
 
 namespace zorv {

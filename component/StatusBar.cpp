@@ -1,8 +1,8 @@
 #include "component/StatusBar.h"
 
-#include "component/PanelStyles.h"
 #include "component/private/DataStates.h"
 #include "component/private/Geometry.h"
+#include "component/private/PanelStyles.h"
 #include "component/private/StatusBarPrivate.h"
 #include "component/private/StatusbarDataLink.h"
 #include "platform/controls/Forms.h"
@@ -224,14 +224,14 @@ void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
     TPanelItem* Panel = Walk.Panel();
     if (!Styles.Contains(Panel->GetStyle()) || !Panel->GetVisible())
       continue;
-    const TContentChange Change = Panel->UpdateContent();
-    if (Change == ccNone)
+    const TPanelItem::TContentChange Change = Panel->UpdateContent();
+    if (Change == TPanelItem::ccNone)
       continue;
     InvalidatePanel(Walk.Rect());
     // A new text is what a reader speaks; a state alone (a key toggled) is told as such.
     if (RulesOf(Panel->GetStyle()).Announced)
-      AnnouncePanelChange(Panel,
-                          Change == ccText ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_STATECHANGE);
+      AnnouncePanelChange(
+          Panel, Change == TPanelItem::ccText ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_STATECHANGE);
   }
 }
 

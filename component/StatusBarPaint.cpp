@@ -1,8 +1,8 @@
 #include <exception>
 
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
 #include "component/private/Geometry.h"
+#include "component/private/PanelStyles.h"
 #include "component/private/StatusBarPrivate.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
