@@ -17,6 +17,7 @@
 #include "bench/QtStatusBarPeer.h"
 #include "platform/controls/Application.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/private/Clock.h"
 #include "platform/data/DataEvents.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"

@@ -1,4 +1,4 @@
-#include "component/DataStates.h"
+#include "component/private/DataStates.h"
 
 #include "platform/core/Resources.h"
 #include "platform/graphics/ImageList.h"

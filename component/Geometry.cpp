@@ -1,4 +1,4 @@
-#include "component/Geometry.h"
+#include "component/private/Geometry.h"
 
 #include "component/StatusBar.h"
 

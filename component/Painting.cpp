@@ -1,9 +1,12 @@
-#include "component/Painting.h"
+#include "component/private/Painting.h"
 
 #include <cmath>
 
-#include "component/Geometry.h"
-#include "component/PanelStyles.h"
+#include "component/PanelItem.h"
+#include "component/SimplePanel.h"
+#include "component/private/Geometry.h"
+#include "component/private/PanelItemAccess.h"
+#include "component/private/PanelStyles.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Frames.h"
@@ -93,17 +96,25 @@ void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent) {
 
 void PaintPanelFace(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
   DrawBevel(Canvas, R, Face.Bevel);
-  RulesOf(Face.Style).Painter(Canvas, R, Face);
+  RulesOf(Face.Style).Painter.Paint(Canvas, R, Face);
 }
 
-void DrawPanelText(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
+void PaintFaceText(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
+  if (Face.Panel)
+    TPanelItemAccess::PaintText(*Face.Panel, Canvas, R);
+  else
+    Face.SimplePanel->PaintText(Canvas, R);
+}
+
+void DrawPanelText(TCanvas* Canvas, TRect R, const std::string& Text, const TFont* Font,
+                   uint32_t Flags, bool Enabled) {
   InflateRect(R, -2, 0);
-  Canvas->GetFont()->Assign(Face.Font);
+  Canvas->GetFont()->Assign(Font);
   Canvas->GetBrush()->SetStyle(bsClear);
   const auto DrawLine = [&] {
-    DrawText(Canvas->GetHandle(), Face.Text, static_cast<int>(Face.Text.size()), R, Face.TextFlags);
+    DrawText(Canvas->GetHandle(), Text, static_cast<int>(Text.size()), R, Flags);
   };
-  if (Face.Enabled) {
+  if (Enabled) {
     DrawLine();
     return;
   }

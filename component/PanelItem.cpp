@@ -1,8 +1,10 @@
 #include "component/PanelItem.h"
 
+#include <string>
+
 #include "component/PanelItems.h"
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/PanelStyles.h"
 #include "platform/controls/Menus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
@@ -95,7 +97,8 @@ void TPanelItem::SetAlignment(TAlignment Value) {
 
 void TPanelItem::SetAutoSize(bool Value) {
   if (!RulesOf(FStyle).AutoSizes)
-    throw EInvalidOp("AutoSize used only with psText Style.");
+    throw EInvalidOp("AutoSize used only with " + IdentsWhere(&TPanelStyleRules::AutoSizes) +
+                     " Style.");
   if (Value == FAutoSize)
     return;
   FAutoSize = Value;
@@ -130,7 +133,7 @@ void TPanelItem::SetFieldName(const std::string& Value) {
   if (Value == FFieldName)
     return;
   FFieldName = Value;
-  SetStyle(psFieldValue);
+  SetStyle(FieldStyle());
   UpdateContent();
   Changed(false);
 }
@@ -159,17 +162,13 @@ void TPanelItem::SetName(const std::string& Value) {
 }
 
 void TPanelItem::SetMax(uint32_t Value) {
-  if (Value == FMax)
-    return;
-  FMax = Value;
-  Changed(false);
+  if (FProgress.SetMax(Value))
+    Changed(false);
 }
 
 void TPanelItem::SetMin(uint32_t Value) {
-  if (Value == FMin)
-    return;
-  FMin = Value;
-  Changed(false);
+  if (FProgress.SetMin(Value))
+    Changed(false);
 }
 
 void TPanelItem::SetParentBiDiMode(bool Value) {
@@ -198,12 +197,10 @@ void TPanelItem::SetPopupMenu(TPopupMenu* Value) {
 }
 
 void TPanelItem::SetPosition(uint32_t Value) {
-  Value = ClampPosition(Value, FMin, FMax);
-  if (Value == FPosition)
+  const TProgressRange::TPositionChange Change = FProgress.SetPosition(Value);
+  if (!Change.Moved)
     return;
-  const int32_t OldPercent = GetPercent();
-  FPosition = Value;
-  if (GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress) {
+  if (Change.PercentChanged && RulesOf(FStyle).ShowsProgress) {
     Changed(false);
     Announce(EVENT_OBJECT_VALUECHANGE);
   }
@@ -213,6 +210,8 @@ void TPanelItem::SetPosition(uint32_t Value) {
 }
 
 void TPanelItem::SetStyle(TPanelStyle Value) {
+  if (Value >= PanelStyleCount)
+    throw EConvertError(std::to_string(Value) + " is not a value of TPanelStyle.");
   if (Value == FStyle)
     return;
   FStyle = Value;
@@ -303,12 +302,12 @@ void TPanelItem::Assign(const TPersistent* Source) {
   FHint = Other->GetHint();
   FHintStyle = Other->FHintStyle;
   SetImageIndex(Other->FImageIndex);
-  SetMax(Other->FMax);
-  SetMin(Other->FMin);
+  SetMax(Other->GetMax());
+  SetMin(Other->GetMin());
   SetParentBiDiMode(Other->FParentBiDiMode);
   SetParentFont(Other->FParentFont);
   SetPopupMenu(Other->FPopupMenu);
-  SetPosition(Other->FPosition);
+  SetPosition(Other->GetPosition());
   SetStyle(Other->FStyle);
   FTag = Other->FTag;
   SetVisible(Other->FVisible);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "component/PanelTypes.h"
+#include "component/ProgressRange.h"
 #include "platform/core/Collection.h"
 #include "platform/graphics/Font.h"
 
@@ -12,9 +13,6 @@ namespace zorv {
 
 class TCanvas;
 class TPopupMenu;
-
-// What UpdateContent changed: nothing, only the enabled state, or the text (with or without it).
-enum TContentChange : uint8_t { ccNone, ccEnabled, ccText };
 
 // One panel of a status bar: what it shows (its style), its text, font, bevel, alignment,
 // image, hint, progress range and events. A panel follows the bar's font and reading
@@ -36,7 +34,7 @@ class TPanelItem : public TCollectionItem {
   TAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TAlignment Value);
   bool GetAutoSize() const { return FAutoSize; }
-  // Raises EInvalidOp for the styles that cannot size themselves (all but psText).
+  // Raises EInvalidOp for the styles that cannot size themselves.
   void SetAutoSize(bool Value);
   TPanelBevel GetBevel() const { return FBevel; }
   void SetBevel(TPanelBevel Value);
@@ -59,9 +57,9 @@ class TPanelItem : public TCollectionItem {
   void SetImageIndex(TImageIndex Value);
   const std::string& GetName() const { return FName; }
   void SetName(const std::string& Value);
-  uint32_t GetMax() const { return FMax; }
+  uint32_t GetMax() const { return FProgress.GetMax(); }
   void SetMax(uint32_t Value);
-  uint32_t GetMin() const { return FMin; }
+  uint32_t GetMin() const { return FProgress.GetMin(); }
   void SetMin(uint32_t Value);
   bool GetParentBiDiMode() const { return FParentBiDiMode; }
   void SetParentBiDiMode(bool Value);
@@ -69,9 +67,10 @@ class TPanelItem : public TCollectionItem {
   void SetParentFont(bool Value);
   TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TPopupMenu* Value);
-  uint32_t GetPosition() const { return FPosition; }
+  uint32_t GetPosition() const { return FProgress.GetPosition(); }
   void SetPosition(uint32_t Value);
   TPanelStyle GetStyle() const { return FStyle; }
+  // Raises EConvertError for a value that is not a style of the enumeration.
   void SetStyle(TPanelStyle Value);
   int32_t GetTag() const { return FTag; }
   void SetTag(int32_t Value) { FTag = Value; }
@@ -88,7 +87,27 @@ class TPanelItem : public TCollectionItem {
 
   // The bar of the collection holding this panel, or none.
   TCustomStatusBarZorv* GetStatusBar() const;
-  int32_t GetPercent() const { return ProgressPercent(FPosition, FMin, FMax); }
+  int32_t GetPercent() const { return FProgress.GetPercent(); }
+
+  // The panel's rectangle in the bar's client area; empty outside a bar or when hidden.
+  TRect GetRect() const;
+
+  bool IsTextStored() const;
+  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
+  bool IsFontStored() const { return !FParentFont; }
+  bool IsHintStored() const { return FHintStyle == phsDefault; }
+  bool IsWidthStored() const { return !FAutoSize; }
+
+ private:
+  // The bar refreshes, repaints and passes its font and reading direction to its panels; the
+  // painting steps, the style table and the tests reach the panel's internals through
+  // TPanelItemAccess.
+  friend class TCustomStatusBarZorv;
+  friend struct TPanelItemAccess;
+
+  // What UpdateContent changed: nothing, only the enabled state, or the text (with or without
+  // it).
+  enum TContentChange : uint8_t { ccNone, ccEnabled, ccText };
 
   // Takes the bar's font while ParentFont is True.
   void ParentFontChanged();
@@ -98,8 +117,6 @@ class TPanelItem : public TCollectionItem {
   void UpdateAutoWidth() const;
   // The width the panel's text, font, style and image need, measured on the bar's owner form.
   int32_t CalcAutoWidth() const;
-  // The panel's rectangle in the bar's client area; empty outside a bar or when hidden.
-  TRect GetRect() const;
   // Right-to-left tests of the panel's own reading direction under the Middle-East flag.
   bool UseRightToLeftAlignment() const;
   bool UseRightToLeftReading() const;
@@ -109,6 +126,10 @@ class TPanelItem : public TCollectionItem {
 
   // Draws the bevel and content of the panel in R, its rectangle as GetRect gives it.
   void Paint(TCanvas* Canvas, TRect R);
+  // Draws the panel's text in R, aligned as the panel says and embossed when it is disabled.
+  void PaintText(TCanvas* Canvas, TRect R) const;
+  // Draws the glyph of the bar's data source state at the leading edge of R, then the text.
+  void PaintDataState(TCanvas* Canvas, TRect R) const;
   // The area painting the panel at R may draw on: R, and the image where it is wider than the
   // panel. An owner-draw handler is trusted to draw inside R.
   TRect PaintBounds(const TRect& R) const;
@@ -118,13 +139,6 @@ class TPanelItem : public TCollectionItem {
   bool UpdateEnabled();
   TContentChange UpdateContent();
 
-  bool IsTextStored() const;
-  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
-  bool IsFontStored() const { return !FParentFont; }
-  bool IsHintStored() const { return FHintStyle == phsDefault; }
-  bool IsWidthStored() const { return !FAutoSize; }
-
- private:
   void FontChanged(TObject* Sender);
   // Tells screen readers of a change the program made (an EVENT_OBJECT_... of NotifyWinEvent).
   void Announce(uint32_t Event) const;
@@ -140,12 +154,10 @@ class TPanelItem : public TCollectionItem {
   TPanelHintStyle FHintStyle = phsDefault;
   TImageIndex FImageIndex = -1;
   std::string FName;
-  uint32_t FMax = 100;
-  uint32_t FMin = 0;
   bool FParentBiDiMode = true;
   bool FParentFont = true;
   TPopupMenu* FPopupMenu = nullptr;
-  uint32_t FPosition = 0;
+  TProgressRange FProgress;
   TPanelStyle FStyle = psText;
   int32_t FTag = 0;
   std::string FText;

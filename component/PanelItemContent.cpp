@@ -1,6 +1,6 @@
 #include "component/PanelItem.h"
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/PanelStyles.h"
 #include "platform/core/SysUtils.h"
 
 namespace zorv {
@@ -15,7 +15,7 @@ bool TPanelItem::UpdateEnabled() {
   return FEnabled != Was;
 }
 
-TContentChange TPanelItem::UpdateContent() {
+TPanelItem::TContentChange TPanelItem::UpdateContent() {
   const TContentChange EnabledChange = UpdateEnabled() ? ccEnabled : ccNone;
   const TCustomStatusBarZorv* Bar = GetStatusBar();
   const auto Content = RulesOf(FStyle).Content;

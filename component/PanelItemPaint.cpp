@@ -1,36 +1,46 @@
-#include "component/DataStates.h"
-#include "component/Geometry.h"
-#include "component/Painting.h"
 #include "component/PanelItem.h"
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/DataStates.h"
+#include "component/private/Geometry.h"
+#include "component/private/Painting.h"
+#include "component/private/PanelStyles.h"
+#include "platform/data/DataSource.h"
 #include "platform/graphics/ImageList.h"
 
 namespace zorv {
 
 void TPanelItem::Paint(TCanvas* Canvas, TRect R) {
   const TCustomStatusBarZorv* Bar = GetStatusBar();
-  uint32_t TextFlags = DrawTextBiDiModeFlags(PanelTextFormat);
-  // An auto-sized panel draws at its leading edge; the alignment flag is not mirrored.
-  if (!FAutoSize)
-    TextFlags |= AlignmentFlag(FAlignment);
   PaintPanelFace(Canvas, R,
                  {.Style = FStyle,
                   .Bevel = FBevel,
-                  .Text = FText,
-                  .Font = FFont.get(),
-                  .TextFlags = TextFlags,
                   .Enabled = FEnabled,
                   .RightToLeft = UseRightToLeftAlignment(),
                   .Images = Bar ? Bar->GetImages() : nullptr,
                   .ImageIndex = FImageIndex,
                   .Percent = GetPercent(),
-                  .DataSource = Bar ? Bar->GetDataSource() : nullptr,
-                  .Panel = this});
+                  .Panel = this,
+                  .SimplePanel = nullptr});
+}
+
+void TPanelItem::PaintText(TCanvas* Canvas, TRect R) const {
+  uint32_t Flags = DrawTextBiDiModeFlags(PanelTextFormat);
+  // An auto-sized panel draws at its leading edge; the alignment flag is not mirrored.
+  if (!FAutoSize)
+    Flags |= AlignmentFlag(FAlignment);
+  DrawPanelText(Canvas, R, FText, FFont.get(), Flags, FEnabled);
+}
+
+void TPanelItem::PaintDataState(TCanvas* Canvas, TRect R) const {
+  const TCustomStatusBarZorv* Bar = GetStatusBar();
+  const TDataSource* Source = Bar ? Bar->GetDataSource() : nullptr;
+  DrawImage(Canvas, R, DataStateImages(), Source ? Source->GetState() : 0, FEnabled,
+            UseRightToLeftAlignment());
+  PaintText(Canvas, R);
 }
 
 TRect TPanelItem::PaintBounds(const TRect& R) const {
-  if (FStyle == psOwnerDraw)
+  if (RulesOf(FStyle).Painter.ByHandler)
     return R;
   const TCustomStatusBarZorv* Bar = GetStatusBar();
   const TCustomImageList* Images = RulesOf(FStyle).ShowsStateGlyph ? DataStateImages()

@@ -1,10 +1,12 @@
-#include "component/PanelStyles.h"
+#include "component/private/PanelStyles.h"
 
 #include <array>
+#include <cassert>
 
-#include "component/DataStates.h"
-#include "component/Painting.h"
 #include "component/StatusBar.h"
+#include "component/private/DataStates.h"
+#include "component/private/Painting.h"
+#include "component/private/PanelItemAccess.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SysUtils.h"
@@ -16,10 +18,10 @@ namespace zorv {
 namespace {
 
 // Resource ids of the live texts, looked up each time they are used so they can be localised.
-constexpr int SRecCountFormat = 65244;
-constexpr int SNumLock = 65245;
-constexpr int SCaps = 65246;
-constexpr int SInsert = 65247;
+constexpr int32_t SRecCountFormat = 65244;
+constexpr int32_t SNumLock = 65245;
+constexpr int32_t SCaps = 65246;
+constexpr int32_t SInsert = 65247;
 
 // The data source counts as ready when it has a dataset and that dataset is active.
 bool IsReady(const TDataSource* Source) {
@@ -50,17 +52,17 @@ std::string FieldValueText(const TPanelItem& Panel, const TCustomStatusBarZorv& 
   return Bar.GetDataSource()->GetDataSet()->FieldByName(Panel.GetFieldName())->GetDisplayText();
 }
 
+// The text resource in the row of the panel's style.
+std::string ResourceText(const TPanelItem& Panel, const TCustomStatusBarZorv&) {
+  return LoadResString(RulesOf(Panel.GetStyle()).TextResource);
+}
+
 std::string RecCountText(const TPanelItem& Panel, const TCustomStatusBarZorv& Bar) {
   if (!Panel.GetEnabled())
     return DataStateNames()[0];
   const TDataSet* DataSet = Bar.GetDataSource()->GetDataSet();
   const int64_t RecNo = DataSet->GetRecNo();
-  return Format(LoadResString(SRecCountFormat), {RecNo, int64_t{DataSet->GetRecordCount()}});
-}
-
-template <int Id>
-std::string ResourceText(const TPanelItem&, const TCustomStatusBarZorv&) {
-  return LoadResString(Id);
+  return Format(ResourceText(Panel, Bar), {RecNo, int64_t{DataSet->GetRecordCount()}});
 }
 
 std::string DateText(const TPanelItem&, const TCustomStatusBarZorv&) {
@@ -74,23 +76,28 @@ std::string TimeText(const TPanelItem&, const TCustomStatusBarZorv&) {
 void PaintImageAndText(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
   if (Face.Images && Face.ImageIndex >= 0)
     DrawImage(Canvas, R, Face.Images, Face.ImageIndex, Face.Enabled, Face.RightToLeft);
-  DrawPanelText(Canvas, R, Face);
+  PaintFaceText(Canvas, R, Face);
 }
 
 void PaintProgress(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
   DrawProgress(Canvas, R, Face.Percent);
 }
 
-void PaintStateGlyphAndText(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
-  const int32_t State = Face.DataSource ? Face.DataSource->GetState() : 0;
-  DrawImage(Canvas, R, DataStateImages(), State, Face.Enabled, Face.RightToLeft);
-  DrawPanelText(Canvas, R, Face);
+// Only panels of the row show a data state: the simple panel cannot take the style.
+void PaintDataState(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
+  assert(Face.Panel && "a data-state face is a panel of the row");
+  TPanelItemAccess::PaintDataState(*Face.Panel, Canvas, R);
 }
 
 void PaintByHandler(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
   if (Face.Panel && Face.Panel->OnDraw.Assigned())
     Face.Panel->OnDraw(Canvas, Face.Panel, R);
 }
+
+constexpr TPanelPainter ImageAndText{PaintImageAndText, true, false};
+constexpr TPanelPainter Progress{PaintProgress, false, false};
+constexpr TPanelPainter StateGlyphAndText{PaintDataState, true, false};
+constexpr TPanelPainter Handler{PaintByHandler, false, true};
 
 constexpr TRefreshTriggers Never{};
 constexpr TRefreshTriggers OnTimer{rtTimer};
@@ -99,18 +106,18 @@ constexpr TRefreshTriggers OnDataAndEditing{rtDataSet, rtEditing};
 
 // clang-format off
 constexpr std::array<TPanelStyleRules, LastPanelStyle + 1> StyleRules{{
-  // Style        ReadOnly AutoSizes TextStored Progress Glyph  RefreshedBy       Announced Enabled                    Content                  Painter
-  {psText,        false,   true,     true,      false,   false, Never,            true,     nullptr,                   nullptr,                 PaintImageAndText},
-  {psProgress,    true,    false,    true,      true,    false, Never,            true,     nullptr,                   nullptr,                 PaintProgress},
-  {psDataState,   true,    false,    false,     false,   true,  OnDataAndEditing, true,     DataReady,                 DataStateText,           PaintStateGlyphAndText},
-  {psFieldValue,  true,    false,    false,     false,   false, OnDataAndEditing, true,     FieldReady,                FieldValueText,          PaintImageAndText},
-  {psRecCount,    true,    false,    false,     false,   false, OnData,           true,     DataReady,                 RecCountText,            PaintImageAndText},
-  {psNumLock,     true,    false,    false,     false,   false, OnTimer,          true,     KeyToggled<VK_NUMLOCK>,    ResourceText<SNumLock>,  PaintImageAndText},
-  {psCaps,        true,    false,    false,     false,   false, OnTimer,          true,     KeyToggled<VK_CAPITAL>,    ResourceText<SCaps>,     PaintImageAndText},
-  {psInsert,      true,    false,    false,     false,   false, OnTimer,          true,     KeyToggled<VK_INSERT>,     ResourceText<SInsert>,   PaintImageAndText},
-  {psDate,        true,    false,    false,     false,   false, OnTimer,          false,    nullptr,                   DateText,                PaintImageAndText},
-  {psTime,        true,    false,    false,     false,   false, OnTimer,          false,    nullptr,                   TimeText,                PaintImageAndText},
-  {psOwnerDraw,   false,   false,    true,      false,   false, Never,            true,     nullptr,                   nullptr,                 PaintByHandler},
+  // Style        Ident          Caption          TextResource     Simple ReadOnly AutoSizes TextStored Field  Progress Glyph  RefreshedBy       Announced Enabled                 Content         Painter
+  {psText,        "psText",      "Text",          NoTextResource,  true,  false,   true,     true,      false, false,   false, Never,            true,     nullptr,                nullptr,        ImageAndText},
+  {psProgress,    "psProgress",  "Progress",      NoTextResource,  true,  true,    false,    true,      false, true,    false, Never,            true,     nullptr,                nullptr,        Progress},
+  {psDataState,   "psDataState", "Dataset State", NoTextResource,  false, true,    false,    false,     false, false,   true,  OnDataAndEditing, true,     DataReady,              DataStateText,  StateGlyphAndText},
+  {psFieldValue,  "psFieldValue","Field Value",   NoTextResource,  false, true,    false,    false,     true,  false,   false, OnDataAndEditing, true,     FieldReady,             FieldValueText, ImageAndText},
+  {psRecCount,    "psRecCount",  "Record Count",  SRecCountFormat, false, true,    false,    false,     false, false,   false, OnData,           true,     DataReady,              RecCountText,   ImageAndText},
+  {psNumLock,     "psNumLock",   "Num Lock Key",  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimer,          true,     KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
+  {psCaps,        "psCaps",      "Caps Key",      SCaps,           false, true,    false,    false,     false, false,   false, OnTimer,          true,     KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
+  {psInsert,      "psInsert",    "Insert Key",    SInsert,         false, true,    false,    false,     false, false,   false, OnTimer,          true,     KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
+  {psDate,        "psDate",      "Date",          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                DateText,       ImageAndText},
+  {psTime,        "psTime",      "Time",          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                TimeText,       ImageAndText},
+  {psOwnerDraw,   "psOwnerDraw", "Owner Draw",    NoTextResource,  false, false,   false,    true,      false, false,   false, Never,            true,     nullptr,                nullptr,        Handler},
 }};
 // clang-format on
 
@@ -121,11 +128,64 @@ constexpr bool EveryStyleHasItsRow() {
   return true;
 }
 static_assert(EveryStyleHasItsRow(), "the style rules need one row per style, in ordinal order");
+// A set ignores the ordinals it has no bit for, so the set must hold the last row's style.
+constexpr bool SetHoldsEveryRow() {
+  const TPanelStyles Set{StyleRules.back().Style};
+  return Set.Contains(StyleRules.back().Style);
+}
+static_assert(SetHoldsEveryRow(),
+              "a TPanelStyles set needs a bit for every row of the style table");
+
+constexpr int RowsWhere(bool TPanelStyleRules::*Rule) {
+  int Count = 0;
+  for (const TPanelStyleRules& Rules : StyleRules)
+    Count += Rules.*Rule ? 1 : 0;
+  return Count;
+}
+static_assert(RowsWhere(&TPanelStyleRules::ShowsField) == 1,
+              "one style shows the value of a panel's FieldName");
+
+constexpr TPanelStyle StyleShowingField() {
+  size_t Index = 0;
+  while (!StyleRules[Index].ShowsField)
+    ++Index;
+  return StyleRules[Index].Style;
+}
+
+// The ident map of the styles whose row has Rule set, or of every style.
+TIdentMap IdentsOfRows(std::string_view TypeName, bool TPanelStyleRules::*Rule = nullptr) {
+  TIdentMap Map{TypeName, {}};
+  for (const TPanelStyleRules& Rules : StyleRules)
+    if (!Rule || Rules.*Rule)
+      Map.Entries.emplace_back(Rules.Style, Rules.Ident);
+  return Map;
+}
 
 }  // namespace
 
+const TIdentMap PanelStyleIdents = IdentsOfRows("TPanelStyle");
+const TIdentMap SimplePanelStyleIdents =
+    IdentsOfRows("TSimplePanelStyle", &TPanelStyleRules::Simple);
+
+std::string_view PanelStyleCaption(TPanelStyle Style) {
+  return RulesOf(Style).Caption;
+}
+
 const TPanelStyleRules& RulesOf(TPanelStyle Style) {
+  assert(Style < StyleRules.size() && "a style of the enumeration");
   return StyleRules[Style];
+}
+
+TPanelStyle FieldStyle() {
+  return StyleShowingField();
+}
+
+std::string IdentsWhere(bool TPanelStyleRules::*Rule) {
+  std::string Result;
+  for (const TPanelStyleRules& Rules : StyleRules)
+    if (Rules.*Rule)
+      Result += (Result.empty() ? "" : " or ") + std::string(Rules.Ident);
+  return Result;
 }
 
 TPanelStyles StylesRefreshedBy(TRefreshTrigger Trigger) {

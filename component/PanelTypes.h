@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/Events.h"
 #include "platform/core/Sets.h"
@@ -27,12 +28,17 @@ enum TPanelStyle : uint8_t {
   psTime,
   psOwnerDraw
 };
-// The last style; the table of style rules has a row for every style up to it, in order.
+// The last style; the table of style rules has a row for every style up to it, in order, and
+// everything else about a style (its name, its text, how it paints) is in that row.
 constexpr TPanelStyle LastPanelStyle = psOwnerDraw;
+constexpr int PanelStyleCount = LastPanelStyle + 1;
+// The names of the styles in form definitions, in ordinal order, made from the style table.
 extern const TIdentMap PanelStyleIdents;
-// The styles a simple panel can take: psText and psProgress.
+// The styles a simple panel can take (psText and psProgress), made from the style table.
 extern const TIdentMap SimplePanelStyleIdents;
 using TSimplePanelStyle = TPanelStyle;
+// The name people choose a style by, for lists of styles ("Dataset State" for psDataState).
+std::string_view PanelStyleCaption(TPanelStyle Style);
 
 // A set of panel styles in 16 bits, bit n for the style of ordinal n.
 using TPanelStyles = TSet<TPanelStyle, uint16_t>;
@@ -49,15 +55,5 @@ using TImageIndex = int32_t;
 using TPanelNotifyEvent = TEvent<TCustomStatusBarZorv*, TPanelItem*>;
 // Owner drawing: the canvas, the panel and the area inside the panel's bevel.
 using TDrawPanelEvent = TEvent<TCanvas*, TPanelItem*, const TRect&>;
-
-// The progress percentage of Position in Min..Max, truncated toward zero: 0 when Max = Min,
-// otherwise (Position - Min) * 100 div (Max - Min) on unsigned 32-bit differences. A Position
-// left outside the range by a later write of Min or Max gives 0 below Min and 100 above Max,
-// never a wrapped value; with Min above Max the result is capped at 100.
-int32_t ProgressPercent(uint32_t Position, uint32_t Min, uint32_t Max);
-
-// Clamps Position into Min..Max, testing Min first (so with Min above Max every value below
-// Min becomes Min and every other value Max).
-uint32_t ClampPosition(uint32_t Position, uint32_t Min, uint32_t Max);
 
 }  // namespace zorv

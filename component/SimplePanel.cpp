@@ -1,9 +1,14 @@
 #include "component/SimplePanel.h"
 
-#include "component/Geometry.h"
-#include "component/Painting.h"
-#include "component/PanelStyles.h"
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "component/StatusBar.h"
+#include "component/private/Geometry.h"
+#include "component/private/Painting.h"
+#include "component/private/PanelStyles.h"
+#include "platform/core/Exceptions.h"
 
 namespace zorv {
 
@@ -56,16 +61,18 @@ void TSimplePanelZorv::Paint(TCanvas* Canvas) const {
   PaintPanelFace(Canvas, GetRect(),
                  {.Style = FStyle,
                   .Bevel = FBevel,
-                  .Text = FText,
-                  .Font = FStatusBar->GetFont(),
-                  .TextFlags = FStatusBar->DrawTextBiDiModeFlags(PanelTextFormat),
                   .Enabled = true,
                   .RightToLeft = FStatusBar->UseRightToLeftAlignment(),
                   .Images = FStatusBar->GetImages(),
                   .ImageIndex = FImageIndex,
                   .Percent = GetPercent(),
-                  .DataSource = nullptr,
-                  .Panel = nullptr});
+                  .Panel = nullptr,
+                  .SimplePanel = this});
+}
+
+void TSimplePanelZorv::PaintText(TCanvas* Canvas, TRect R) const {
+  DrawPanelText(Canvas, R, FText, FStatusBar->GetFont(),
+                FStatusBar->DrawTextBiDiModeFlags(PanelTextFormat), true);
 }
 
 void TSimplePanelZorv::InvalidateBarIf(bool Condition) const {
@@ -88,32 +95,27 @@ void TSimplePanelZorv::SetImageIndex(TImageIndex Value) {
 }
 
 void TSimplePanelZorv::SetMax(uint32_t Value) {
-  if (Value == FMax)
-    return;
-  FMax = Value;
-  InvalidateBarIf(RulesOf(FStyle).ShowsProgress);
+  InvalidateBarIf(FProgress.SetMax(Value) && RulesOf(FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetMin(uint32_t Value) {
-  if (Value == FMin)
-    return;
-  FMin = Value;
-  InvalidateBarIf(RulesOf(FStyle).ShowsProgress);
+  InvalidateBarIf(FProgress.SetMin(Value) && RulesOf(FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetPosition(uint32_t Value) {
-  Value = ClampPosition(Value, FMin, FMax);
-  if (Value == FPosition)
-    return;
-  const int32_t OldPercent = GetPercent();
-  FPosition = Value;
-  const bool ShownPercentChanged = GetPercent() != OldPercent && RulesOf(FStyle).ShowsProgress;
+  const bool ShownPercentChanged =
+      FProgress.SetPosition(Value).PercentChanged && RulesOf(FStyle).ShowsProgress;
   InvalidateBarIf(ShownPercentChanged);
   if (ShownPercentChanged && FStatusBar)
     FStatusBar->AnnounceSimplePanelChange(EVENT_OBJECT_VALUECHANGE);
 }
 
 void TSimplePanelZorv::SetStyle(TSimplePanelStyle Value) {
+  if (!SimplePanelStyleIdents.NameOf(Value)) {
+    const std::optional<std::string_view> Name = PanelStyleIdents.NameOf(Value);
+    throw EConvertError((Name ? std::string(*Name) : std::to_string(Value)) +
+                        " is not a value of TSimplePanelStyle.");
+  }
   if (Value == FStyle)
     return;
   FStyle = Value;
@@ -144,9 +146,9 @@ void TSimplePanelZorv::Assign(const TPersistent* Source) {
   }
   SetBevel(Other->FBevel);
   SetImageIndex(Other->FImageIndex);
-  SetMax(Other->FMax);
-  SetMin(Other->FMin);
-  SetPosition(Other->FPosition);
+  SetMax(Other->GetMax());
+  SetMin(Other->GetMin());
+  SetPosition(Other->GetPosition());
   SetStyle(Other->FStyle);
   SetText(Other->FText);
   SetVisible(Other->FVisible);

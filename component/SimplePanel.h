@@ -4,6 +4,7 @@
 #include <string>
 
 #include "component/PanelTypes.h"
+#include "component/ProgressRange.h"
 #include "platform/core/Persistent.h"
 
 namespace zorv {
@@ -28,13 +29,14 @@ class TSimplePanelZorv : public TPersistent {
   void SetBevel(TPanelBevel Value);
   TImageIndex GetImageIndex() const { return FImageIndex; }
   void SetImageIndex(TImageIndex Value);
-  uint32_t GetMax() const { return FMax; }
+  uint32_t GetMax() const { return FProgress.GetMax(); }
   void SetMax(uint32_t Value);
-  uint32_t GetMin() const { return FMin; }
+  uint32_t GetMin() const { return FProgress.GetMin(); }
   void SetMin(uint32_t Value);
-  uint32_t GetPosition() const { return FPosition; }
+  uint32_t GetPosition() const { return FProgress.GetPosition(); }
   void SetPosition(uint32_t Value);
   TSimplePanelStyle GetStyle() const { return FStyle; }
+  // Raises EConvertError for a style the simple panel cannot take (see SimplePanelStyleIdents).
   void SetStyle(TSimplePanelStyle Value);
   const std::string& GetText() const { return FText; }
   void SetText(const std::string& Value);
@@ -42,11 +44,13 @@ class TSimplePanelZorv : public TPersistent {
   void SetVisible(bool Value);
 
   TCustomStatusBarZorv* GetStatusBar() const { return FStatusBar; }
-  int32_t GetPercent() const { return ProgressPercent(FPosition, FMin, FMax); }
+  int32_t GetPercent() const { return FProgress.GetPercent(); }
   // The simple panel's rectangle: the bar's client area below the top 2 pixels, less the grip.
   TRect GetRect() const;
   // Draws the bevel and content of the simple panel, as a panel of its style is drawn.
   void Paint(TCanvas* Canvas) const;
+  // Draws the simple panel's text in R at its leading edge, in the bar's font.
+  void PaintText(TCanvas* Canvas, TRect R) const;
 
  private:
   void InvalidateBarIf(bool Condition) const;
@@ -54,9 +58,7 @@ class TSimplePanelZorv : public TPersistent {
   TCustomStatusBarZorv* FStatusBar;
   TPanelBevel FBevel = pbLowered;
   TImageIndex FImageIndex = -1;
-  uint32_t FPosition = 0;
-  uint32_t FMin = 0;
-  uint32_t FMax = 100;
+  TProgressRange FProgress;
   std::string FText;
   TSimplePanelStyle FStyle = psText;
   bool FVisible = false;

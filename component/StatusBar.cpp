@@ -1,7 +1,11 @@
 #include "component/StatusBar.h"
 
-#include "component/DataStates.h"
-#include "component/StatusbarDataLink.h"
+#include "component/private/DataStates.h"
+#include "component/private/Geometry.h"
+#include "component/private/PanelStyles.h"
+#include "component/private/StatusBarPrivate.h"
+#include "component/private/StatusbarDataLink.h"
+#include "platform/controls/Forms.h"
 #include "platform/controls/Menus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
@@ -58,10 +62,12 @@ namespace {
 
 constexpr UINT_PTR RefreshTimerId = 1;
 constexpr uint32_t RefreshInterval = 50;
+constexpr int32_t SizeGripWidth = 14;
 
 }  // namespace
 
-TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner) : TCustomControl(AOwner) {
+TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner)
+    : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
   // The live panels' texts are resource strings: the first bar makes them available.
   EnsureStatusbarZorvResources();
   SetAlign(alBottom);
@@ -73,7 +79,7 @@ TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner) : TCustomControl(
   FSimplePanel = std::make_unique<TSimplePanelZorv>(this);
   const TComponentState State = GetComponentState();
   if (!State.Contains(csDesigning) || State.Contains(csDestroying))
-    FObjectInstance = MakeObjectInstance([this](TMessage& M) { OwnerWndProc(M); });
+    d->FObjectInstance = MakeObjectInstance([this](TMessage& M) { OwnerWndProc(M); });
   FBuffer = std::make_unique<TBitmap>();
 }
 
@@ -210,6 +216,64 @@ void TCustomStatusBarZorv::PassToFollowingPanels(bool (TPanelItem::*Follows)() c
     if ((Panel->*Follows)())
       (Panel->*Take)();
   }
+}
+
+void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
+  for (TPanelWalk Walk(*this); Walk.Next();) {
+    TPanelItem* Panel = Walk.Panel();
+    if (!Styles.Contains(Panel->GetStyle()) || !Panel->GetVisible())
+      continue;
+    const TPanelItem::TContentChange Change = Panel->UpdateContent();
+    if (Change == TPanelItem::ccNone)
+      continue;
+    InvalidatePanel(Walk.Rect());
+    // A new text is what a reader speaks; a state alone (a key toggled) is told as such.
+    if (RulesOf(Panel->GetStyle()).Announced)
+      AnnouncePanelChange(
+          Panel, Change == TPanelItem::ccText ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_STATECHANGE);
+  }
+}
+
+void TCustomStatusBarZorv::DataLinkActiveChanged() {
+  RefreshPanels(StylesRefreshedBy(rtDataSet));
+}
+
+void TCustomStatusBarZorv::DataLinkDataChanged() {
+  RefreshPanels(StylesRefreshedBy(rtDataSet));
+}
+
+void TCustomStatusBarZorv::DataLinkEditingChanged() {
+  RefreshPanels(StylesRefreshedBy(rtEditing));
+}
+
+void TCustomStatusBarZorv::WMTimer(TMessage&) {
+  if (FPanels->GetCount() != 0)
+    RefreshPanels(StylesRefreshedBy(rtTimer));
+}
+
+int TCustomStatusBarZorv::PanelAtPos(TPoint P) const {
+  for (TPanelWalk Walk(*this); Walk.Next();)
+    if (PtInRect(Walk.Rect(), P))
+      return Walk.Index();
+  return -1;
+}
+
+TRect TCustomStatusBarZorv::GetSizeGripRect() const {
+  if (!FSizeGrip || FMaximized || !HasSizeableParentForm())
+    return {};
+  TRect Result{0, 0, SizeGripWidth, GetClientHeight()};
+  if (!UseRightToLeftAlignment())
+    OffsetRect(Result, GetClientWidth() - SizeGripWidth, 0);
+  return Result;
+}
+
+TCustomForm* TCustomStatusBarZorv::GetOwnerForm() const {
+  return dynamic_cast<TCustomForm*>(GetOwner());
+}
+
+bool TCustomStatusBarZorv::HasSizeableParentForm() const {
+  const auto* Form = dynamic_cast<const TCustomForm*>(GetParent());
+  return Form && (Form->GetBorderStyle() == bsSizeable || Form->GetBorderStyle() == bsSizeToolWin);
 }
 
 }  // namespace zorv

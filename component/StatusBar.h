@@ -44,12 +44,6 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   TPanelItem* FindPanel(const std::string& Name) const;
   // Repaints the panel at Index, or the whole bar for a negative Index.
   void UpdatePanel(int Index);
-  // Brings every visible panel of the given styles up to date and repaints those that changed.
-  void RefreshPanels(TPanelStyles Styles);
-  // The data link's reactions: each refreshes the data styles it concerns.
-  void DataLinkActiveChanged();
-  void DataLinkDataChanged();
-  void DataLinkEditingChanged();
 
   // The grip's rectangle: 14 pixels at the trailing edge while a grip is offered and usable.
   TRect GetSizeGripRect() const;
@@ -63,10 +57,6 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   void SetAccessibleName(const std::string& Value);
   TAccessibleItem GetAccessibleSelf() const override;
   std::vector<TAccessibleItem> GetAccessibleItems() const override;
-  // Tells an active screen reader of a change (an EVENT_OBJECT_... of NotifyWinEvent) of Panel
-  // while it shows, or of the simple panel while that shows.
-  void AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event);
-  void AnnounceSimplePanelChange(uint32_t Event);
 
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void Loaded() override;
@@ -85,11 +75,25 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   void DblClick() override;
 
  private:
+  // The panels, the simple panel and the data link reach the bar's plumbing below.
+  friend class TPanelItem;
+  friend class TSimplePanelZorv;
+  friend class TStatusbarZorvDataLink;
+  // What the bar keeps beyond its documented state: the paint's memory and the owner hook.
+  struct TPrivate;
+
+  // Brings every visible panel of the given styles up to date and repaints those that changed.
+  void RefreshPanels(TPanelStyles Styles);
+  // The data link's reactions: each refreshes the data styles it concerns.
+  void DataLinkActiveChanged();
+  void DataLinkDataChanged();
+  void DataLinkEditingChanged();
+  // Tells an active screen reader of a change (an EVENT_OBJECT_... of NotifyWinEvent) of Panel
+  // while it shows, or of the simple panel while that shows.
+  void AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event);
+  void AnnounceSimplePanelChange(uint32_t Event);
+
   void WMTimer(TMessage& Message);
-  // How the canvas brush stands once a pass has painted the panels: the grip area is filled
-  // with it. ByHandler: as the owner-draw handler of panel Decider left it.
-  enum class TGripFill : uint8_t { Face, Clear, ByHandler };
-  TGripFill GripFillAfterPanels(int* Decider = nullptr) const;
   // What a paint redraws: the bounding rectangle of what waits to be repainted, or the whole
   // client area when only a pass over everything gives the right picture.
   TRect AreaToPaint(bool BufferKept) const;
@@ -109,6 +113,8 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   // The grip sizes the form the bar sits on, so it needs a sizeable form as parent.
   bool HasSizeableParentForm() const;
 
+  // First, so that it outlives every other member.
+  std::unique_ptr<TPrivate> const d;
   int FHintPanel = 0;
   std::unique_ptr<TStatusbarZorvDataLink> FDataLink;
   std::unique_ptr<TChangeLink> FImageChangeLink;
@@ -117,14 +123,7 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   bool FSizeGrip = true;
   bool FMaximized = false;
   std::unique_ptr<TBitmap> FBuffer;
-  // Whether the buffer holds the bar's picture, so a paint need redraw only what changed.
-  bool FBufferValid = false;
-  // How the grip area was filled by the last pass that painted it.
-  TGripFill FGripFill = TGripFill::Face;
   std::unique_ptr<TSimplePanelZorv> FSimplePanel;
-  HWND FOwnerHandle = nullptr;
-  WNDPROC FObjectInstance = nullptr;
-  LONG_PTR FOldWndProc = 0;
   std::string FAccessibleName;
 };
 

@@ -1,6 +1,6 @@
-#include "component/Geometry.h"
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/Geometry.h"
+#include "component/private/PanelStyles.h"
 
 namespace zorv {
 

@@ -1,4 +1,5 @@
 #include "component/StatusBar.h"
+#include "component/private/StatusBarPrivate.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Menus.h"
@@ -78,6 +79,44 @@ void TCustomStatusBarZorv::DblClick() {
     Panel->OnDblClick(this, Panel);
   else
     TCustomControl::DblClick();
+}
+
+void TCustomStatusBarZorv::HookOwner() {
+  const TComponentState State = GetComponentState();
+  if (State.Contains(csDesigning) && !State.Contains(csDestroying))
+    return;
+  // The hook needs the owner's window: a bar owned by anything else than a windowed control
+  // is simply never hooked, and its grip does not follow a maximized form.
+  auto* Owner = dynamic_cast<TWinControl*>(GetOwner());
+  if (!Owner || !d->FObjectInstance)
+    return;
+  d->FOwnerHandle = Owner->GetHandle();
+  d->FOldWndProc = GetWindowLong(d->FOwnerHandle, GWL_WNDPROC);
+  SetWindowLong(d->FOwnerHandle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(d->FObjectInstance));
+}
+
+void TCustomStatusBarZorv::UnhookOwner() {
+  const TComponentState State = GetComponentState();
+  if (State.Contains(csDesigning) && !(State.Contains(csDestroying) && d->FObjectInstance))
+    return;
+  // A window that is gone, or was made anew, is never written to: its handle is dead.
+  if (d->FOwnerHandle && IsWindow(d->FOwnerHandle))
+    SetWindowLong(d->FOwnerHandle, GWL_WNDPROC, d->FOldWndProc);
+  d->FOwnerHandle = nullptr;
+  if (d->FObjectInstance)
+    FreeObjectInstance(d->FObjectInstance);
+  d->FObjectInstance = nullptr;
+}
+
+void TCustomStatusBarZorv::OwnerWndProc(TMessage& Message) {
+  try {
+    Message.Result = CallWindowProc(reinterpret_cast<WNDPROC>(d->FOldWndProc), d->FOwnerHandle,
+                                    Message.Msg, Message.WParam, Message.LParam);
+    if (Message.Msg == WM_SIZE)
+      FMaximized = Message.WParam == SIZE_MAXIMIZED;
+  } catch (...) {
+    Application->HandleException(this);
+  }
 }
 
 }  // namespace zorv

@@ -1,8 +1,9 @@
 #include <exception>
 
-#include "component/Geometry.h"
-#include "component/PanelStyles.h"
 #include "component/StatusBar.h"
+#include "component/private/Geometry.h"
+#include "component/private/PanelStyles.h"
+#include "component/private/StatusBarPrivate.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DeviceContext.h"
@@ -10,24 +11,33 @@
 
 namespace zorv {
 
-TCustomStatusBarZorv::TGripFill TCustomStatusBarZorv::GripFillAfterPanels(int* Decider) const {
-  if (FSimplePanel->GetVisible())
-    return DrawsText(FSimplePanel->GetStyle()) ? TGripFill::Clear : TGripFill::Face;
+namespace {
+
+// How the canvas brush stands once a pass has painted the panels of Bar; Decider receives the
+// owner-draw panel whose handler left it.
+TGripFill GripFillAfterPanels(const TCustomStatusBarZorv& Bar, int* Decider = nullptr) {
+  const TSimplePanelZorv* SimplePanel = Bar.GetSimplePanel();
+  const TPanelItems* Panels = Bar.GetPanels();
+  if (SimplePanel->GetVisible())
+    return RulesOf(SimplePanel->GetStyle()).Painter.DrawsText ? TGripFill::Clear : TGripFill::Face;
   TGripFill Result = TGripFill::Face;
-  for (int Index = 0; Index < FPanels->GetCount(); ++Index) {
-    const TPanelItem* Panel = FPanels->GetItem(Index);
+  for (int Index = 0; Index < Panels->GetCount(); ++Index) {
+    const TPanelItem* Panel = Panels->GetItem(Index);
     if (!Panel->GetVisible())
       continue;
-    if (Panel->GetStyle() == psOwnerDraw) {
+    const TPanelPainter& Painter = RulesOf(Panel->GetStyle()).Painter;
+    if (Painter.ByHandler) {
       Result = TGripFill::ByHandler;
       if (Decider)
         *Decider = Index;
-    } else if (DrawsText(Panel->GetStyle())) {
+    } else if (Painter.DrawsText) {
       Result = TGripFill::Clear;
     }
   }
   return Result;
 }
+
+}  // namespace
 
 TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
   const TRect Client = GetClientRect();
@@ -44,17 +54,17 @@ TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
   if (IsRectEmpty(Grip))
     return Bounds;
   int Decider = -1;
-  const TGripFill Fill = GripFillAfterPanels(&Decider);
+  const TGripFill Fill = GripFillAfterPanels(*this, &Decider);
   const bool DeciderPainted =
       Fill == TGripFill::ByHandler &&
       !IsRectEmpty(IntersectRect(FPanels->GetItem(Decider)->GetRect(), Bounds));
-  if (!IsRectEmpty(IntersectRect(Bounds, Grip)) || Fill != FGripFill || DeciderPainted)
+  if (!IsRectEmpty(IntersectRect(Bounds, Grip)) || Fill != d->FGripFill || DeciderPainted)
     return Client;
   return Bounds;
 }
 
 void TCustomStatusBarZorv::Paint() {
-  const bool BufferKept = FBufferValid && FBuffer->GetWidth() == GetClientWidth() &&
+  const bool BufferKept = d->FBufferValid && FBuffer->GetWidth() == GetClientWidth() &&
                           FBuffer->GetHeight() == GetClientHeight() &&
                           FBuffer->GetPixelRatio() == GetDevicePixelRatio();
   const TRect Area = AreaToPaint(BufferKept);
@@ -94,14 +104,14 @@ void TCustomStatusBarZorv::Paint() {
     const TRect Grip = IntersectRect(GetSizeGripRect(), Area);
     if (!IsRectEmpty(Grip)) {
       Canvas->FillRect(Grip);
-      FGripFill = GripFillAfterPanels();
+      d->FGripFill = GripFillAfterPanels(*this);
     }
     if (FSizeGrip)
       DrawFrameControl(
           Canvas->GetHandle(), GetSizeGripRect(), DFC_SCROLL,
           UseRightToLeftAlignment() ? DFCS_SCROLLSIZEGRIPRIGHT + 1 : DFCS_SCROLLSIZEGRIP);
   }
-  FBufferValid = true;
+  d->FBufferValid = true;
   // One transfer of what was repainted to the window.
   const HWND Window = GetHandle();
   const HDC WindowDC = GetWindowDC(Window);

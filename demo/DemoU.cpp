@@ -64,6 +64,9 @@ void TStatusbarDemoWnd::FormCreate(TObject*) {
   // Item k of the image chooser stands for image index k - 1; item 0 ("-1") means none.
   for (int Image = -1; Image < ilSB->GetCount(); ++Image)
     cboImage->AddItem(std::to_string(Image));
+  // Item k of the style chooser stands for the style of ordinal k.
+  for (int Style = 0; Style < PanelStyleCount; ++Style)
+    cboStyle->AddItem(std::string(PanelStyleCaption(static_cast<TPanelStyle>(Style))));
   cboField->AddItem("< NONE >");
   for (int I = 0; I < tblTest->GetFieldCount(); ++I)
     cboField->AddItem(tblTest->GetFields(I)->GetDisplayLabel());
@@ -98,8 +101,12 @@ void TStatusbarDemoWnd::StatusbarPanels5DblClick(TCustomStatusBarZorv*, TPanelIt
   ShowMessage("You have double clicked Time Panel");
 }
 
+TPanelStyle TStatusbarDemoWnd::ChosenStyle() const {
+  return static_cast<TPanelStyle>(cboStyle->GetItemIndex());
+}
+
 void TStatusbarDemoWnd::cboStyleChange(TObject*) {
-  chkAutoSize->SetEnabled(cboStyle->GetItemIndex() == 0);
+  chkAutoSize->SetEnabled(ChosenStyle() == psText);
 }
 
 void TStatusbarDemoWnd::btnFontClick(TObject*) {
@@ -132,8 +139,8 @@ void TStatusbarDemoWnd::btnAddClick(TObject*) {
   Panel->SetHint(edtHint->GetText());
   Panel->SetHintStyle(static_cast<TPanelHintStyle>(cboHintStyle->GetItemIndex()));
   Panel->SetImageIndex(cboImage->GetItemIndex() - 1);
-  Panel->SetStyle(static_cast<TPanelStyle>(cboStyle->GetItemIndex()));
-  if (cboStyle->GetItemIndex() == 0)
+  Panel->SetStyle(ChosenStyle());
+  if (ChosenStyle() == psText)
     Panel->SetText(edtText->GetText());
   Panel->SetWidth(udWidth->GetPosition());
   Panel->SetMin(static_cast<uint32_t>(udMin->GetPosition()));

@@ -59,6 +59,10 @@ class TStatusbarDemoWnd : public TForm {
   void btnFontClick(TObject* Sender);
   void cboImageDrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
   void btnAddClick(TObject* Sender);
+
+ private:
+  // The style chosen in the style list.
+  TPanelStyle ChosenStyle() const;
 };
 
 }  // namespace demo

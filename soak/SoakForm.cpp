@@ -10,20 +10,13 @@ using namespace zorv;
 
 namespace {
 
-struct TPanelPlan {
-  TPanelStyle Style;
-  int32_t Width;
-};
-
-constexpr TPanelPlan PanelPlans[] = {{psText, 70},      {psDataState, 80}, {psFieldValue, 90},
-                                     {psRecCount, 70},  {psNumLock, 34},   {psCaps, 34},
-                                     {psInsert, 34},    {psDate, 80},      {psTime, 60},
-                                     {psOwnerDraw, 60}, {psProgress, 50}};
+constexpr int PanelWidth = 80;
 
 }  // namespace
 
 TSoakForm::TSoakForm() : FForm(std::make_unique<TForm>(nullptr)) {
-  FForm->SetBounds(40, 40, 900, 60);
+  // One panel of every style of the style table.
+  FForm->SetBounds(40, 40, PanelStyleCount * PanelWidth + 20, 60);
   FForm->SetCaption("Status bar soak");
   FTable = new TTable(FForm.get());
   FTable->SetDatabaseName(std::string(SampleDatabaseAlias));
@@ -33,17 +26,18 @@ TSoakForm::TSoakForm() : FForm(std::make_unique<TForm>(nullptr)) {
   FBar = new TStatusbarZorv(FForm.get());
   FBar->SetParent(FForm.get());
   FBar->SetDataSource(Source);
-  for (const TPanelPlan& Plan : PanelPlans) {
+  for (int Ordinal = 0; Ordinal < PanelStyleCount; ++Ordinal) {
+    const auto Style = static_cast<TPanelStyle>(Ordinal);
     TPanelItem* Panel = FBar->GetPanels()->Add();
-    Panel->SetWidth(Plan.Width);
-    if (Plan.Style == psText)
+    Panel->SetWidth(PanelWidth);
+    if (Style == psText)
       Panel->SetText("Soaking");
-    if (Plan.Style == psFieldValue)
+    if (Style == psFieldValue)
       Panel->SetFieldName("Population");
-    Panel->SetStyle(Plan.Style);
-    if (Plan.Style == psOwnerDraw)
+    Panel->SetStyle(Style);
+    if (Style == psOwnerDraw)
       Panel->OnDraw = TDrawPanelEvent(this, &TSoakForm::DrawOwnerPanel);
-    if (Plan.Style == psProgress) {
+    if (Style == psProgress) {
       Panel->OnProgress = TPanelNotifyEvent(this, &TSoakForm::ProgressChanged);
       FProgress = Panel;
     }

@@ -1,4 +1,6 @@
 #include "soak/SoakInputs.h"
+#include "platform/core/private/Clock.h"
+#include "platform/windows/private/KeyStateSource.h"
 
 namespace soak {
 

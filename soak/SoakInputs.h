@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "platform/core/DateUtils.h"
+#include "platform/core/private/Clock.h"
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 
 namespace soak {
 

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/private/Clock.h"
+
 namespace zorv {
 
 namespace {

@@ -8,18 +8,8 @@ namespace zorv {
 // A point in time as days since 1899-12-30 with the time of day as the fraction.
 using TDateTime = double;
 
-// The source of the current local time. The application uses the system clock; tests install
-// a clock of their own.
-class TClock {
- public:
-  virtual ~TClock() = default;
-  virtual TDateTime Now() const = 0;
-};
-
-// Installs Clock as the framework's clock (not owned); none restores the system clock.
-void SetClock(const TClock* Clock);
-
-// The current local date and time, the date alone (no time part) and the time alone.
+// The current local date and time, the date alone (no time part) and the time alone, read from
+// the framework's clock (the system clock unless a test installs its own).
 TDateTime Now();
 TDateTime Date();
 TDateTime Time();

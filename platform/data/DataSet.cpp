@@ -8,8 +8,8 @@
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/NotifyEach.h"
-#include "platform/data/SameText.h"
+#include "platform/data/private/NotifyEach.h"
+#include "platform/data/private/SameText.h"
 
 namespace zorv {
 

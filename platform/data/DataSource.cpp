@@ -5,7 +5,7 @@
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
-#include "platform/data/NotifyEach.h"
+#include "platform/data/private/NotifyEach.h"
 
 namespace zorv {
 

@@ -8,8 +8,8 @@
 
 #include "platform/core/SysUtils.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/SameText.h"
 #include "platform/data/SampleDatabase.h"
+#include "platform/data/private/SameText.h"
 
 namespace zorv {
 

@@ -9,7 +9,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Expression.h"
 #include "platform/data/FloatFormat.h"
-#include "platform/data/SameText.h"
+#include "platform/data/private/SameText.h"
 
 namespace zorv {
 

@@ -10,7 +10,7 @@
 #include "platform/core/TypInfo.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/SameText.h"
+#include "platform/data/private/SameText.h"
 #include "platform/data/private/SqliteConnection.h"
 
 namespace zorv {

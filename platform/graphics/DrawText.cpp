@@ -37,27 +37,41 @@ int LineLeft(const TRect& R, int Width, uint32_t Flags) {
   return R.Left;
 }
 
-}  // namespace
+// The text as one call sees it: its first Length bytes, split into lines by Flags, and the
+// height those lines take in DC's font.
+struct TTextLines {
+  std::string_view Text;
+  uint32_t Flags;
+  QFontMetrics Metrics;
+  int Count;
+  bool RightToLeft;
 
-int DrawText(HDC DC, std::string_view Text, int Length, TRect& R, uint32_t Flags) {
-  if (!DC)
-    return 0;
-  if (Length >= 0 && static_cast<size_t>(Length) < Text.size())
-    Text = Text.substr(0, static_cast<size_t>(Length));
-  const int Lines = LineCount(Text, Flags);
-  const QFontMetrics Metrics(DC->Font);
-  const int LineHeight = Metrics.height();
-  const int TextHeight = LineHeight * Lines;
-  const bool RightToLeft = Flags & DT_RTLREADING;
-  if (Flags & DT_CALCRECT) {
-    int Width = 0;
-    for (int Line = 0; Line < Lines; ++Line)
-      Width =
-          std::max(Width, ShapedLine(TakeLine(Text, Flags), DC->Font, 0, false, RightToLeft).Width);
-    R.Right = R.Left + Width;
-    R.Bottom = R.Top + TextHeight;
-    return TextHeight;
-  }
+  TTextLines(HDC DC, std::string_view AText, int Length, uint32_t AFlags)
+      : Text(Length >= 0 && static_cast<size_t>(Length) < AText.size()
+                 ? AText.substr(0, static_cast<size_t>(Length))
+                 : AText),
+        Flags(AFlags),
+        Metrics(DC->Font),
+        Count(LineCount(Text, AFlags)),
+        RightToLeft(AFlags & DT_RTLREADING) {}
+
+  int Height() const { return Metrics.height() * Count; }
+  std::string_view Take() { return TakeLine(Text, Flags); }
+};
+
+// The measure path: sets R.Right and R.Bottom to the extent of the lines and draws nothing.
+int MeasureLines(HDC DC, TTextLines& Lines, TRect& R) {
+  int Width = 0;
+  for (int Line = 0; Line < Lines.Count; ++Line)
+    Width = std::max(Width, ShapedLine(Lines.Take(), DC->Font, 0, false, Lines.RightToLeft).Width);
+  R.Right = R.Left + Width;
+  R.Bottom = R.Top + Lines.Height();
+  return Lines.Height();
+}
+
+// The draw path: draws the lines in R, clipped to it, each placed by the alignment flags.
+int DrawLines(HDC DC, TTextLines& Lines, const TRect& R) {
+  const int TextHeight = Lines.Height();
   if (IsRectEmpty(R))
     return TextHeight;
   TPainting Painting(DC);
@@ -66,22 +80,32 @@ int DrawText(HDC DC, std::string_view Text, int Length, TRect& R, uint32_t Flags
   QPainter& Painter = *Painting;
   Painting.ClipTo(R);
   Painter.setPen(ToQColor(DC->TextColor));
+  const int LineHeight = Lines.Metrics.height();
   int Top = R.Top;
-  if ((Flags & DT_SINGLELINE) && (Flags & DT_VCENTER))
+  if ((Lines.Flags & DT_SINGLELINE) && (Lines.Flags & DT_VCENTER))
     Top += (R.Height() - LineHeight) / 2;
-  const bool Elide = Flags & DT_END_ELLIPSIS;
-  for (int Line = 0; Line < Lines; ++Line) {
+  const bool Elide = Lines.Flags & DT_END_ELLIPSIS;
+  for (int Line = 0; Line < Lines.Count; ++Line) {
     const TShapedLine& Shaped =
-        ShapedLine(TakeLine(Text, Flags), DC->Font, R.Width(), Elide, RightToLeft);
-    const int Left = LineLeft(R, Shaped.Width, Flags);
+        ShapedLine(Lines.Take(), DC->Font, R.Width(), Elide, Lines.RightToLeft);
+    const int Left = LineLeft(R, Shaped.Width, Lines.Flags);
     if (!DC->Transparent)
       FillSolid(Painter, {Left, Top, Left + Shaped.Width, Top + LineHeight}, DC->BkColor);
-    const QPointF Origin(Left, Top + Metrics.ascent() - Shaped.Ascent);
+    const QPointF Origin(Left, Top + Lines.Metrics.ascent() - Shaped.Ascent);
     for (const QGlyphRun& Run : Shaped.Runs)
       Painter.drawGlyphRun(Origin, Run);
     Top += LineHeight;
   }
   return TextHeight;
+}
+
+}  // namespace
+
+int DrawText(HDC DC, std::string_view Text, int Length, TRect& R, uint32_t Flags) {
+  if (!DC)
+    return 0;
+  TTextLines Lines(DC, Text, Length, Flags);
+  return (Flags & DT_CALCRECT) ? MeasureLines(DC, Lines, R) : DrawLines(DC, Lines, R);
 }
 
 }  // namespace zorv

@@ -11,6 +11,7 @@
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/qt/FontCache.h"
 #include "platform/graphics/qt/QtRuntime.h"
+#include "platform/stdctrls/private/MessageBoxHandler.h"
 #include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {

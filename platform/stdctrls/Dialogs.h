@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,10 +57,5 @@ enum TModalResult : uint8_t { mrNone, mrOk, mrCancel, mrYes, mrNo };
 // answers Cancel when it is offered, else No, else OK, so that dismissing a question never
 // agrees to it.
 TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
-
-// Takes the message of ShowMessage in place of the message box; tests use it to read what would
-// be shown without a modal loop. An empty handler brings the message box back.
-using TMessageBoxHandler = std::function<void(const std::string& Msg)>;
-void SetMessageBoxHandler(TMessageBoxHandler Handler);
 
 }  // namespace zorv

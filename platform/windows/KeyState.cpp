@@ -3,6 +3,8 @@
 #include <array>
 #include <bitset>
 
+#include "platform/windows/private/KeyStateSource.h"
+
 namespace zorv {
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/qt/QtRuntime.h"
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 #include "platform/windows/qt/LockIndicators.h"
 #include "platform/windows/qt/WindowWidget.h"
 

@@ -18,6 +18,7 @@
 #include "platform/controls/Forms.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Types.h"
+#include "platform/core/private/Clock.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
@@ -26,6 +27,7 @@
 #include "platform/testing/WindowTesting.h"
 #include "platform/windows/KeyState.h"
 #include "platform/windows/Windows.h"
+#include "platform/windows/private/KeyStateSource.h"
 
 namespace tests {
 

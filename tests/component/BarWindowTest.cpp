@@ -8,6 +8,7 @@
 #include "platform/controls/Menus.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 
 namespace tests {
 

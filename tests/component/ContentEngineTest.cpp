@@ -9,7 +9,9 @@
 #include "BarTesting.h"
 #include "DataBarFixture.h"
 #include "platform/core/DateUtils.h"
+#include "platform/core/private/Clock.h"
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 
 namespace tests {
 

@@ -1,4 +1,4 @@
-#include "component/StatusbarDataLink.h"
+#include "component/private/StatusbarDataLink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "component/Geometry.h"
+#include "component/private/Geometry.h"
+#include "component/private/PanelItemAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST_F(GeometryTest, WithoutTheMiddleEastFlagReadingDirectionChangesNoPlace) {
   EXPECT_EQ(Panel->GetBiDiMode(), bdRightToLeft) << "the panel follows the bar";
   EXPECT_EQ(Bar->GetSizeGripRect(), (TRect{386, 0, 400, 20}));
   EXPECT_EQ(Rects(), (std::vector<TRect>{{0, 2, 50, 20}, {52, 2, 112, 20}, {114, 2, 386, 20}}));
-  EXPECT_EQ(Panel->DrawTextBiDiModeFlags(DT_LEFT), DT_LEFT);
+  EXPECT_EQ(TPanelItemAccess::DrawTextBiDiModeFlags(*Panel, DT_LEFT), DT_LEFT);
 }
 
 TEST_F(GeometryTest, RightToLeftTextFlagsSwapSidesAndAskForRightToLeftReading) {
@@ -188,28 +189,29 @@ TEST_F(GeometryTest, RightToLeftTextFlagsSwapSidesAndAskForRightToLeftReading) {
   for (const TCase& C : Cases) {
     SCOPED_TRACE(testing::Message() << "mode " << int{C.Mode} << ", flags " << C.In);
     Panel->SetBiDiMode(C.Mode);
-    EXPECT_EQ(Panel->DrawTextBiDiModeFlags(C.In), C.Out);
+    EXPECT_EQ(TPanelItemAccess::DrawTextBiDiModeFlags(*Panel, C.In), C.Out);
   }
 }
 
 TEST_F(GeometryTest, AutoWidthIsTheTextPlusMarginPlusImage) {
   TPanelItem* Panel = AddPanel();
   AddPanel();
-  EXPECT_EQ(Panel->CalcAutoWidth(), 8) << "an empty text";
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*Panel), 8) << "an empty text";
   Panel->SetImageIndex(0);
-  EXPECT_EQ(Panel->CalcAutoWidth(), 8) << "an image index without an image list";
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*Panel), 8) << "an image index without an image list";
   TImageList Images(nullptr);
   Bar->SetImages(&Images);
-  EXPECT_EQ(Panel->CalcAutoWidth(), 26);
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*Panel), 26);
   Images.SetWidth(24);
-  EXPECT_EQ(Panel->CalcAutoWidth(), 34) << "the list's own width counts";
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*Panel), 34) << "the list's own width counts";
   Panel->SetImageIndex(-1);
-  EXPECT_EQ(Panel->CalcAutoWidth(), 8);
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*Panel), 8);
 
   Panel->SetText("Records");
-  EXPECT_EQ(Panel->CalcAutoWidth(), MeasuredWidth(Panel->GetFont(), "Records") + 8);
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*Panel),
+            MeasuredWidth(Panel->GetFont(), "Records") + 8);
   Panel->GetFont()->SetHeight(-20);
-  EXPECT_EQ(Panel->CalcAutoWidth(), MeasuredWidth(Panel->GetFont(), "Records") + 8)
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*Panel), MeasuredWidth(Panel->GetFont(), "Records") + 8)
       << "measured in the panel's own font";
   Bar->SetImages(nullptr);
 }
@@ -220,19 +222,21 @@ TEST_F(GeometryTest, DataStatePanelsAlwaysMakeRoomForTheStateGlyph) {
   State->SetStyle(psDataState);
   ASSERT_EQ(State->GetText(), "Inactive");
   Reference->SetText("Inactive");
-  EXPECT_EQ(State->CalcAutoWidth(), Reference->CalcAutoWidth() + 18);
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*State),
+            TPanelItemAccess::CalcAutoWidth(*Reference) + 18);
 
   TImageList Images(nullptr);
   Images.SetWidth(30);
   Bar->SetImages(&Images);
   State->SetImageIndex(0);
-  EXPECT_EQ(State->CalcAutoWidth(), Reference->CalcAutoWidth() + 18)
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(*State),
+            TPanelItemAccess::CalcAutoWidth(*Reference) + 18)
       << "neither the bar's images nor the image index count";
   Bar->SetImages(nullptr);
 
   TPanelItem Loose(nullptr);
   Loose.SetStyle(psDataState);
-  EXPECT_EQ(Loose.CalcAutoWidth(), 26) << "an empty text in no bar";
+  EXPECT_EQ(TPanelItemAccess::CalcAutoWidth(Loose), 26) << "an empty text in no bar";
 }
 
 TEST(AutoWidthOnAFormWithoutWindowTest, MeasuresOnTheScreenAndKeepsNoContext) {

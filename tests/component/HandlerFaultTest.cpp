@@ -8,6 +8,7 @@
 #include "BarTesting.h"
 #include "component/StatusBar.h"
 #include "platform/controls/Forms.h"
+#include "platform/core/private/Clock.h"
 #include "platform/data/DB.h"
 #include "tests/platform/data/DatabaseFixture.h"
 

@@ -1,4 +1,4 @@
-#include "component/Painting.h"
+#include "component/private/Painting.h"
 
 #include <gtest/gtest.h>
 

@@ -77,10 +77,14 @@ TEST(LoosePanelTest, PanelWithoutCollectionKeepsPlatformDefaultsAndNotifiesNobod
   EXPECT_TRUE(IsRectEmpty(Panel.GetRect()));
 }
 
+// Only text and owner-draw panels take a text; every other style makes its own.
 TEST_F(PanelItemTest, ReadOnlyStylesRefuseEveryTextEvenTheCurrentOne) {
+  const TPanelStyles Writable{psText, psOwnerDraw};
   TPanelItem* Panel = AddPanel();
-  for (TPanelStyle Style : {psProgress, psDataState, psFieldValue, psRecCount, psNumLock, psCaps,
-                            psInsert, psDate, psTime}) {
+  for (int Ordinal = 0; Ordinal < PanelStyleCount; ++Ordinal) {
+    const auto Style = static_cast<TPanelStyle>(Ordinal);
+    if (Writable.Contains(Style))
+      continue;
     SCOPED_TRACE(Style);
     Panel->SetStyle(Style);
     const std::string Current = Panel->GetText();
@@ -106,6 +110,23 @@ TEST_F(PanelItemTest, AutoSizeOnlyForTextPanels) {
   Panel->SetStyle(psDate);
   EXPECT_FALSE(Panel->GetAutoSize()) << "leaving psText switches AutoSize off without error";
   EXPECT_EQ(Panel->GetWidth(), 50);
+}
+
+TEST_F(PanelItemTest, AStyleOutsideTheEnumerationIsRefusedAndChangesNothing) {
+  TPanelItem* Panel = AddPanel();
+  Panel->SetStyle(psDate);
+  Painted();
+  for (const int Ordinal : {PanelStyleCount, 200}) {
+    SCOPED_TRACE(Ordinal);
+    try {
+      Panel->SetStyle(static_cast<TPanelStyle>(Ordinal));
+      ADD_FAILURE() << "an unknown style was taken";
+    } catch (const EConvertError& E) {
+      EXPECT_EQ(E.Message(), std::to_string(Ordinal) + " is not a value of TPanelStyle.");
+    }
+    EXPECT_EQ(Panel->GetStyle(), psDate);
+    EXPECT_TRUE(Repaint().IsEmpty());
+  }
 }
 
 TEST_F(PanelItemTest, PositionIsClampedMinFirst) {

@@ -8,9 +8,11 @@
 
 #include "BarFixture.h"
 #include "BarTesting.h"
+#include "platform/core/private/Clock.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 
 namespace tests {
 

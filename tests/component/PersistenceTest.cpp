@@ -193,15 +193,17 @@ end)");
 
 TEST_F(PersistenceTest, MalformedPanelsFailWithTheirLine) {
   struct TCase {
-    const char* Panel;
-    const char* Message;
+    std::string Panel;
+    std::string Message;
   };
+  const std::string OutOfRange = std::to_string(PanelStyleCount);
   const TCase Cases[] = {
       {"Style = psBogus", "Line 5: 'psBogus' is not a value of TPanelStyle"},
       {"Max = -1", "Line 5: Value -1 is out of range for the property Max"},
       {"Position = 4294967296",
        "Line 5: Value 4294967296 is out of range for the property Position"},
-      {"Style = 11", "Line 5: Value 11 is out of range for the property Style"},
+      {"Style = " + OutOfRange,
+       "Line 5: Value " + OutOfRange + " is out of range for the property Style"},
       {"Colour = clRed", "Line 5: Unknown property Colour of class TPanelItem"},
       {"PopupMenu = Missing", "Line 5: Unresolved reference 'Missing' in the property PopupMenu"},
       {"Style = psTime\n        Text = 'x'",

@@ -2,6 +2,7 @@
 
 #include "BarFixture.h"
 #include "BarTesting.h"
+#include "platform/core/private/Clock.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
 

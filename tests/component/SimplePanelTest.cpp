@@ -69,6 +69,30 @@ TEST_F(SimplePanelTest, PositionRepaintsOnlyWhenThePercentageMoves) {
   EXPECT_EQ(Simple->GetPercent(), 66);
 }
 
+TEST_F(SimplePanelTest, RefusesTheStylesOnlyPanelsOfTheRowTake) {
+  TSimplePanelZorv* Simple = Bar->GetSimplePanel();
+  Simple->SetStyle(psProgress);
+  Painted();
+  struct TCase {
+    int Ordinal;
+    const char* Message;
+  };
+  const TCase Cases[] = {{psDataState, "psDataState is not a value of TSimplePanelStyle."},
+                         {psOwnerDraw, "psOwnerDraw is not a value of TSimplePanelStyle."},
+                         {200, "200 is not a value of TSimplePanelStyle."}};
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Ordinal);
+    try {
+      Simple->SetStyle(static_cast<TSimplePanelStyle>(C.Ordinal));
+      ADD_FAILURE() << "the simple panel took the style";
+    } catch (const EConvertError& E) {
+      EXPECT_EQ(E.Message(), C.Message);
+    }
+    EXPECT_EQ(Simple->GetStyle(), psProgress);
+    EXPECT_TRUE(Repaint().IsEmpty());
+  }
+}
+
 TEST_F(SimplePanelTest, AssignCopiesThroughTheSetters) {
   TSimplePanelZorv Source(nullptr);
   Source.SetMax(10);

@@ -6,9 +6,11 @@
 
 #include "component/StatusBar.h"
 #include "platform/controls/Forms.h"
+#include "platform/core/private/Clock.h"
 #include "platform/data/DB.h"
 #include "platform/testing/qt/AccessibilityTesting.h"
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 #include "tests/component/BarTesting.h"
 #include "tests/platform/data/DatabaseFixture.h"
 

@@ -38,7 +38,9 @@ TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
     GTEST_SKIP() << "needs an X display (scripts/test runs Xvfb)";
   Application->Initialize();
   auto Form = std::make_unique<TForm>(nullptr);
-  Form->SetBounds(40, 40, 880, 60);
+  // One panel of every style of the style table, panel n of the style of ordinal n.
+  constexpr int PanelWidth = 80;
+  Form->SetBounds(40, 40, PanelStyleCount * PanelWidth + 40, 60);
   auto* Table = new TTable(Form.get());
   Table->SetDatabaseName(std::string(SampleDatabaseAlias));
   Table->SetTableName("country.db");
@@ -48,23 +50,18 @@ TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
   Bar->SetParent(Form.get());
   Bar->SetDataSource(Source);
   TTealPainter Painter;
-  const struct {
-    TPanelStyle Style;
-    int32_t Width;
-  } Panels[] = {{psText, 70},    {psDataState, 80}, {psFieldValue, 80}, {psRecCount, 70},
-                {psNumLock, 34}, {psCaps, 34},      {psInsert, 34},     {psDate, 80},
-                {psTime, 60},    {psOwnerDraw, 60}, {psProgress, 50}};
-  for (const auto& Entry : Panels) {
+  for (int Ordinal = 0; Ordinal < PanelStyleCount; ++Ordinal) {
+    const auto Style = static_cast<TPanelStyle>(Ordinal);
     TPanelItem* Panel = Bar->GetPanels()->Add();
-    Panel->SetWidth(Entry.Width);
-    if (Entry.Style == psText)
+    Panel->SetWidth(PanelWidth);
+    if (Style == psText)
       Panel->SetText("Ready");
-    if (Entry.Style == psFieldValue)
+    if (Style == psFieldValue)
       Panel->SetFieldName("Capital");
-    Panel->SetStyle(Entry.Style);
-    if (Entry.Style == psOwnerDraw)
+    Panel->SetStyle(Style);
+    if (Style == psOwnerDraw)
       Panel->OnDraw = TDrawPanelEvent(&Painter, &TTealPainter::Draw);
-    if (Entry.Style == psProgress)
+    if (Style == psProgress)
       Panel->SetPosition(60);
   }
   Table->Open();
@@ -74,16 +71,16 @@ TEST(EveryStyleTest, EveryPanelStyleShowsOnScreen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   const HWND Window = Bar->GetHandle();
-  auto Shows = [&](int Index, TColor Color) {
-    return CountScreenPixels(Window, Bar->GetPanels()->GetItem(Index)->GetRect(),
-                             ColorToRGB(Color));
+  auto PanelOf = [&](TPanelStyle Style) { return Bar->GetPanels()->GetItem(Style); };
+  auto Shows = [&](TPanelStyle Style, TColor Color) {
+    return CountScreenPixels(Window, PanelOf(Style)->GetRect(), ColorToRGB(Color));
   };
-  EXPECT_EQ(Bar->GetPanels()->GetItem(1)->GetText(), "Browse");
-  EXPECT_EQ(Bar->GetPanels()->GetItem(2)->GetText(), "Buenos Aires");
-  EXPECT_EQ(Bar->GetPanels()->GetItem(3)->GetText(), "1 of 18");
-  EXPECT_GT(Shows(1, clAqua), 0) << "the browse glyph's lens";
-  EXPECT_GT(Shows(9, clTeal), 100) << "the owner-draw handler painted";
-  EXPECT_GT(Shows(10, clHighlight), 50) << "progress blocks at 60 percent";
+  EXPECT_EQ(PanelOf(psDataState)->GetText(), "Browse");
+  EXPECT_EQ(PanelOf(psFieldValue)->GetText(), "Buenos Aires");
+  EXPECT_EQ(PanelOf(psRecCount)->GetText(), "1 of 18");
+  EXPECT_GT(Shows(psDataState, clAqua), 0) << "the browse glyph's lens";
+  EXPECT_GT(Shows(psOwnerDraw, clTeal), 100) << "the owner-draw handler painted";
+  EXPECT_GT(Shows(psProgress, clHighlight), 50) << "progress blocks at 60 percent";
   EXPECT_GT(CountScreenPixels(Window, Bar->GetSizeGripRect(), ColorToRGB(clBtnShadow)), 0);
   if (const char* Folder = std::getenv("ZORV_SCREENSHOT_DIR")) {
     EXPECT_TRUE(SaveWindowImage(Bar->GetHandle(), std::string(Folder) + "/every_style.png"));

@@ -6,6 +6,7 @@
 #include "platform/windows/KeyState.h"
 
 #ifdef ZORV_HAVE_WAYLAND
+#include "platform/windows/private/KeyStateSource.h"
 #include "platform/windows/qt/WaylandKeyboard.h"
 #endif
 

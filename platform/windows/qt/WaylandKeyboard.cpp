@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 
 namespace zorv {
 

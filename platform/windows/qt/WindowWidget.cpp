@@ -9,6 +9,7 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 #include "platform/windows/qt/LockIndicators.h"
 
 namespace zorv {

@@ -1,4 +1,5 @@
 #include "platform/core/DateUtils.h"
+#include "platform/core/private/Clock.h"
 
 #include <gtest/gtest.h>
 

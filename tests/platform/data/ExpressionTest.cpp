@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/data/SameText.h"
+#include "platform/data/private/SameText.h"
 #include "tests/platform/data/DatabaseFixture.h"
 
 namespace tests {

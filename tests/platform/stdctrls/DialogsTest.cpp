@@ -5,6 +5,7 @@
 #include <set>
 
 #include "StdCtrlsTesting.h"
+#include "platform/stdctrls/private/MessageBoxHandler.h"
 
 namespace tests {
 

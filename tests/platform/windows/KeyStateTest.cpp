@@ -1,4 +1,5 @@
 #include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "component/PanelTypes.h"
 #include "platform/core/Types.h"
@@ -19,15 +20,37 @@ enum TRefreshTrigger : uint8_t {
 };
 using TRefreshTriggers = TSet<TRefreshTrigger, uint8_t>;
 
-// Everything that varies by panel style, one row per style. A new style is a new row here.
+// How a style draws a panel inside its bevel, and what that drawing leaves the canvas brush as
+// (the grip area is filled with the brush the panels leave).
+struct TPanelPainter {
+  void (*Paint)(TCanvas* Canvas, TRect R, const TPanelFace& Face);
+  // Draws text, which leaves the brush clear.
+  bool DrawsText;
+  // Leaves the drawing to the panel's OnDraw handler, which is trusted to draw inside the panel
+  // and may leave the brush as it likes.
+  bool ByHandler;
+};
+
+// Everything that varies by panel style, one row per style. A new style is a new row here (and
+// its name in the TPanelStyle enumeration).
 struct TPanelStyleRules {
   TPanelStyle Style;
+  // The style's name in form definitions.
+  std::string_view Ident;
+  // The name people choose the style by.
+  std::string_view Caption;
+  // The resource id of the text the style shows, or NoTextResource.
+  int32_t TextResource;
+  // The simple panel can take the style.
+  bool Simple;
   // SetText raises: the style makes its own text.
   bool ReadOnly;
   // AutoSize may be set: the panel can size itself to its text.
   bool AutoSizes;
   // The text goes into form definitions (when it differs from the panel's name).
   bool TextStored;
+  // Shows the value of the panel's FieldName: the style a panel takes when given a FieldName.
+  bool ShowsField;
   // A new Position is shown, so a change of its percentage repaints the panel.
   bool ShowsProgress;
   // The data state's glyph goes before the text, and counts in the measured width.
@@ -41,19 +64,21 @@ struct TPanelStyleRules {
   // The live Text of a panel on Bar, asked for once Enabled is up to date; none where the panel
   // keeps its own text.
   std::string (*Content)(const TPanelItem& Panel, const TCustomStatusBarZorv& Bar);
-  // Draws the panel inside its bevel.
-  void (*Painter)(TCanvas* Canvas, TRect R, const TPanelFace& Face);
+  TPanelPainter Painter;
 
   // A live panel takes its content from what it shows, not from its Text property.
   bool Live() const { return Content != nullptr; }
 };
 
+constexpr int32_t NoTextResource = 0;
+
+// The row of Style, which must be a style of the enumeration.
 const TPanelStyleRules& RulesOf(TPanelStyle Style);
-// Whether painting a panel of the style draws its text, which leaves the canvas brush clear.
-inline bool DrawsText(TPanelStyle Style) {
-  return Style != psOwnerDraw && !RulesOf(Style).ShowsProgress;
-}
 // The styles whose panels a trigger refreshes.
 TPanelStyles StylesRefreshedBy(TRefreshTrigger Trigger);
+// The style a panel takes when it is given a FieldName.
+TPanelStyle FieldStyle();
+// The form-definition names of the styles whose row has Rule set, joined by " or ".
+std::string IdentsWhere(bool TPanelStyleRules::*Rule);
 
 }  // namespace zorv

@@ -11,8 +11,8 @@ namespace zorv {
 
 class TCanvas;
 class TCustomImageList;
-class TDataSource;
 class TFont;
+class TSimplePanelZorv;
 
 // Draws the bevel on the outermost pixels of R and shrinks R by 1 on every side, so a panel's
 // content sits at the same place whatever its bevel.
@@ -50,30 +50,31 @@ constexpr uint32_t AlignmentFlag(TAlignment Alignment) {
 }
 
 // What one paint of a panel needs, gathered from a panel of the row or from the simple panel,
-// so that both are painted by the same steps.
+// so that both are painted by the same steps. The steps that differ between the two are theirs:
+// the text is drawn by the PaintText of the panel or of the simple panel, and a data state by
+// the panel's PaintDataState.
 struct TPanelFace {
   TPanelStyle Style;
   TPanelBevel Bevel;
-  const std::string& Text;
-  const TFont* Font;
-  // The DrawText flags of the text: its format, alignment and reading direction.
-  uint32_t TextFlags;
   bool Enabled;
   bool RightToLeft;
   // The bar's images, or none.
   const TCustomImageList* Images;
   TImageIndex ImageIndex;
   int32_t Percent;
-  // Whose state a state glyph shows, or none.
-  const TDataSource* DataSource;
-  // The panel of the row being painted, whose owner-draw handler draws it; none for the simple
-  // panel.
+  // Exactly one of the two: the panel of the row being painted (whose owner-draw handler draws
+  // it), or the simple panel.
   TPanelItem* Panel;
+  const TSimplePanelZorv* SimplePanel;
 };
 
 // Draws the bevel on the edge of R, then what the face's style shows inside it.
 void PaintPanelFace(TCanvas* Canvas, TRect R, const TPanelFace& Face);
-// Draws the face's text in R less 2 pixels on each side, embossed when it is disabled.
-void DrawPanelText(TCanvas* Canvas, TRect R, const TPanelFace& Face);
+// Has the face's panel or simple panel draw its text in R.
+void PaintFaceText(TCanvas* Canvas, TRect R, const TPanelFace& Face);
+// Draws Text in Font with the DrawText Flags in R less 2 pixels on each side, embossed when it is
+// not Enabled.
+void DrawPanelText(TCanvas* Canvas, TRect R, const std::string& Text, const TFont* Font,
+                   uint32_t Flags, bool Enabled);
 
 }  // namespace zorv

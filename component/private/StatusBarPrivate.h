@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "component/StatusBar.h"
+#include "platform/windows/Windows.h"
+
+namespace zorv {
+
+// How the canvas brush stands once a pass has painted the bar's panels: the grip area is
+// filled with it. ByHandler: as the owner-draw handler of a panel left it.
+enum class TGripFill : uint8_t { Face, Clear, ByHandler };
+
+// The bar's state that only its own sources see.
+struct TCustomStatusBarZorv::TPrivate {
+  // Whether the buffer holds the bar's picture, so a paint need redraw only what changed.
+  bool FBufferValid = false;
+  // How the grip area was filled by the last pass that painted it.
+  TGripFill FGripFill = TGripFill::Face;
+  // The owner window that HookOwner subclassed, the procedure instance that routes its messages
+  // to OwnerWndProc, and the window's procedure before the hook.
+  HWND FOwnerHandle = nullptr;
+  WNDPROC FObjectInstance = nullptr;
+  LONG_PTR FOldWndProc = 0;
+};
+
+}  // namespace zorv
