@@ -123,6 +123,11 @@ bool TSqliteConnection::IsReadOnly() const {
   return sqlite3_db_readonly(FHandle, "main") == 1;
 }
 
+int64_t TSqliteConnection::DataVersion() const {
+  TSqliteStatement Version(*this, "PRAGMA data_version");
+  return Version.Step() ? Version.GetInteger(0) : 0;
+}
+
 TSqliteStatement::TSqliteStatement(const TSqliteConnection& Connection, std::string_view Sql)
     : FDatabase(Connection.FHandle) {
   Check(sqlite3_prepare_v2(FDatabase, Sql.data(), static_cast<int>(Sql.size()), &FHandle, nullptr));

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/controls/Application.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SameText.h"
+#include "platform/data/private/SqliteChangeWatch.h"
 #include "platform/data/private/SqliteConnection.h"
 
 namespace zorv {
@@ -91,6 +93,8 @@ struct TTableCursor {
   std::vector<TSqlValue> Original;
   // Set when a write found the current record deleted by another connection.
   bool CurrentGone = false;
+  // Made once the records were read; goes before the connection it reads.
+  std::optional<TSqliteChangeWatch> ChangeWatch;
 };
 
 TTableCursor::TTableCursor(const std::string& Path, const std::string& TableName, int LockTimeout)
@@ -219,11 +223,22 @@ std::vector<TFieldDef> TTable::InternalOpen() {
   }
   try {
     FCursor = std::make_unique<TTableCursor>(Path, FTableName, FLockTimeout);
+    FCursor->ChangeWatch.emplace(FCursor->Connection, Path, [this] { FollowChange(); });
   } catch (const EDatabaseError& E) {
     throw EDatabaseError(Format("Cannot open table '%s' of database '%s' (%s): %s",
                                 {FTableName, FDatabaseName, Path, E.Message()}));
   }
   return FCursor->Columns;
+}
+
+void TTable::FollowChange() noexcept {
+  // Runs from the event loop, where a failure to read the records has no caller to go to: the
+  // application reports it as it does one of a message handler.
+  try {
+    DataChangedElsewhere();
+  } catch (...) {
+    Application->HandleException(this);
+  }
 }
 
 void TTable::InternalClose() {

@@ -26,6 +26,12 @@ inline constexpr int32_t DefaultTableLockTimeout = 2000;
 // columns become TStringField and numeric ones TFloatField; columns that declare no type are
 // shown as text.
 //
+// An open table follows other connections' commits to its database, in this program or
+// another one on the machine, while the program runs the event loop: without any Refresh, the
+// records are read anew, the table stays on its current record (on the next one when that
+// record was deleted) and the data links hear of the change. Nothing is read while the
+// database is unchanged; see DataSet.h for a record being edited meanwhile.
+//
 // Several programs may use one database at a time. Readers go on reading while another program
 // writes; a write waits LockTimeout milliseconds for another writer's lock and then fails with
 // an error naming the file, leaving the record in edit for another try. Post and Delete store
@@ -73,6 +79,8 @@ class TTable : public TDataSet {
   // error when no record was touched, and constraint failures as sentences naming the fields.
   int64_t RunReturningRowId(TSqliteStatement& Statement);
   std::string ConstraintSentence(const EConstraintFailure& Failure) const;
+  // Takes in another connection's commit.
+  void FollowChange() noexcept;
 
   std::string FDatabaseName;
   std::string FTableName;

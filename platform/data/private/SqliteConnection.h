@@ -65,6 +65,9 @@ class TSqliteConnection {
   void CheckWritable() const;
   // True when the file could be opened for reading only.
   bool IsReadOnly() const;
+  // The file's change counter as this connection sees it: it moves when another connection
+  // commits a change, never for this connection's own. One pragma, which reads no table.
+  int64_t DataVersion() const;
 
  private:
   friend class TSqliteStatement;
