@@ -67,7 +67,15 @@ class Demo:
         edit = find(self.frame, lambda e: e.getRole() == pyatspi.ROLE_TEXT and e.name == label)
         if edit is None:
             fail(f"no edit is named {label!r} in the {self.name} demo")
-        edit.queryEditableText().setTextContents(text)
+        # Typed as a person would, into the demo's window raised and focused.
+        subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.process.pid), "--name",
+                        f"^{WINDOW_TITLE}$", "windowraise", "windowfocus", "--sync"], check=True)
+        if not edit.queryComponent().grabFocus():
+            fail(f"the {label!r} edit takes no keyboard focus")
+        wait_for(f"the {label!r} edit to have the focus",
+                 lambda: edit.getState().contains(pyatspi.STATE_FOCUSED))
+        subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+        subprocess.run(["xdotool", "type", text], check=True)
         wait_for(f"the {label!r} edit to hold {text!r}",
                  lambda: edit.queryText().getText(0, -1) == text)
 
@@ -102,19 +110,19 @@ def run(first, second):
         demo.expect_position("1 of 18", "once the dataset is open")
 
     print("The first demo inserts 'Atlantis' with its navigator and posts it:")
-    first.press("+")
+    first.press("Insert record")
     first.type_into("Name", "Atlantis")
-    first.press("\u2713")
+    first.press("Post edit")
     first.expect_position("19 of 19", "after its post")
     second.expect_position("1 of 19", "without a refresh")
 
     print("The second demo goes to the last record and deletes it:")
-    second.press("\u25B6|")
+    second.press("Last record")
     second.expect_position("19 of 19", "on the last record")
     name = find(second.frame, lambda e: e.getRole() == pyatspi.ROLE_TEXT and e.name == "Name")
     if name.queryText().getText(0, -1) != "Atlantis":
         fail(f"the second demo's last record is {name.queryText().getText(0, -1)!r}")
-    second.press("\u2212")
+    second.press("Delete record")
     second.confirm()
     second.expect_position("18 of 18", "after its delete")
     first.expect_position("18 of 18", "without a refresh: its record went, the last one is current")
