@@ -197,6 +197,23 @@ TEST_F(PgTableTest, AnEmptyTableIsAtBothEndsAndTakesItsFirstRecord) {
   EXPECT_EQ(Shown(Table, "Name"), "three");
 }
 
+TEST_F(PgTableTest, ANewRecordsEmptyFieldsTakeTheColumnsDefaults) {
+  Execute("CREATE TABLE orders (Id serial PRIMARY KEY, Item text NOT NULL,"
+          " Placed date DEFAULT '2024-01-01')");
+  TTable* Table = NewTable("orders");
+  Table->Open();
+  for (const char* Item : {"tea", "rice"}) {
+    Table->Append();
+    Table->FieldByName("Item")->SetAsString(Item);
+    Table->Post();
+  }
+  EXPECT_EQ(Table->GetRecNo(), 2);
+  EXPECT_EQ(Shown(Table, "Id"), "2") << "the key from the server's sequence";
+  EXPECT_EQ(Shown(Table, "Placed"), "2024-01-01");
+  Table->First();
+  EXPECT_EQ(Shown(Table, "Item"), "tea");
+}
+
 TEST_F(PgTableTest, AWriteOverAnotherConnectionsChangeOrDeleteIsRefused) {
   struct TCase {
     const char* What;
