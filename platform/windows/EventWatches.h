@@ -43,6 +43,10 @@ class TReadableWatch {
   TReadableWatch(const TReadableWatch&) = delete;
   TReadableWatch& operator=(const TReadableWatch&) = delete;
 
+  // Stops watching, for a descriptor that will stay readable without anything to read (its
+  // other end closed); may be called from the handler.
+  void Stop();
+
  private:
   struct TPrivate;
   std::unique_ptr<TPrivate> const d;

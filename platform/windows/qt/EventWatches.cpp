@@ -56,4 +56,9 @@ TReadableWatch::TReadableWatch(int Fd, std::function<void()> OnReadable)
 
 TReadableWatch::~TReadableWatch() = default;
 
+void TReadableWatch::Stop() {
+  if (d->Notifier)
+    d->Notifier->setEnabled(false);
+}
+
 }  // namespace zorv
