@@ -9,6 +9,7 @@
 #include "bench/PainterFloor.h"
 #include "bench/QtStatusBarPeer.h"
 #include "platform/core/Component.h"
+#include "tests/platform/data/PgTestServer.h"
 
 namespace bench {
 
@@ -49,6 +50,11 @@ TComponent& WorldOwner() {
 
 const std::string& ScratchFolder() {
   return TheScratchFolder;
+}
+
+tests::TPgTestServer& BenchPgServer() {
+  static const auto Running = std::make_unique<tests::TPgTestServer>();
+  return *Running;
 }
 
 TBenchWorld::TBenchWorld() {

@@ -5,8 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,8 +21,11 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/Table.h"
+#include "platform/data/private/PgConnection.h"
+#include "platform/data/private/PgTable.h"
 #include "platform/data/private/SqliteConnection.h"
-#include "platform/windows/WindowSystem.h"
+#include "platform/data/private/TableConnection.h"
+#include "tests/platform/data/PgTestServer.h"
 
 namespace bench {
 
@@ -60,21 +66,40 @@ class TCommitWriter {
   QProcess FProcess;
 };
 
-// A shown bar whose only panel counts the records of a table of Rows rows in the run's scratch
-// folder, followed live, and the writer on the same file.
-struct TLiveSqlite {
-  TLiveSqlite() {
+enum TEngine { Sqlite, Postgres };
+
+// The database of a table "live" of 18 records, keyed by a number, under the alias LIVEDB<n>;
+// on the server with the trigger that notifies its changes.
+std::string LiveDatabase(TEngine Engine) {
+  constexpr const char* Rows =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 18)"
+      " INSERT INTO live (Name) SELECT 'r' || i FROM n";
+  if (Engine == Sqlite) {
     const std::string File = ScratchFolder() + "/live.sqlite";
     TSqliteConnection(File, true)
-        .Execute(
-            "CREATE TABLE live (Name TEXT);"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 18)"
-            "INSERT INTO live SELECT 'r' || i FROM n;");
-    RegisterDatabaseAlias("LIVEDB", File);
+        .Execute(std::string("CREATE TABLE live (Id INTEGER PRIMARY KEY, Name TEXT);") + Rows);
+    return File;
+  }
+  TPgConnection(BenchPgServer().ConnectionString("postgres"), DefaultLockTimeout())
+      .ExecuteScript("CREATE DATABASE live");
+  const std::string Server = BenchPgServer().ConnectionString("live");
+  TPgConnection(Server, DefaultLockTimeout())
+      .ExecuteScript(std::string("CREATE TABLE live (Id serial PRIMARY KEY, Name text);") + Rows +
+                     ";" + ChangeNoticeSql("live"));
+  return Server;
+}
+
+// A shown bar whose only panel counts the records of the live table of an engine, followed
+// live, and the writer on the same database.
+struct TLive {
+  explicit TLive(TEngine Engine) {
+    const std::string Database = LiveDatabase(Engine);
+    const std::string Alias = "LIVEDB" + std::to_string(Engine);
+    RegisterDatabaseAlias(Alias, Database);
     auto* Form = new TForm(&WorldOwner());
     Form->SetBounds(0, 0, 200, 20);
     Table = new TTable(Form);
-    Table->SetDatabaseName("LIVEDB");
+    Table->SetDatabaseName(Alias);
     Table->SetTableName("live");
     auto* Source = new TDataSource(Form);
     Source->SetDataSet(Table);
@@ -85,7 +110,7 @@ struct TLiveSqlite {
     Bar->SetDataSource(Source);
     Form->Show();
     Table->Open();
-    Writer = std::make_unique<TCommitWriter>(File);
+    Writer = std::make_unique<TCommitWriter>(Database);
   }
 
   TTable* Table = nullptr;
@@ -93,27 +118,30 @@ struct TLiveSqlite {
   std::unique_ptr<TCommitWriter> Writer;
 };
 
-TLiveSqlite& LiveSqlite() {
-  static TLiveSqlite Live;
-  return Live;
+TLive& Live(TEngine Engine) {
+  static std::map<TEngine, std::unique_ptr<TLive>> Made;
+  auto& Found = Made[Engine];
+  if (!Found)
+    Found = std::make_unique<TLive>(Engine);
+  return *Found;
 }
 
 // Each iteration commits an insert or a delete in the other process and handles events until
 // the panel's text changed; its time runs from the commit's return to the new text.
-void BM_LiveFollow_CommitToPanel_Sqlite(benchmark::State& State) {
-  TLiveSqlite& Live = LiveSqlite();
+void BM_LiveFollow_CommitToPanel(benchmark::State& State) {
+  TLive& Followed = Live(static_cast<TEngine>(State.range(0)));
   bool Insert = true;
   for (auto _ : State) {
-    const std::string Before = Live.Count->GetText();
-    const int64_t Committed = Live.Writer->Commit(
-        Insert ? "INSERT INTO live VALUES ('x')"
-               : "DELETE FROM live WHERE rowid = (SELECT max(rowid) FROM live)");
+    const std::string Before = Followed.Count->GetText();
+    const int64_t Committed =
+        Followed.Writer->Commit(Insert ? "INSERT INTO live (Name) VALUES ('x')"
+                                       : "DELETE FROM live WHERE Id = (SELECT max(Id) FROM live)");
     Insert = !Insert;
     const auto Deadline = Clock::now() + std::chrono::seconds(5);
-    while (Live.Count->GetText() == Before && Clock::now() < Deadline)
+    while (Followed.Count->GetText() == Before && Clock::now() < Deadline)
       Application->ProcessMessages();
     const int64_t Shown = Nanoseconds(Clock::now());
-    if (Committed == 0 || Live.Count->GetText() == Before) {
+    if (Committed == 0 || Followed.Count->GetText() == Before) {
       State.SkipWithError("the commit did not reach the panel within 5 s");
       break;
     }
@@ -124,12 +152,12 @@ void BM_LiveFollow_CommitToPanel_Sqlite(benchmark::State& State) {
 // The process's processor time and wake-ups (voluntary context switches of any of its
 // threads) while its event loop waits for a second with nothing changing.
 void IdleSecond(benchmark::State& State) {
-  TOneShotTimer Quit([] { QuitMessageLoop(); });
   for (auto _ : State) {
     rusage Before{}, After{};
     getrusage(RUSAGE_SELF, &Before);
-    Quit.Start(1000);
-    RunMessageLoop();
+    QEventLoop Loop;
+    QTimer::singleShot(1000, &Loop, &QEventLoop::quit);
+    Loop.exec();
     getrusage(RUSAGE_SELF, &After);
     const auto Micro = [](const timeval& T) { return T.tv_sec * 1'000'000.0 + T.tv_usec; };
     State.counters["cpu_us"] = Micro(After.ru_utime) + Micro(After.ru_stime) -
@@ -139,27 +167,36 @@ void IdleSecond(benchmark::State& State) {
   }
 }
 
-// A second of idling with the followed table open...
-void BM_LiveFollow_IdleSecond_Sqlite(benchmark::State& State) {
-  LiveSqlite();
+// A second of idling with the followed table of an engine open...
+void BM_LiveFollow_IdleSecond(benchmark::State& State) {
+  Live(static_cast<TEngine>(State.range(0)));
   IdleSecond(State);
 }
 
-// ... and with it closed, the event loop's own cost.
+// ... and with both closed, the event loop's own cost.
 void BM_LiveFollow_IdleSecond_Closed(benchmark::State& State) {
-  TTable* Table = LiveSqlite().Table;
-  Table->Close();
+  Live(Sqlite).Table->Close();
+  Live(Postgres).Table->Close();
   IdleSecond(State);
-  Table->Open();
+  Live(Sqlite).Table->Open();
+  Live(Postgres).Table->Open();
 }
 
 }  // namespace
 
-BENCHMARK(BM_LiveFollow_CommitToPanel_Sqlite)
+BENCHMARK(BM_LiveFollow_CommitToPanel)
+    ->ArgName("engine")
+    ->Arg(Sqlite)
+    ->Arg(Postgres)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(WithMinMax);
-BENCHMARK(BM_LiveFollow_IdleSecond_Sqlite)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveFollow_IdleSecond)
+    ->ArgName("engine")
+    ->Arg(Sqlite)
+    ->Arg(Postgres)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveFollow_IdleSecond_Closed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench

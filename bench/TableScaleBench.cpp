@@ -27,13 +27,6 @@ constexpr int BigRows = 1'000'000;
 
 enum TEngine { Sqlite, Postgres };
 
-// The run's PostgreSQL server, started for the first benchmark that needs it and stopped when
-// the run ends.
-tests::TPgTestServer& Server() {
-  static const auto Running = std::make_unique<tests::TPgTestServer>();
-  return *Running;
-}
-
 // The alias of a table "numbers" of Rows rows keyed 1 to Rows, made on first use.
 std::string NumbersAlias(TEngine Engine, int Rows) {
   const std::string Alias =
@@ -49,10 +42,10 @@ std::string NumbersAlias(TEngine Engine, int Rows) {
     RegisterDatabaseAlias(Alias, File);
   } else {
     const std::string Database = "numbers" + Count;
-    TPgConnection(Server().ConnectionString("postgres"), DefaultLockTimeout())
+    TPgConnection(BenchPgServer().ConnectionString("postgres"), DefaultLockTimeout())
         .ExecuteScript("CREATE DATABASE " + Database);
-    RegisterDatabaseAlias(Alias, Server().ConnectionString(Database));
-    TPgConnection(Server().ConnectionString(Database), DefaultLockTimeout())
+    RegisterDatabaseAlias(Alias, BenchPgServer().ConnectionString(Database));
+    TPgConnection(BenchPgServer().ConnectionString(Database), DefaultLockTimeout())
         .ExecuteScript(
             "CREATE TABLE numbers (Value integer PRIMARY KEY);"
             "INSERT INTO numbers SELECT generate_series(1, " +
