@@ -60,6 +60,10 @@ const TGoal FixedGoals[] = {
      "BM_RecCount_Activate/18", "", 1, TBound::AtMost, 2.0},
     {"Item model, scrolling: 1,000,000 rows / 18 rows", "BM_ItemModel_Scroll/1000000",
      "BM_ItemModel_Scroll/18", "", 1, TBound::AtMost, 2.0},
+    {"Live follow, another process's commit to panel, SQLite: ms",
+     "BM_LiveFollow_CommitToPanel/engine:0/manual_time", "", "", 1e6, TBound::AtMost, 1000.0},
+    {"Live follow, another process's commit to panel, PostgreSQL: ms",
+     "BM_LiveFollow_CommitToPanel/engine:1/manual_time", "", "", 1e6, TBound::AtMost, 100.0},
 };
 
 // Each move and the position of a table, on either engine: a million rows against 18.
