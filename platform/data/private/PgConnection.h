@@ -3,6 +3,8 @@
 // Private to the framework's data sources: the libpq calls that tables on a PostgreSQL server
 // make, behind objects that release their handles. Only the sources include libpq.
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +96,9 @@ class TPgConnection {
   std::vector<std::string> IndexColumns(const std::string& Schema, const std::string& Index);
 
   PGconn* FHandle = nullptr;
+  // The statements prepared in this session, by their text and parameter types.
+  std::map<std::string, std::string> FPrepared;
+  uint64_t FPreparedCount = 0;
   std::string FDescription;
   int FLockTimeout;
 };
