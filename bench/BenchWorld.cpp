@@ -9,7 +9,6 @@
 #include "bench/PainterFloor.h"
 #include "bench/QtStatusBarPeer.h"
 #include "platform/core/Component.h"
-#include "tests/platform/data/PgTestServer.h"
 
 namespace bench {
 
@@ -50,11 +49,6 @@ TComponent& WorldOwner() {
 
 const std::string& ScratchFolder() {
   return TheScratchFolder;
-}
-
-tests::TPgTestServer& BenchPgServer() {
-  static const auto Running = std::make_unique<tests::TPgTestServer>();
-  return *Running;
 }
 
 TBenchWorld::TBenchWorld() {

@@ -9,10 +9,6 @@ namespace zorv {
 class TComponent;
 }
 
-namespace tests {
-class TPgTestServer;
-}
-
 namespace bench {
 
 class TDemoBarWindow;
@@ -26,9 +22,6 @@ TPainterFloor& Floor();
 zorv::TComponent& WorldOwner();
 // A folder of the run's own for database files, removed at the end.
 const std::string& ScratchFolder();
-// The run's private PostgreSQL server, started for the first benchmark that needs it and
-// stopped when the run ends.
-tests::TPgTestServer& BenchPgServer();
 
 // Makes and frees the shared windows; the benchmark main holds one for the whole run.
 class TBenchWorld {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchPgServer.h"
 #include "bench/BenchWorld.h"
 #include "bench/MinMax.h"
 #include "component/StatusBar.h"

@@ -1,14 +1,20 @@
 // A table's moves and position on 18 rows and on a million, on both engines: an SQLite file and
 // a PostgreSQL server of the run's own (started the way the tests start theirs). Each benchmark
-// is named BM_<engine>Table_<operation>/<rows>; its cost should not grow with the rows.
+// is named BM_<engine>Table_<operation>/<rows>; its cost should not grow with the rows. Part of
+// zorv_bench, and on its own in zorv_table_bench, which needs no windows.
+
+#include <stdlib.h>
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
 
 #include <map>
 #include <memory>
 #include <string>
 
-#include "bench/BenchWorld.h"
+#include "bench/BenchPgServer.h"
 #include "bench/MinMax.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/Table.h"
@@ -27,13 +33,30 @@ constexpr int BigRows = 1'000'000;
 
 enum TEngine { Sqlite, Postgres };
 
+// A folder for the SQLite files, removed when the run ends.
+const std::string& Folder() {
+  struct TFolder {
+    TFolder() {
+      std::string Template =
+          (std::filesystem::temp_directory_path() / "zorv-tables-XXXXXX").string();
+      if (!mkdtemp(Template.data()))
+        throw std::runtime_error("Cannot make a folder in " + Template);
+      Path = Template;
+    }
+    ~TFolder() { std::filesystem::remove_all(Path); }
+    std::string Path;
+  };
+  static const TFolder Made;
+  return Made.Path;
+}
+
 // The alias of a table "numbers" of Rows rows keyed 1 to Rows, made on first use.
 std::string NumbersAlias(TEngine Engine, int Rows) {
   const std::string Alias =
       (Engine == Sqlite ? "BENCH_SQLITE_" : "BENCH_PG_") + std::to_string(Rows);
   const std::string Count = std::to_string(Rows);
   if (Engine == Sqlite) {
-    const std::string File = ScratchFolder() + "/numbers" + Count + ".sqlite";
+    const std::string File = Folder() + "/numbers" + Count + ".sqlite";
     TSqliteConnection(File, true)
         .Execute(
             "BEGIN; CREATE TABLE numbers (Value INTEGER PRIMARY KEY);"
@@ -45,23 +68,22 @@ std::string NumbersAlias(TEngine Engine, int Rows) {
     TPgConnection(BenchPgServer().ConnectionString("postgres"), DefaultLockTimeout())
         .ExecuteScript("CREATE DATABASE " + Database);
     RegisterDatabaseAlias(Alias, BenchPgServer().ConnectionString(Database));
-    TPgConnection(BenchPgServer().ConnectionString(Database), DefaultLockTimeout())
-        .ExecuteScript(
-            "CREATE TABLE numbers (Value integer PRIMARY KEY);"
-            "INSERT INTO numbers SELECT generate_series(1, " +
-            Count +
-            ");"
-            "VACUUM ANALYZE numbers");
+    TPgConnection Connection(BenchPgServer().ConnectionString(Database), DefaultLockTimeout());
+    Connection.ExecuteScript(
+        "CREATE TABLE numbers (Value integer PRIMARY KEY);"
+        "INSERT INTO numbers SELECT generate_series(1, " +
+        Count + ")");
+    Connection.ExecuteScript("VACUUM ANALYZE numbers");
   }
   return Alias;
 }
 
 // An open table of Rows numbers on Engine, kept for the run, on its middle record.
 TTable& Numbers(TEngine Engine, int Rows) {
-  static std::map<std::pair<TEngine, int>, TTable*> Tables;
-  TTable*& Table = Tables[{Engine, Rows}];
+  static std::map<std::pair<TEngine, int>, std::unique_ptr<TTable>> Tables;
+  std::unique_ptr<TTable>& Table = Tables[{Engine, Rows}];
   if (!Table) {
-    Table = new TTable(&WorldOwner());
+    Table = std::make_unique<TTable>(nullptr);
     Table->SetDatabaseName(NumbersAlias(Engine, Rows));
     Table->SetTableName("numbers");
     Table->Open();
@@ -87,7 +109,16 @@ enum TOperation {
 
 template <TEngine Engine, TOperation Operation>
 void BM_Table(benchmark::State& State) {
-  TTable& Table = Numbers(Engine, static_cast<int>(State.range(0)));
+  TTable* Opened = nullptr;
+  // A table that cannot be made fails this benchmark alone; the run goes on and stops the
+  // server at its end.
+  try {
+    Opened = &Numbers(Engine, static_cast<int>(State.range(0)));
+  } catch (const std::exception& E) {
+    State.SkipWithError(E.what());
+    return;
+  }
+  TTable& Table = *Opened;
   for (auto _ : State) {
     switch (Operation) {
       case Reopen:

@@ -22,6 +22,9 @@ constexpr std::string_view LockNotAvailable = "55P03";
 constexpr std::string_view NotNullViolation = "23502";
 constexpr std::string_view UniqueViolation = "23505";
 
+// How many prepared statements a connection keeps before it lets all go and starts anew.
+constexpr size_t MaxPreparedStatements = 200;
+
 // The first line of a libpq message, without its end.
 std::string FirstLine(const char* Message) {
   const std::string_view Text = Message ? Message : "";
@@ -193,6 +196,8 @@ void TPgConnection::EnsureConnected() {
     TakeNotifications();
     return;
   }
+  // A new session knows none of the old one's prepared statements.
+  FPrepared.clear();
   PQreset(FHandle);
   if (PQstatus(FHandle) != CONNECTION_OK)
     RaiseUnreachable();
@@ -219,15 +224,33 @@ void TPgConnection::ExecuteScript(const std::string& Sql) {
 TPgResult TPgConnection::Execute(const std::string& Sql, const std::vector<TPgValue>& Values,
                                  const std::vector<unsigned>& Types) {
   EnsureConnected();
+  std::vector<Oid> Oids(Values.size(), 0);
+  std::copy_n(Types.begin(), std::min(Types.size(), Oids.size()), Oids.begin());
+  // Each statement is planned once per connection: a table's moves repeat a few statements
+  // with other values, and planning would cost more than running them.
+  std::string Key = Sql;
+  for (const Oid Type : Oids)
+    Key += "\n" + std::to_string(Type);
+  auto Prepared = FPrepared.find(Key);
+  if (Prepared == FPrepared.end()) {
+    if (FPrepared.size() >= MaxPreparedStatements) {
+      ExecuteScript("DEALLOCATE ALL");
+      FPrepared.clear();
+    }
+    const std::string Name = "zorv_" + std::to_string(++FPreparedCount);
+    PGresult* Result =
+        PQprepare(FHandle, Name.c_str(), Sql.c_str(), static_cast<int>(Oids.size()), Oids.data());
+    if (PQresultStatus(Result) != PGRES_COMMAND_OK)
+      RaiseFailure(Result);
+    PQclear(Result);
+    Prepared = FPrepared.emplace(std::move(Key), Name).first;
+  }
   std::vector<const char*> Texts;
   for (const TPgValue& Value : Values)
     Texts.push_back(Value ? Value->c_str() : nullptr);
-  std::vector<Oid> Oids(Values.size(), 0);
-  std::copy(Types.begin(),
-            Types.begin() + static_cast<ptrdiff_t>(std::min(Types.size(), Oids.size())),
-            Oids.begin());
-  PGresult* Result = PQexecParams(FHandle, Sql.c_str(), static_cast<int>(Values.size()),
-                                  Oids.data(), Texts.data(), nullptr, nullptr, 0);
+  PGresult* Result =
+      PQexecPrepared(FHandle, Prepared->second.c_str(), static_cast<int>(Values.size()),
+                     Texts.data(), nullptr, nullptr, 0);
   TakeNotifications();
   const ExecStatusType Status = PQresultStatus(Result);
   if (Status == PGRES_COMMAND_OK || Status == PGRES_TUPLES_OK)

@@ -135,22 +135,26 @@ void TPgTable::ReadKey(const std::string& TableId) {
         FKeyColumns.push_back(static_cast<size_t>(Column));
 }
 
-std::string TPgTable::SelectRow(const std::string& Extra) const {
+std::string TPgTable::SelectRow(const std::string& Alias, const std::string& Extra) const {
   std::string Select;
   for (size_t I = 0; I < FColumns.size(); ++I) {
-    Select += (I == 0 ? "SELECT r." : ", r.") + QuoteIdentifier(FColumns[I].Name);
+    Select += (I == 0 ? "SELECT " : ", ") + Alias + "." + QuoteIdentifier(FColumns[I].Name);
     // A boolean reads as "true" or "false" rather than the server's "t" or "f".
     if (FTypes[I] == pgBool)
       Select += "::text";
   }
-  return Select + ", r.xmin::text" + Extra;
+  return Select + ", " + Alias + ".xmin::text" + Extra;
+}
+
+std::string TPgTable::KeyColumns(const std::string& Alias) const {
+  std::string Key;
+  for (size_t Column : FKeyColumns)
+    Key += (Key.empty() ? "" : ", ") + Alias + "." + QuoteIdentifier(FColumns[Column].Name);
+  return Key;
 }
 
 std::string TPgTable::KeyOf(const std::string& Alias) const {
-  std::string Key;
-  for (size_t Column : FKeyColumns)
-    Key += (Key.empty() ? "(" : ", ") + Alias + "." + QuoteIdentifier(FColumns[Column].Name);
-  return Key + ")";
+  return "(" + KeyColumns(Alias) + ")";
 }
 
 std::string TPgTable::KeyParameters(int First) const {
@@ -160,10 +164,10 @@ std::string TPgTable::KeyParameters(int First) const {
   return Key + ")";
 }
 
-std::string TPgTable::KeyOrder(bool Descending) const {
+std::string TPgTable::KeyOrder(const std::string& Alias, bool Descending) const {
   std::string Order;
   for (size_t Column : FKeyColumns)
-    Order += (Order.empty() ? "r." : ", r.") + QuoteIdentifier(FColumns[Column].Name) +
+    Order += (Order.empty() ? "" : ", ") + Alias + "." + QuoteIdentifier(FColumns[Column].Name) +
              (Descending ? " DESC" : "");
   return Order;
 }
@@ -183,15 +187,21 @@ TPgTable::TKey TPgTable::CurrentKey() const {
 }
 
 bool TPgTable::Fetch(const std::string& Condition, const TKey& Key, bool Descending, int64_t Skip) {
-  const TPgResult Found = FConnection.Execute(
-      SelectRow() + " FROM " + FTable + " r" + (Condition.empty() ? "" : " WHERE " + Condition) +
-          " ORDER BY " + KeyOrder(Descending) + " LIMIT 1" +
-          (Skip > 0 ? " OFFSET " + std::to_string(Skip) : ""),
-      Key, KeyTypes());
-  if (Found.GetRowCount() == 0)
-    return false;
-  TakeRow(Found, 0);
-  return true;
+  const std::string Found = " FROM " + FTable + " s" +
+                            (Condition.empty() ? "" : " WHERE " + Condition) + " ORDER BY " +
+                            KeyOrder("s", Descending) + " LIMIT 1";
+  if (Skip == 0) {
+    const TPgResult Read = FConnection.Execute(SelectRow("s") + Found, Key, KeyTypes());
+    return Read.GetRowCount() > 0 && (TakeRow(Read, 0), true);
+  }
+  // Records skipped are walked in the key's index alone, and only the one reached is read. The
+  // distance is part of the statement, so that the server plans for it: a plan for any offset
+  // would read the whole table.
+  const TPgResult Read = FConnection.Execute(SelectRow("r") + " FROM " + FTable + " r WHERE " +
+                                                 KeyOf("r") + " = (SELECT " + KeyColumns("s") +
+                                                 Found + " OFFSET " + std::to_string(Skip) + ")",
+                                             Key, KeyTypes());
+  return Read.GetRowCount() > 0 && (TakeRow(Read, 0), true);
 }
 
 void TPgTable::TakeRow(const TPgResult& Result, int Row) {
@@ -221,7 +231,7 @@ int64_t TPgTable::MoveBy(int64_t Distance) {
   else if (FromLast <= FromCurrent)
     Found = Fetch("", {}, true, FromLast);
   else
-    Found = Fetch(KeyOf("r") + (Forward ? " > " : " < ") + KeyParameters(1), CurrentKey(), !Forward,
+    Found = Fetch(KeyOf("s") + (Forward ? " > " : " < ") + KeyParameters(1), CurrentKey(), !Forward,
                   FromCurrent - 1);
   // Other connections deleted records since they were counted: the move stops at the end.
   if (!Found && !Fetch("", {}, Forward, 0))
@@ -232,7 +242,7 @@ int64_t TPgTable::MoveBy(int64_t Distance) {
 }
 
 std::vector<TFieldData> TPgTable::ReadRecord(const std::vector<TFieldType>& Kinds) {
-  if (!FRowFresh && !Fetch(KeyOf("r") + " = " + KeyParameters(1), CurrentKey(), false, 0))
+  if (!FRowFresh && !Fetch(KeyOf("s") + " = " + KeyParameters(1), CurrentKey(), false, 0))
     throw EDatabaseError(RecordDeletedMessage);
   FRowFresh = false;
   std::vector<TFieldData> Values;
@@ -283,7 +293,8 @@ void TPgTable::Post(const std::vector<TColumnValue>& Values, bool Inserting) {
   }
   const TPgResult Written = FConnection.Execute(
       "WITH r AS (" + Write + " RETURNING *, xmin) " +
-          SelectRow(", (SELECT count(*) FROM " + FTable + " t WHERE " + Before + ")") + " FROM r",
+          SelectRow("r", ", (SELECT count(*) FROM " + FTable + " t WHERE " + Before + ")") +
+          " FROM r",
       Parameters, Types);
   if (Written.GetRowCount() == 0)
     RaiseConflict();
@@ -318,7 +329,7 @@ void TPgTable::Delete() {
   --FCount;
   Parameters.pop_back();
   // The next record takes the place; after the last, the new last one.
-  if (FCount > 0 && !Fetch(KeyOf("r") + " > " + KeyParameters(1), Parameters, false, 0)) {
+  if (FCount > 0 && !Fetch(KeyOf("s") + " > " + KeyParameters(1), Parameters, false, 0)) {
     Fetch("", {}, true, 0);
     FIndex = FCount - 1;
   }
@@ -336,10 +347,10 @@ void TPgTable::Refresh() {
   // The current record, or the next one when it is gone, with its place and the count.
   if (!FRow.empty()) {
     const TPgResult Found = FConnection.Execute(
-        SelectRow(Count + ", (SELECT count(*) FROM " + FTable + " t WHERE " + KeyOf("t") + " < " +
-                  KeyOf("r") + ")") +
+        SelectRow("r", Count + ", (SELECT count(*) FROM " + FTable + " t WHERE " + KeyOf("t") +
+                           " < " + KeyOf("r") + ")") +
             " FROM " + FTable + " r WHERE " + KeyOf("r") + " >= " + KeyParameters(1) +
-            " ORDER BY " + KeyOrder(false) + " LIMIT 1",
+            " ORDER BY " + KeyOrder("r", false) + " LIMIT 1",
         CurrentKey(), KeyTypes());
     if (Found.GetRowCount() > 0) {
       TakeRow(Found, 0);

@@ -3,7 +3,9 @@
 // Private to the framework's data sources: the libpq calls that tables on a PostgreSQL server
 // make, behind objects that release their handles. Only the sources include libpq.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +116,9 @@ class TPgConnection {
   std::vector<std::string> IndexColumns(const std::string& Schema, const std::string& Index);
 
   PGconn* FHandle = nullptr;
+  // The statements prepared in this session, by their text and parameter types.
+  std::map<std::string, std::string> FPrepared;
+  uint64_t FPreparedCount = 0;
   std::string FDescription;
   int FLockTimeout;
   std::unique_ptr<TListening> FListening;

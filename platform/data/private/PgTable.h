@@ -51,18 +51,20 @@ class TPgTable final : public TTableConnection {
 
   void ReadColumns(const std::string& TableId);
   void ReadKey(const std::string& TableId);
-  // "SELECT <the columns of row r>, <r's version>" followed by Extra (", <expression>").
-  std::string SelectRow(const std::string& Extra = "") const;
-  // The primary key of row Alias as a row value, "(r."Name")", and a row of key parameters
-  // from $First on.
+  // "SELECT <the columns of row Alias>, <its version>" followed by Extra (", <expression>").
+  std::string SelectRow(const std::string& Alias, const std::string& Extra = "") const;
+  // The primary key's columns of row Alias, "r."Name"", as a list and as a row value, and a
+  // row of key parameters from $First on.
+  std::string KeyColumns(const std::string& Alias) const;
   std::string KeyOf(const std::string& Alias) const;
   std::string KeyParameters(int First) const;
-  // The key order of row r.
-  std::string KeyOrder(bool Descending) const;
+  // The key order of rows named Alias.
+  std::string KeyOrder(const std::string& Alias, bool Descending) const;
   std::vector<unsigned> KeyTypes() const;
   TKey CurrentKey() const;
-  // Reads the record that Condition (on parameters Key) selects, in key order (descending when
-  // asked) after skipping Skip records, as the current one; false when there is none.
+  // Reads the record that Condition (on rows named s, with parameters Key) selects, in key
+  // order (descending when asked) after skipping Skip records, as the current one; false when
+  // there is none.
   bool Fetch(const std::string& Condition, const TKey& Key, bool Descending, int64_t Skip);
   // Takes row Row of Result as the current record.
   void TakeRow(const TPgResult& Result, int Row);
