@@ -1,6 +1,10 @@
 #include "bench/GoalReporter.h"
 
 #include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -12,20 +16,20 @@ enum class TBound { AtMost, AtLeast };
 // is not the bar's) taken from the numerator first. Without a denominator the goal is on a
 // counter of the numerator, or on its time in nanoseconds divided by Divisor.
 struct TGoal {
-  const char* What;
-  const char* Numerator;
-  const char* Denominator;
-  const char* Counter;
+  std::string What;
+  std::string Numerator;
+  std::string Denominator;
+  std::string Counter;
   double Divisor;
   TBound Bound;
   double Limit;
-  const char* Baseline = "";
+  std::string Baseline = "";
 };
 
 // The panels of the demo's bar that its timer refreshes: Insert, Caps Lock and the time.
 constexpr double LivePanels = 3;
 
-const TGoal Goals[] = {
+const TGoal FixedGoals[] = {
     {"Full repaint: QStatusBar / bar", "BM_Qt_FullRepaint", "BM_Zorv_FullRepaint", "", 1,
      TBound::AtLeast, 4.0},
     {"Full repaint: bar / QPainter floor with QStaticText", "BM_Zorv_FullRepaint",
@@ -56,7 +60,30 @@ const TGoal Goals[] = {
      "BM_RecCount_Activate/18", "", 1, TBound::AtMost, 2.0},
     {"Item model, scrolling: 1,000,000 rows / 18 rows", "BM_ItemModel_Scroll/1000000",
      "BM_ItemModel_Scroll/18", "", 1, TBound::AtMost, 2.0},
+    {"Live follow, another process's commit to panel, SQLite: ms",
+     "BM_LiveFollow_CommitToPanel/engine:0/manual_time", "", "", 1e6, TBound::AtMost, 1000.0},
+    {"Live follow, another process's commit to panel, PostgreSQL: ms",
+     "BM_LiveFollow_CommitToPanel/engine:1/manual_time", "", "", 1e6, TBound::AtMost, 100.0},
 };
+
+// Each move and the position of a table, on either engine: a million rows against 18.
+std::vector<TGoal> Goals() {
+  std::vector<TGoal> All(std::begin(FixedGoals), std::end(FixedGoals));
+  const std::pair<const char*, const char*> Engines[] = {{"SQLite", "Sqlite"},
+                                                         {"PostgreSQL", "Pg"}};
+  const std::pair<const char*, const char*> Operations[] = {
+      {"First and Last", "FirstLast"},
+      {"Next and Prior", "NextPrior"},
+      {"MoveBy(+-1000)", "MoveBy1000"},
+      {"RecNo and RecordCount", "RecNoCount"}};
+  for (const auto& [Engine, Prefix] : Engines)
+    for (const auto& [Operation, Name] : Operations) {
+      const std::string Benchmark = std::string("BM_") + Prefix + "Table_" + Name;
+      All.push_back({std::string(Engine) + " table, " + Operation + ": 1,000,000 rows / 18 rows",
+                     Benchmark + "/1000000", Benchmark + "/18", "", 1, TBound::AtMost, 2.0});
+    }
+  return All;
+}
 
 }  // namespace
 
@@ -78,15 +105,15 @@ void TGoalReporter::ReportRuns(const std::vector<Run>& Reports) {
 void TGoalReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::printf("\n%-55s %12s %10s  %s\n", "Goal (medians of this run)", "measured", "goal", "");
-  for (const TGoal& Goal : Goals) {
+  for (const TGoal& Goal : Goals()) {
     const auto Numerator = FMedians.find(Goal.Numerator);
     const auto Denominator = FMedians.find(Goal.Denominator);
     const auto Baseline = FMedians.find(Goal.Baseline);
-    const bool IsRatio = *Goal.Denominator != '\0';
-    const bool HasBaseline = *Goal.Baseline != '\0';
+    const bool IsRatio = !Goal.Denominator.empty();
+    const bool HasBaseline = !Goal.Baseline.empty();
     if (Numerator == FMedians.end() || (IsRatio && Denominator == FMedians.end()) ||
         (HasBaseline && Baseline == FMedians.end())) {
-      std::printf("%-55s %12s\n", Goal.What, "not run");
+      std::printf("%-55s %12s\n", Goal.What.c_str(), "not run");
       continue;
     }
     const double Own =
@@ -94,10 +121,10 @@ void TGoalReporter::Finalize() {
     double Value = Own / Goal.Divisor;
     if (IsRatio)
       Value = Own / Denominator->second.Nanoseconds;
-    else if (*Goal.Counter != '\0')
+    else if (!Goal.Counter.empty())
       Value = Numerator->second.Counters[Goal.Counter];
     const bool Met = Goal.Bound == TBound::AtMost ? Value <= Goal.Limit : Value >= Goal.Limit;
-    std::printf("%-55s %12.2f %s%8.2f  %s\n", Goal.What, Value,
+    std::printf("%-55s %12.2f %s%8.2f  %s\n", Goal.What.c_str(), Value,
                 Goal.Bound == TBound::AtMost ? "<=" : ">=", Goal.Limit, Met ? "met" : "MISSED");
   }
   std::fflush(stdout);

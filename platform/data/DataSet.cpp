@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
@@ -83,6 +84,7 @@ void TDataSet::Close() {
 void TDataSet::ReleaseRecords() {
   InternalClose();
   ReleaseFields();
+  FChangedElsewhere = false;
   FHasRecord = false;
   FBof = FEof = true;
 }
@@ -184,6 +186,10 @@ void TDataSet::ReturnToBrowse() {
   FModified = false;
   Resync();
   SetState(dsBrowse);
+  // The records another connection changed meanwhile are read once the dataset is browsing, so
+  // that a failure to read them leaves no record half-posted.
+  if (std::exchange(FChangedElsewhere, false))
+    ReadRecordsAnew();
   DataEvent(deDataSetChange);
 }
 
@@ -202,9 +208,23 @@ void TDataSet::Delete() {
 
 void TDataSet::Refresh() {
   CheckBrowseMode();
+  ReadRecordsAnew();
+  DataEvent(deDataSetChange);
+}
+
+void TDataSet::DataChangedElsewhere() {
+  if (IsWriting()) {
+    FChangedElsewhere = true;
+  } else if (FState == dsBrowse) {
+    ReadRecordsAnew();
+    DataEvent(deDataSetChange);
+  }
+}
+
+void TDataSet::ReadRecordsAnew() {
+  FChangedElsewhere = false;
   InternalRefresh();
   Resync();
-  DataEvent(deDataSetChange);
 }
 
 void TDataSet::Resync() {

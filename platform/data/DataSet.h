@@ -119,6 +119,13 @@ class TDataSet : public TComponent {
   // Called when Cancel leaves editing or inserting, before the current record is read anew.
   virtual void InternalCancel() {}
 
+  // Called by a concrete dataset when another connection committed a change to its records. A
+  // browsing dataset reads them anew, staying on the current record (or the next one when that
+  // record went away), and tells its data links that the data changed. While a record is edited
+  // or inserted the user's values stay: the records are read anew once it is posted or
+  // cancelled, and the rules of Post decide about a record changed in the meantime.
+  void DataChangedElsewhere();
+
   // True while the record being inserted was started by Append.
   bool GetAppending() const { return FAppending; }
   // Raise EDatabaseError unless the dataset is open (closed).
@@ -154,6 +161,8 @@ class TDataSet : public TComponent {
   void StartRecord(bool Appending);
   // Ends editing or inserting and announces the state and the data.
   void ReturnToBrowse();
+  // Reads the records anew and takes the current one into the fields.
+  void ReadRecordsAnew();
 
   TDataSetState FState = dsInactive;
   bool FStreamedActive = false;
@@ -163,6 +172,8 @@ class TDataSet : public TComponent {
   bool FModified = false;
   bool FAppending = false;
   bool FDefaultFields = false;
+  // Another connection changed the records while one was edited or inserted.
+  bool FChangedElsewhere = false;
   std::vector<TField*> FFields;
   std::vector<TDataSource*> FDataSources;
 };

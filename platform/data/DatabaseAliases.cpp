@@ -10,6 +10,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SampleDatabase.h"
 #include "platform/data/private/SameText.h"
+#include "platform/data/private/TableConnection.h"
 
 namespace zorv {
 
@@ -65,7 +66,7 @@ std::string DatabaseAliasFile(std::string_view Name) {
     throw EDatabaseError(Format("Unknown database alias '%s'", {std::string(Name)}));
   const std::string Path = Registered != Registry.end() ? Registered->second : DefaultSampleFile();
   std::error_code Unreadable;
-  if (Sample && !std::filesystem::exists(Path, Unreadable))
+  if (Sample && !IsServerConnectionString(Path) && !std::filesystem::exists(Path, Unreadable))
     CreateSampleDatabase(Path);
   return Path;
 }

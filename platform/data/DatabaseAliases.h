@@ -5,23 +5,27 @@
 
 namespace zorv {
 
-// Database aliases: names (not case-sensitive) that stand for SQLite database files, which is
-// what a table's DatabaseName holds.
+// Database aliases: names (not case-sensitive) that stand for databases, which is what a table's
+// DatabaseName holds. What an alias stands for decides the engine: a PostgreSQL connection
+// string, as a "postgresql://" (or "postgres://") URI or libpq's "keyword=value" pairs, is a
+// database on a server, reached through libpq with every setting as given; anything else is
+// the path of an SQLite file.
 //
 // "DBDEMOS" stands for the sample database: the file named by the environment variable
 // ZORV_DBDEMOS when it is set, otherwise zorv-statusbar/DBDEMOS.sqlite in the user's data
-// directory ($XDG_DATA_HOME, or ~/.local/share). Wherever it points, the sample is created
+// directory ($XDG_DATA_HOME, or ~/.local/share). Wherever a path points, the sample is created
 // there the first time it is opened. An alias registered in code goes before both.
 
 inline constexpr std::string_view SampleDatabaseAlias = "DBDEMOS";
 
-// Makes Name stand for the database file Path, in place of what it stood for.
+// Makes Name stand for the database file or connection string Path, in place of what it stood
+// for.
 void RegisterDatabaseAlias(std::string_view Name, const std::string& Path);
 // Forgets an alias registered in code (DBDEMOS then stands for the sample database again).
 void UnregisterDatabaseAlias(std::string_view Name);
-// The file that Name stands for, ready to be opened: the sample database is created first
-// when it is not there yet. Raises EDatabaseError "Unknown database alias '%s'", or when the
-// sample cannot be created.
+// The file or connection string that Name stands for, ready to be opened: the sample database
+// file is created first when it is not there yet. Raises EDatabaseError "Unknown database alias
+// '%s'", or when the sample cannot be created.
 std::string DatabaseAliasFile(std::string_view Name);
 
 }  // namespace zorv

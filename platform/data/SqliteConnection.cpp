@@ -12,8 +12,6 @@ namespace zorv {
 
 namespace {
 
-int LockTimeoutMs = 2000;
-
 // SQLite's reason for the last failure on Database. Where the trouble is the file itself, the
 // reason names the file and what happened to it.
 std::string FileDescription(sqlite3* Database) {
@@ -71,14 +69,6 @@ std::vector<std::string> ConstraintColumns(const std::string& Message) {
 
 }  // namespace
 
-int SetLockTimeout(int Milliseconds) {
-  return std::exchange(LockTimeoutMs, Milliseconds);
-}
-
-int DefaultLockTimeout() {
-  return LockTimeoutMs;
-}
-
 TSqliteConnection::TSqliteConnection(const std::string& Path, bool Create) {
   const int Flags = SQLITE_OPEN_READWRITE | (Create ? SQLITE_OPEN_CREATE : 0);
   const int Result = sqlite3_open_v2(Path.c_str(), &FHandle, Flags, nullptr);
@@ -87,7 +77,7 @@ TSqliteConnection::TSqliteConnection(const std::string& Path, bool Create) {
     sqlite3_close(FHandle);
     throw EDatabaseError(Reason);
   }
-  sqlite3_busy_timeout(FHandle, LockTimeoutMs);
+  sqlite3_busy_timeout(FHandle, DefaultLockTimeout());
   try {
     if (!IsReadOnly())
       Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
@@ -121,6 +111,11 @@ void TSqliteConnection::CheckWritable() const {
 
 bool TSqliteConnection::IsReadOnly() const {
   return sqlite3_db_readonly(FHandle, "main") == 1;
+}
+
+int64_t TSqliteConnection::DataVersion() const {
+  TSqliteStatement Version(*this, "PRAGMA data_version");
+  return Version.Step() ? Version.GetInteger(0) : 0;
 }
 
 TSqliteStatement::TSqliteStatement(const TSqliteConnection& Connection, std::string_view Sql)

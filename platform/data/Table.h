@@ -8,30 +8,38 @@
 
 namespace zorv {
 
-struct TTableCursor;
-class TSqliteStatement;
+class TTableConnection;
 class EConstraintFailure;
 
 // How long a table waits for another program's lock on its database before a read or a write
 // fails, in milliseconds, unless set.
 inline constexpr int32_t DefaultTableLockTimeout = 2000;
 
-// A table of an SQLite database. DatabaseName is a database alias (see DatabaseAliases.h),
-// TableName the table's name as the database knows it, whatever characters it holds.
+// A table of a database. DatabaseName is a database alias (see DatabaseAliases.h) that stands
+// for an SQLite file or a PostgreSQL server's database; TableName is the table's name as the
+// database knows it, whatever characters it holds. The table behaves the same on both.
 //
-// The records are in the order of their row ids, which is the order they were added in. Open
-// reads the row ids once; from then on RecNo, RecordCount and every move cost the same on a
-// table of a million rows as on a small one, and the current record is read by its row id. A
-// record added by Post takes its place in that order. Without persistent fields, TEXT-like
-// columns become TStringField and numeric ones TFloatField; columns that declare no type are
-// shown as text.
+// The records are in key order: the row ids' on SQLite (the order they were added in), the
+// primary key's on PostgreSQL. RecNo, RecordCount and every move cost the same on a table of a
+// million rows as on a small one: the records are counted once at open, and kept counted by the
+// table's own inserts and deletes until Refresh. A record added by Post takes its place in
+// that order. Without persistent fields, text columns become TStringField (of the declared
+// width, as in VARCHAR(24)) and numeric ones TFloatField; on SQLite columns that declare no
+// type are shown as text.
+//
+// An open table follows other connections' commits to its database, in this program or
+// another one on the machine, while the program runs the event loop: without any Refresh, the
+// records are read anew, the table stays on its current record (on the next one when that
+// record was deleted) and the data links hear of the change. Nothing is read while the
+// database is unchanged; see DataSet.h for a record being edited meanwhile.
 //
 // Several programs may use one database at a time. Readers go on reading while another program
 // writes; a write waits LockTimeout milliseconds for another writer's lock and then fails with
-// an error naming the file, leaving the record in edit for another try. Post and Delete store
-// nothing when the record no longer holds the values it was read with: they raise "The record
-// was changed by another user" (or "deleted"), and Cancel or Refresh then show the other
-// program's data.
+// "the database is busy: ..." naming the database, leaving the record in edit for another try.
+// Post and Delete store nothing when the record was changed since it was read: they raise "The
+// record was changed by another user" (or "deleted"), and Cancel or Refresh then show the other
+// program's data. A server that went away fails the operation with an error naming the server
+// and database; the next operation once it is back connects anew.
 class TTable : public TDataSet {
   DECLARE_CLASS_INFO()
 
@@ -46,7 +54,8 @@ class TTable : public TDataSet {
   void SetTableName(const std::string& Value);
   int32_t GetLockTimeout() const { return FLockTimeout; }
   void SetLockTimeout(int32_t Value);
-  // False while closed, and when the database file cannot be written.
+  // False while closed, and when the database cannot be written (a read-only file, a server
+  // role without the right to update the table).
   bool GetCanModify() const override;
 
   // RecNo is 0 on an empty table; while a record is inserted it is that record's place (the
@@ -56,7 +65,8 @@ class TTable : public TDataSet {
   int GetRecordCount() const override;
 
  protected:
-  // Raises EDatabaseError "Cannot open table '<table>' of database '<alias>' (<file>): <reason>".
+  // Raises EDatabaseError "Cannot open table '<table>' of database '<alias>' (<database>):
+  // <reason>", where <database> is the file, or the database and its server.
   std::vector<TFieldDef> InternalOpen() override;
   void InternalClose() override;
   bool InternalIsEmpty() const override;
@@ -69,15 +79,17 @@ class TTable : public TDataSet {
   void InternalCancel() override;
 
  private:
-  // Runs a write that returns the row id of its record, and returns it. Raises the conflict
-  // error when no record was touched, and constraint failures as sentences naming the fields.
-  int64_t RunReturningRowId(TSqliteStatement& Statement);
+  // A constraint failure as a sentence naming the fields.
   std::string ConstraintSentence(const EConstraintFailure& Failure) const;
+  // Takes in another connection's commit.
+  void FollowChange() noexcept;
 
   std::string FDatabaseName;
   std::string FTableName;
   int32_t FLockTimeout;
-  std::unique_ptr<TTableCursor> FCursor;
+  std::unique_ptr<TTableConnection> FConnection;
+  // The current record's values, one per column, as they were read.
+  std::vector<TFieldData> FLoaded;
 };
 
 }  // namespace zorv

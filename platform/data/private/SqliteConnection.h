@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/private/ConstraintFailure.h"
+#include "platform/data/private/TableConnection.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,21 +26,6 @@ struct TSqlBlob {
 
 // A value as the database stores it, of whichever storage class it has.
 using TSqlValue = std::variant<std::monostate, int64_t, double, std::string, TSqlBlob>;
-
-// A statement refused by a NOT NULL or UNIQUE (or primary key) constraint of a table, with the
-// columns SQLite names as "table.column".
-class EConstraintFailure : public EDatabaseError {
- public:
-  enum TKind : uint8_t { NotNull, Unique };
-  EConstraintFailure(std::string Message, TKind Kind, std::vector<std::string> Columns)
-      : EDatabaseError(std::move(Message)), FKind(Kind), FColumns(std::move(Columns)) {}
-  TKind Kind() const { return FKind; }
-  const std::vector<std::string>& Columns() const { return FColumns; }
-
- private:
-  TKind FKind;
-  std::vector<std::string> FColumns;
-};
 
 // An open database file, closed with the object.
 //
@@ -65,6 +52,9 @@ class TSqliteConnection {
   void CheckWritable() const;
   // True when the file could be opened for reading only.
   bool IsReadOnly() const;
+  // The file's change counter as this connection sees it: it moves when another connection
+  // commits a change, never for this connection's own. One pragma, which reads no table.
+  int64_t DataVersion() const;
 
  private:
   friend class TSqliteStatement;
@@ -103,11 +93,6 @@ class TSqliteStatement {
   sqlite3* const FDatabase;
   sqlite3_stmt* FHandle = nullptr;
 };
-
-// How long a new connection waits for another connection's lock before it fails: 2000 ms unless
-// set. Connections opened from then on wait Milliseconds; returns the wait it replaces.
-int SetLockTimeout(int Milliseconds);
-int DefaultLockTimeout();
 
 // Name as an SQL identifier: in double quotes, inner double quotes doubled. Raises
 // EDatabaseError for a name holding a NUL character, which no identifier can.

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/data/private/PgConnection.h"
+#include "platform/data/private/TableConnection.h"
+
+namespace zorv {
+
+// A table on a PostgreSQL server, in the order of its primary key.
+//
+// Nothing of the records is kept but the current one: open counts them once, and every move is
+// one statement that reads the record it reaches through the primary key's index, walking from
+// whichever is nearest of the first record, the current one and the last (keyset paging). So
+// each move and RecNo cost the same on a million rows as on a handful. The count and the place
+// are kept by the table's own inserts and deletes; Refresh counts anew.
+//
+// An edit or delete is stored only while the row is the version that was read (its xmin), so no
+// change another connection committed in the meantime is overwritten.
+// The statements that make the table Table (a quoted name) notify its listeners at the commit
+// of every transaction that inserted, updated or deleted its rows: one notice per statement, on
+// the channel "zorv_table_<the table's object id>". Run once per table, by whoever may create
+// triggers on it; a table without the trigger is not followed live.
+std::string ChangeNoticeSql(const std::string& Table);
+
+class TPgTable final : public TTableConnection {
+ public:
+  // Raises EDatabaseError when the server cannot be reached, or the table is missing or has no
+  // primary key.
+  TPgTable(const std::string& ConnectionString, const std::string& TableName, int LockTimeout);
+
+  const std::vector<TFieldDef>& GetColumns() const override { return FColumns; }
+  bool IsReadOnly() const override { return FReadOnly; }
+  void SetLockTimeout(int Milliseconds) override;
+  int64_t GetRecordCount() const override { return FCount; }
+  int64_t GetIndex() const override { return FIndex; }
+  int64_t MoveBy(int64_t Distance) override;
+  std::vector<TFieldData> ReadRecord(const std::vector<TFieldType>& Kinds) override;
+  void Post(const std::vector<TColumnValue>& Values, bool Inserting) override;
+  void Delete() override;
+  void Refresh() override;
+  void Cancel() override;
+  // Listens for the notices of the table's trigger (ChangeNoticeSql), which another session's
+  // commit to the table sends.
+  void FollowChanges(std::function<void()> OnChange) override;
+  TPgConnection& GetConnection() { return FConnection; }
+
+ private:
+  using TKey = std::vector<TPgValue>;
+
+  void ReadColumns(const std::string& TableId);
+  void ReadKey(const std::string& TableId);
+  // "SELECT <the columns of row Alias>, <its version>" followed by Extra (", <expression>").
+  std::string SelectRow(const std::string& Alias, const std::string& Extra = "") const;
+  // The primary key's columns of row Alias, "r."Name"", as a list and as a row value, and a
+  // row of key parameters from $First on.
+  std::string KeyColumns(const std::string& Alias) const;
+  std::string KeyOf(const std::string& Alias) const;
+  std::string KeyParameters(int First) const;
+  // The key order of rows named Alias.
+  std::string KeyOrder(const std::string& Alias, bool Descending) const;
+  std::vector<unsigned> KeyTypes() const;
+  TKey CurrentKey() const;
+  // Reads the record that Condition (on rows named s, with parameters Key) selects, in key
+  // order (descending when asked) after skipping Skip records, as the current one; false when
+  // there is none.
+  bool Fetch(const std::string& Condition, const TKey& Key, bool Descending, int64_t Skip);
+  // Takes row Row of Result as the current record.
+  void TakeRow(const TPgResult& Result, int Row);
+  [[noreturn]] void RaiseConflict();
+
+  TPgConnection FConnection;
+  const std::string FTable;
+  // The table's object id, which names the channel of its change notices.
+  std::string FTableId;
+  std::vector<TFieldDef> FColumns;
+  // Each column's type, as its parameters are declared.
+  std::vector<unsigned> FTypes;
+  // The columns of the primary key, in its order.
+  std::vector<size_t> FKeyColumns;
+  bool FReadOnly = true;
+  int64_t FCount = 0;
+  int64_t FIndex = 0;
+  // The current record's values in text form and its row version.
+  std::vector<TPgValue> FRow;
+  std::string FVersion;
+  // Set while FRow holds what the last move or write just read, so it needs no second reading.
+  bool FRowFresh = false;
+  // Set when a write found the current record deleted by another connection.
+  bool FCurrentGone = false;
+};
+
+}  // namespace zorv
