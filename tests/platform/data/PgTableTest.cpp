@@ -198,8 +198,9 @@ TEST_F(PgTableTest, AnEmptyTableIsAtBothEndsAndTakesItsFirstRecord) {
 }
 
 TEST_F(PgTableTest, ANewRecordsEmptyFieldsTakeTheColumnsDefaults) {
-  Execute("CREATE TABLE orders (Id serial PRIMARY KEY, Item text NOT NULL,"
-          " Placed date DEFAULT '2024-01-01')");
+  Execute(
+      "CREATE TABLE orders (Id serial PRIMARY KEY, Item text NOT NULL,"
+      " Placed date DEFAULT '2024-01-01')");
   TTable* Table = NewTable("orders");
   Table->Open();
   for (const char* Item : {"tea", "rice"}) {
