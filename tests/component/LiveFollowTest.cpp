@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "DataBarFixture.h"
 #include "platform/controls/Application.h"
+#include "tests/platform/data/LiveFollowCases.h"
 #include "tests/platform/data/WriterProcess.h"
 
 namespace tests {
@@ -14,8 +13,6 @@ namespace tests {
 using namespace zorv;
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // The table of countries open on Bolivia (2 of 4) behind a bar that counts the records, while
 // another process writes to the database file. Nothing here calls Refresh.
@@ -35,17 +32,6 @@ class LiveFollowTest : public DataBarFixture {
   void OtherProcessRuns(const std::string& Sql) const {
     ASSERT_EQ(RunWriterProcess({"sql", DatabaseFile, Sql}), 0) << Sql;
   }
-  // Runs the event loop until Condition holds, for at most five seconds.
-  static bool EventsBring(const std::function<bool()>& Condition) {
-    const auto Deadline = std::chrono::steady_clock::now() + 5s;
-    while (!Condition()) {
-      if (std::chrono::steady_clock::now() > Deadline)
-        return false;
-      Application->ProcessMessages();
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
-  }
   std::string Shown(const char* FieldName) const {
     return Table->FieldByName(FieldName)->GetAsString();
   }
@@ -56,36 +42,14 @@ class LiveFollowTest : public DataBarFixture {
 }  // namespace
 
 TEST_F(LiveFollowTest, AnotherProcesssCommitReachesTheCountAndTheCurrentRecord) {
-  struct TCase {
-    const char* What;
-    const char* Sql;
-    const char* CountShows;
-    const char* Current;  // Name, then Capital
-    const char* Capital;
-  };
-  // Each case starts where the one before it left the table.
-  const TCase Cases[] = {
-      {"an insert after the current record",
-       "INSERT INTO \"country.db\" (Name, Capital) VALUES ('Uruguay', 'Montevideo')", "2 of 5",
-       "Bolivia", "Sucre"},
-      {"a delete before it", "DELETE FROM \"country.db\" WHERE Name = 'Argentina'", "1 of 4",
-       "Bolivia", "Sucre"},
-      {"an update of it", "UPDATE \"country.db\" SET Capital = 'La Paz' WHERE Name = 'Bolivia'",
-       "1 of 4", "Bolivia", "La Paz"},
-      {"a delete of it: the next record becomes current",
-       "DELETE FROM \"country.db\" WHERE Name = 'Bolivia'", "1 of 3", "Canada", "Ottawa"},
-      {"a delete of the last records: the new last one becomes current",
-       "DELETE FROM \"country.db\" WHERE Name <> 'Canada'", "1 of 1", "Canada", "Ottawa"},
-      {"a delete of every record", "DELETE FROM \"country.db\"", "0 of 0", "", ""},
-  };
-  for (const TCase& Case : Cases) {
+  for (const TLiveFollowCase& Case : LiveFollowCases) {
     SCOPED_TRACE(Case.What);
     OtherProcessRuns(Case.Sql);
     EXPECT_TRUE(EventsBring([&] {
-      return Count->GetText() == Case.CountShows && Shown("Capital") == Case.Capital;
+      return Count->GetText() == Case.Position && Shown("Capital") == Case.Capital;
     })) << "the bar shows '"
         << Count->GetText() << "'";
-    EXPECT_EQ(Shown("Name"), Case.Current);
+    EXPECT_EQ(Shown("Name"), Case.Name);
     EXPECT_EQ(Table->GetState(), dsBrowse);
   }
   EXPECT_TRUE(Table->IsEmpty());

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/controls/Application.h"
 #include "platform/data/private/PgTable.h"
+#include "tests/platform/data/LiveFollowCases.h"
 #include "tests/platform/data/PgDatabaseFixture.h"
 
 namespace tests {
@@ -14,8 +13,6 @@ namespace tests {
 using namespace zorv;
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // The countries with the change-notice trigger, open on Bolivia (2 of 4), while another session
 // writes to them. Nothing here calls Refresh.
@@ -33,17 +30,6 @@ class PgLiveFollowTest : public TPgDatabaseFixture {
     Table->Next();
   }
 
-  // Runs the event loop until Condition holds, for at most five seconds.
-  static bool EventsBring(const std::function<bool()>& Condition) {
-    const auto Deadline = std::chrono::steady_clock::now() + 5s;
-    while (!Condition()) {
-      if (std::chrono::steady_clock::now() > Deadline)
-        return false;
-      Application->ProcessMessages();
-      std::this_thread::sleep_for(2ms);
-    }
-    return true;
-  }
   std::string Shown(const char* FieldName) const {
     return Table->FieldByName(FieldName)->GetAsString();
   }
@@ -57,27 +43,7 @@ class PgLiveFollowTest : public TPgDatabaseFixture {
 }  // namespace
 
 TEST_F(PgLiveFollowTest, AnotherSessionsCommitReachesTheCountAndTheCurrentRecord) {
-  struct TCase {
-    const char* What;
-    const char* Sql;
-    const char* Position;
-    const char* Name;
-    const char* Capital;
-  };
-  // Each case starts where the one before it left the table; the records are in key order.
-  const TCase Cases[] = {
-      {"an insert after the current record",
-       "INSERT INTO \"country.db\" (Name, Capital) VALUES ('Uruguay', 'Montevideo')", "2 of 5",
-       "Bolivia", "Sucre"},
-      {"a delete before it", "DELETE FROM \"country.db\" WHERE Name = 'Argentina'", "1 of 4",
-       "Bolivia", "Sucre"},
-      {"an update of it", "UPDATE \"country.db\" SET Capital = 'La Paz' WHERE Name = 'Bolivia'",
-       "1 of 4", "Bolivia", "La Paz"},
-      {"a delete of it: the next record becomes current",
-       "DELETE FROM \"country.db\" WHERE Name = 'Bolivia'", "1 of 3", "Canada", "Ottawa"},
-      {"a delete of every record", "DELETE FROM \"country.db\"", "0 of 0", "", ""},
-  };
-  for (const TCase& Case : Cases) {
+  for (const TLiveFollowCase& Case : LiveFollowCases) {
     SCOPED_TRACE(Case.What);
     Execute(Case.Sql);
     EXPECT_TRUE(EventsBring([&] {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/data/DB.h"
+#include "tests/platform/data/ConflictCases.h"
 #include "tests/platform/data/PgDatabaseFixture.h"
 
 namespace tests {
@@ -65,7 +66,7 @@ TEST_F(PgTableTest, ColumnsBecomeFieldsOfTheirKind) {
       {"missing", ftFloat, 0, ""},
   };
   ASSERT_EQ(Table->GetFieldCount(), static_cast<int>(std::size(Cases)));
-  for (const TCase& C : Cases) {
+  for (const TConflictCase& C : ConflictCases) {
     SCOPED_TRACE(C.Column);
     const TField* Field = Table->FieldByName(C.Column);
     EXPECT_EQ(Field->GetDataType(), C.Kind);
@@ -216,25 +217,6 @@ TEST_F(PgTableTest, ANewRecordsEmptyFieldsTakeTheColumnsDefaults) {
 }
 
 TEST_F(PgTableTest, AWriteOverAnotherConnectionsChangeOrDeleteIsRefused) {
-  struct TCase {
-    const char* What;
-    const char* OtherSql;
-    bool Deleting;
-    const char* Error;
-    const char* CapitalAfter;  // of Argentina, stored; "(no row)" when deleted
-  };
-  const TCase Cases[] = {
-      {"post over a change",
-       "UPDATE \"country.db\" SET Capital = 'Viedma' WHERE Name = 'Argentina'", false,
-       "The record was changed by another user", "Viedma"},
-      {"post over a delete", "DELETE FROM \"country.db\" WHERE Name = 'Argentina'", false,
-       "The record was deleted by another user", "(no row)"},
-      {"delete over a change",
-       "UPDATE \"country.db\" SET Capital = 'Viedma' WHERE Name = 'Argentina'", true,
-       "The record was changed by another user", "Viedma"},
-      {"delete over a delete", "DELETE FROM \"country.db\" WHERE Name = 'Argentina'", true,
-       "The record was deleted by another user", "(no row)"},
-  };
   CreateCountries();
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.What);

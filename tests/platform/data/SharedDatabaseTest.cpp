@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/data/DB.h"
+#include "tests/platform/data/ConflictCases.h"
 #include "tests/platform/data/DatabaseFixture.h"
 #include "tests/platform/data/WriterProcess.h"
 
@@ -65,26 +66,7 @@ TEST_F(SharedDatabaseTest, AWriteWaitsForAnotherWritersLockAndThenSaysTheFileIsB
 }
 
 TEST_F(SharedDatabaseTest, AWriteOverAnotherProcesssChangeOrDeleteIsRefused) {
-  struct TCase {
-    const char* What;
-    const char* OtherSql;
-    bool Deleting;
-    const char* Error;
-    const char* CapitalAfter;  // of Argentina, in the file; "(no row)" when deleted
-  };
-  const TCase Cases[] = {
-      {"post over a change",
-       "UPDATE \"country.db\" SET Capital = 'Viedma' WHERE Name = 'Argentina'", false,
-       "The record was changed by another user", "Viedma"},
-      {"post over a delete", "DELETE FROM \"country.db\" WHERE Name = 'Argentina'", false,
-       "The record was deleted by another user", "(no row)"},
-      {"delete over a change",
-       "UPDATE \"country.db\" SET Capital = 'Viedma' WHERE Name = 'Argentina'", true,
-       "The record was changed by another user", "Viedma"},
-      {"delete over a delete", "DELETE FROM \"country.db\" WHERE Name = 'Argentina'", true,
-       "The record was deleted by another user", "(no row)"},
-  };
-  for (const TCase& C : Cases) {
+  for (const TConflictCase& C : ConflictCases) {
     SCOPED_TRACE(C.What);
     Table->Close();
     Execute("DROP TABLE \"country.db\"");
