@@ -66,7 +66,7 @@ TEST_F(PgTableTest, ColumnsBecomeFieldsOfTheirKind) {
       {"missing", ftFloat, 0, ""},
   };
   ASSERT_EQ(Table->GetFieldCount(), static_cast<int>(std::size(Cases)));
-  for (const TConflictCase& C : ConflictCases) {
+  for (const TCase& C : Cases) {
     SCOPED_TRACE(C.Column);
     const TField* Field = Table->FieldByName(C.Column);
     EXPECT_EQ(Field->GetDataType(), C.Kind);
@@ -218,7 +218,7 @@ TEST_F(PgTableTest, ANewRecordsEmptyFieldsTakeTheColumnsDefaults) {
 
 TEST_F(PgTableTest, AWriteOverAnotherConnectionsChangeOrDeleteIsRefused) {
   CreateCountries();
-  for (const TCase& C : Cases) {
+  for (const TConflictCase& C : ConflictCases) {
     SCOPED_TRACE(C.What);
     Execute(
         "DELETE FROM \"country.db\" WHERE Name = 'Argentina';"
