@@ -66,7 +66,9 @@ std::string DatabaseAliasFile(std::string_view Name) {
     throw EDatabaseError(Format("Unknown database alias '%s'", {std::string(Name)}));
   const std::string Path = Registered != Registry.end() ? Registered->second : DefaultSampleFile();
   std::error_code Unreadable;
-  if (Sample && !IsServerConnectionString(Path) && !std::filesystem::exists(Path, Unreadable))
+  if (Sample && IsServerConnectionString(Path))
+    CreateSampleServerTable(Path);
+  else if (Sample && !std::filesystem::exists(Path, Unreadable))
     CreateSampleDatabase(Path);
   return Path;
 }

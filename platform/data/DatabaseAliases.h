@@ -14,7 +14,8 @@ namespace zorv {
 // "DBDEMOS" stands for the sample database: the file named by the environment variable
 // ZORV_DBDEMOS when it is set, otherwise zorv-statusbar/DBDEMOS.sqlite in the user's data
 // directory ($XDG_DATA_HOME, or ~/.local/share). Wherever a path points, the sample is created
-// there the first time it is opened. An alias registered in code goes before both.
+// there the first time it is opened; a connection string gets the sample's table in its database
+// instead (CreateSampleServerTable). An alias registered in code goes before both.
 
 inline constexpr std::string_view SampleDatabaseAlias = "DBDEMOS";
 
@@ -24,7 +25,8 @@ void RegisterDatabaseAlias(std::string_view Name, const std::string& Path);
 // Forgets an alias registered in code (DBDEMOS then stands for the sample database again).
 void UnregisterDatabaseAlias(std::string_view Name);
 // The file or connection string that Name stands for, ready to be opened: the sample database
-// file is created first when it is not there yet. Raises EDatabaseError "Unknown database alias
+// file, or its table on a server, is created first when it is not there yet. Raises EDatabaseError
+// "Unknown database alias
 // '%s'", or when the sample cannot be created.
 std::string DatabaseAliasFile(std::string_view Name);
 

@@ -10,4 +10,12 @@ namespace zorv {
 // when it cannot be written.
 void CreateSampleDatabase(const std::string& Path);
 
+// Creates the same table, with the trigger that lets other connections follow it live, in the
+// PostgreSQL database of ConnectionString unless the table is there. The table appears whole
+// or not at all, and programs creating it at once make it once: each holds the advisory lock
+// named SampleLockName (hashed by the server's hashtext) for its transaction. Raises
+// EDatabaseError naming the server and database when it cannot be created.
+void CreateSampleServerTable(const std::string& ConnectionString);
+inline constexpr const char* SampleLockName = "zorv sample country.db";
+
 }  // namespace zorv

@@ -2,12 +2,14 @@
 """Two demos side by side on one database follow each other live.
 
 Starts the demo (the program given as the first argument) twice on the database that
-ZORV_DBDEMOS names, opens the dataset in both, inserts a record in the first one through its
-navigator and edit box, and waits for the second one's record-position panel to count it; then
-deletes that record in the second one and waits for the first one's panel to count it gone.
-Neither demo is asked to refresh. Everything is done and read on the AT-SPI bus, as a screen
-reader would; every wait is a wait for a condition with a deadline. Runs inside a D-Bus session
-and an X server of its own (ctest starts both).
+ZORV_DBDEMOS names, or with the argument --server on a private PostgreSQL server that
+scripts/pg-server starts and stops (the demos' DBDEMOS alias creates the sample table there).
+Opens the dataset in both, inserts a record in the first one through its navigator and edit
+box, and waits for the second one's record-position panel to count it; then deletes that record
+in the second one and waits for the first one's panel to count it gone. Neither demo is asked
+to refresh. Everything is done and read on the AT-SPI bus, as a screen reader would; every wait
+is a wait for a condition with a deadline. Runs inside a D-Bus session and an X server of its
+own (ctest starts both).
 """
 
 import os
@@ -85,12 +87,33 @@ class Demo:
         self.press("Yes", application)
 
 
+NEW_NAME = "Zealandia"
+PG_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                         "pg-server")
+
+
 def main():
     program = sys.argv[1]
-    database = os.environ["ZORV_DBDEMOS"]
-    for leftover in (database, database + "-wal", database + "-shm"):
-        if os.path.exists(leftover):
-            os.remove(leftover)
+    if sys.argv[2:] == ["--server"]:
+        folder = subprocess.run([PG_SERVER, "start"], check=True, stdout=subprocess.PIPE,
+                                text=True).stdout.strip()
+        print(f"PostgreSQL server started on socket {folder}")
+        os.environ["ZORV_DBDEMOS"] = f"host={folder} dbname=postgres user=postgres"
+        try:
+            run_demos(program)
+        finally:
+            subprocess.run([PG_SERVER, "stop", folder], check=True)
+            print(f"PostgreSQL server on socket {folder} stopped")
+    else:
+        database = os.environ["ZORV_DBDEMOS"]
+        for leftover in (database, database + "-wal", database + "-shm"):
+            if os.path.exists(leftover):
+                os.remove(leftover)
+        run_demos(program)
+    print("PASSED")
+
+
+def run_demos(program):
     first = Demo(program, "first")
     try:
         second = Demo(program, "second")
@@ -100,7 +123,6 @@ def main():
             second.stop()
     finally:
         first.stop()
-    print("PASSED")
 
 
 def run(first, second):
@@ -109,9 +131,10 @@ def run(first, second):
         demo.press("Open Dataset")
         demo.expect_position("1 of 18", "once the dataset is open")
 
-    print("The first demo inserts 'Atlantis' with its navigator and posts it:")
+    # The name comes last both in the order of adding (SQLite) and in key order (a server).
+    print(f"The first demo inserts {NEW_NAME!r} with its navigator and posts it:")
     first.press("Insert record")
-    first.type_into("Name", "Atlantis")
+    first.type_into("Name", NEW_NAME)
     first.press("Post edit")
     first.expect_position("19 of 19", "after its post")
     second.expect_position("1 of 19", "without a refresh")
@@ -120,7 +143,7 @@ def run(first, second):
     second.press("Last record")
     second.expect_position("19 of 19", "on the last record")
     name = find(second.frame, lambda e: e.getRole() == pyatspi.ROLE_TEXT and e.name == "Name")
-    if name.queryText().getText(0, -1) != "Atlantis":
+    if name.queryText().getText(0, -1) != NEW_NAME:
         fail(f"the second demo's last record is {name.queryText().getText(0, -1)!r}")
     second.press("Delete record")
     second.confirm()
