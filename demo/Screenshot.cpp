@@ -1,5 +1,8 @@
 #include "demo/Screenshot.h"
 
+#include <exception>
+#include <iostream>
+
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
 #include "platform/windows/WindowImage.h"
@@ -11,7 +14,14 @@ using namespace zorv;
 int SaveDemoScreenshot(TStatusbarDemoWnd& Window, const std::string& Path,
                        const std::string& Page) {
   Window.Show();
-  Window.btnDatasetClick(&Window);
+  // A window shows such an error in a message box; without one it goes to the terminal, and
+  // no picture is made of a demo that could not open its data.
+  try {
+    Window.btnDatasetClick(&Window);
+  } catch (const std::exception& Error) {
+    std::cerr << "zorv_demo: " << Error.what() << '\n';
+    return 1;
+  }
   if (!Page.empty())
     if (auto* Sheet = dynamic_cast<TTabSheet*>(Window.FindComponent(Page)))
       Sheet->GetPageControl()->SetActivePage(Sheet);
