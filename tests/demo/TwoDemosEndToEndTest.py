@@ -15,10 +15,11 @@ own (ctest starts both).
 import os
 import subprocess
 import sys
+import time
 
 import pyatspi
 
-from AtSpiDriving import WINDOW_TITLE, fail, find, wait_for
+from AtSpiDriving import WINDOW_TITLE, fail, find, pump, wait_for
 
 
 class Demo:
@@ -65,21 +66,30 @@ class Demo:
                                        e.getState().contains(pyatspi.STATE_SHOWING)))
         button.queryAction().doAction(0)
 
-    def type_into(self, label, text):
+    def type_into(self, label, text, attempts=3):
         edit = find(self.frame, lambda e: e.getRole() == pyatspi.ROLE_TEXT and e.name == label)
         if edit is None:
             fail(f"no edit is named {label!r} in the {self.name} demo")
-        # Typed as a person would, into the demo's window raised and focused.
-        subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.process.pid), "--name",
-                        f"^{WINDOW_TITLE}$", "windowraise", "windowfocus", "--sync"], check=True)
-        if not edit.queryComponent().grabFocus():
-            fail(f"the {label!r} edit takes no keyboard focus")
-        wait_for(f"the {label!r} edit to have the focus",
-                 lambda: edit.getState().contains(pyatspi.STATE_FOCUSED))
-        subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
-        subprocess.run(["xdotool", "type", text], check=True)
-        wait_for(f"the {label!r} edit to hold {text!r}",
-                 lambda: edit.queryText().getText(0, -1) == text)
+        # Typed as a person would, into the demo's window raised and focused. With no window
+        # manager, keys typed while the X server still moves the focus can go astray, most of
+        # all in a slow (sanitizer) build; a person would type again, and so does the test.
+        for attempt in range(attempts):
+            subprocess.run(["xdotool", "search", "--sync", "--pid", str(self.process.pid),
+                            "--name", f"^{WINDOW_TITLE}$", "windowraise", "windowfocus", "--sync"],
+                           check=True)
+            if not edit.queryComponent().grabFocus():
+                fail(f"the {label!r} edit takes no keyboard focus")
+            wait_for(f"the {label!r} edit to have the focus",
+                     lambda: edit.getState().contains(pyatspi.STATE_FOCUSED))
+            subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
+            subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+            end = time.monotonic() + 10
+            while time.monotonic() < end:
+                if edit.queryText().getText(0, -1) == text:
+                    return
+                pump(0.05)
+            print(f"  the {label!r} edit holds {edit.queryText().getText(0, -1)!r}: typed again")
+        fail(f"the {label!r} edit does not hold {text!r} after {attempts} tries")
 
     def confirm(self):
         """Answers Yes to the confirmation the demo shows."""
