@@ -27,7 +27,10 @@ TRect CalcImageRect(const TRect& Area, int32_t ImageWidth, int32_t ImageHeight, 
 }
 
 TPanelWalk::TPanelWalk(const TCustomStatusBarZorv& Bar)
-    : FBar(Bar), FPanels(*Bar.GetPanels()), FCount(FPanels.GetCount()) {}
+    : FBar(Bar),
+      FPanels(*Bar.GetPanels()),
+      FCount(FPanels.GetCount()),
+      FChangesSeen(FPanels.GetChangeCount()) {}
 
 bool TPanelWalk::Next() {
   if (FIndex < FCount)
@@ -45,6 +48,12 @@ TRect TPanelWalk::Rect() const {
     return {};
   if (FGripWidth < 0)
     FGripWidth = FBar.GetSizeGripRect().Width();
+  // A panel changed since the widths were added up: they are added up again from the first.
+  if (FPanels.GetChangeCount() != FChangesSeen) {
+    FChangesSeen = FPanels.GetChangeCount();
+    FLeftOf = 0;
+    FLeft = 0;
+  }
   // The panels stepped over since the last rectangle count with the widths they have now.
   for (; FLeftOf < FIndex; ++FLeftOf) {
     const TPanelItem* Before = FPanels.GetItem(FLeftOf);

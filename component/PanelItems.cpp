@@ -17,6 +17,7 @@ TPersistent* TPanelItems::GetOwner() const {
 }
 
 void TPanelItems::Update(TCollectionItem* Item) {
+  ++FChangeCount;
   if (!FStatusBar)
     return;
   FStatusBar->UpdatePanel(Item ? Item->GetIndex() : -1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "component/PanelItem.h"
 #include "platform/core/Collection.h"
 
@@ -21,12 +23,16 @@ class TPanelItems : public TCollection {
   }
   TCustomStatusBarZorv* GetStatusBar() const { return FStatusBar; }
   TPersistent* GetOwner() const override;
+  // Grows with every change of a panel or of the collection, so that a walk over the panels can
+  // tell that a panel it has already passed may have changed its width.
+  uint64_t GetChangeCount() const { return FChangeCount; }
 
  protected:
   void Update(TCollectionItem* Item) override;
 
  private:
   TCustomStatusBarZorv* const FStatusBar;
+  uint64_t FChangeCount = 0;
 };
 
 }  // namespace zorv

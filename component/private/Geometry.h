@@ -27,7 +27,9 @@ TRect CalcImageRect(const TRect& Area, int32_t ImageWidth, int32_t ImageHeight, 
 // pass per panel. A rectangle is worked out when asked for, from the widths the panels before
 // it have at that moment, so a walk that changes a panel's width (an auto-sized panel taking
 // new text, an owner-draw handler) gives the same rectangles as asking each panel afterwards,
-// and a walk that asks for no rectangle measures no panel. Nothing is kept between walks.
+// and a walk that asks for no rectangle measures no panel. A panel that changes after the walk
+// has passed it (an owner-draw handler widening an earlier panel) makes the walk add up the
+// widths before the current panel anew. Nothing is kept between walks.
 class TPanelWalk {
  public:
   explicit TPanelWalk(const TCustomStatusBarZorv& Bar);
@@ -51,6 +53,8 @@ class TPanelWalk {
   // up to the current panel only when its rectangle is asked for.
   mutable int FLeftOf = 0;
   mutable int32_t FLeft = 0;
+  // The panels' change count when FLeft was added up.
+  mutable uint64_t FChangesSeen;
 };
 
 }  // namespace zorv

@@ -313,6 +313,26 @@ TEST_F(BarPaintTest, APanelAnOwnerDrawHandlerWidensMovesTheNextPanelInTheSamePai
   EXPECT_EQ(Pixels->At(42, 5), Rgb(clBtnFace)) << "not where it started before the handler ran";
 }
 
+// The walk over the panels had added up the widths before the second panel when its handler
+// widened the first, and placed the third after the first's old width.
+TEST_F(BarPaintTest, APanelWidenedByALaterPanelsHandlerMovesThePanelsPaintedAfterIt) {
+  TPanelItem* First = AddTextPanel(50, "First");
+  TPanelItem* Widening = AddPanel(60);
+  Widening->SetStyle(psOwnerDraw);
+  Widening->OnDraw =
+      TDrawPanelEvent([&](TCanvas*, TPanelItem*, const TRect&) { First->SetWidth(100); });
+  TPanelItem* Third = AddPanel(70);
+  Third->SetStyle(psOwnerDraw);
+  std::vector<TRect> Given;
+  Third->OnDraw =
+      TDrawPanelEvent([&](TCanvas*, TPanelItem*, const TRect& R) { Given.push_back(R); });
+  AddPanel();
+  PaintBar();
+  ASSERT_FALSE(Given.empty());
+  EXPECT_EQ(Given.front(), (TRect{165, 3, 233, 19})) << "not (115, 3, 183, 19)";
+  EXPECT_EQ(Third->GetRect(), (TRect{164, 2, 234, 20})) << "where GetRect puts it";
+}
+
 TEST_F(BarPaintTest, AFailingOwnerDrawHandlerLeavesTheRestPaintedAndReachesTheApplication) {
   TPanelItem* Broken = AddPanel(50);
   Broken->SetStyle(psOwnerDraw);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -177,6 +178,42 @@ TEST_F(DemoEndToEndTest, HoldingInsertTogglesTheInsPanelOnce) {
   EXPECT_NE(Panel("Ins")->GetEnabled(), WasOn) << "toggled once by the one press";
   ASSERT_EQ(std::system("xdotool key Insert"), 0);
   EXPECT_TRUE(WaitFor([&] { return Panel("Ins")->GetEnabled() == WasOn; }));
+}
+
+// The data edit took the releases of the lock keys and of Insert, and the key state never saw
+// them: the key stayed held, its panel grey, and Insert toggled once and then stuck. The keys
+// are pressed on the X server's keyboard while the edit has the focus, twice each, and the
+// panels are read on the screen.
+TEST_F(DemoEndToEndTest, TheLockPanelsFollowTheKeysWhileADataEditHasTheFocus) {
+  OpenDataset();
+  TPanelItem* Num = Bar->GetPanels()->Add();
+  Num->SetName("Num");
+  Num->SetStyle(psNumLock);
+  ASSERT_EQ(std::system("xdotool search --name 'TStatusbarZorv Demo' windowfocus --sync"), 0);
+  auto* Edit = dynamic_cast<TDBEdit*>(Window->FindComponent("edtDBName"));
+  ASSERT_NE(Edit, nullptr);
+  TPoint Inside{Edit->GetWidth() / 2, Edit->GetHeight() / 2};
+  ASSERT_TRUE(ClientToScreen(Edit->GetHandle(), Inside));
+  const std::string Click =
+      "xdotool mousemove " + std::to_string(Inside.X) + " " + std::to_string(Inside.Y) + " click 1";
+  ASSERT_EQ(std::system(Click.c_str()), 0);
+  ASSERT_TRUE(WaitFor([&] { return GetFocus() == Edit->GetHandle(); }))
+      << "the X server's click puts the focus into the data edit";
+  for (const auto& [Key, Name] :
+       {std::pair{"Caps_Lock", "Cap"}, std::pair{"Num_Lock", "Num"}, std::pair{"Insert", "Ins"}}) {
+    const bool WasOn = Panel(Name)->GetEnabled();
+    for (const bool On : {!WasOn, WasOn}) {
+      ASSERT_EQ(std::system((std::string("xdotool key ") + Key).c_str()), 0) << Key;
+      EXPECT_TRUE(WaitFor([&] { return Panel(Name)->GetEnabled() == On; }))
+          << Key << " turns " << Name << (On ? " on" : " off");
+      Settle();
+      EXPECT_EQ(PanelPixels(Name, clWindowText) > 0, On)
+          << Name << " drawn in its font colour when on, embossed when off";
+      std::printf("%s pressed in the data edit: %s panel %s\n", Key, Name,
+                  PanelPixels(Name, clWindowText) > 0 ? "on" : "greyed");
+    }
+  }
+  EXPECT_EQ(GetFocus(), Edit->GetHandle()) << "the keys went to the edit";
 }
 
 TEST_F(DemoEndToEndTest, DraggingTheScrollBarFillsTheProgressPanel) {

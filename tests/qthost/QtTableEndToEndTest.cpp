@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "CountryWindow.h"
 #include "component/StatusBar.h"
@@ -132,6 +134,24 @@ TEST_F(QtTableEndToEndTest, CapsLockPressedInTheTableTurnsTheCapPanelOn) {
               Bar->FindPanel("Caps")->GetEnabled() ? "on" : "off");
   Xdotool("key Caps_Lock");
   EXPECT_TRUE(WaitFor([&] { return Bar->FindPanel("Caps")->GetEnabled() == WasOn; }));
+}
+
+// The cell editor is the program's own line edit, which takes the releases of the lock keys.
+TEST_F(QtTableEndToEndTest, TheLockPanelsFollowTheKeysInTheTablesCellEditor) {
+  ClickRow(0);
+  Xdotool("key F2");
+  ASSERT_TRUE(WaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }))
+      << "F2 opens the cell's editor";
+  for (const auto& [Key, Name] : {std::pair{"Caps_Lock", "Caps"}, std::pair{"Num_Lock", "Num"}}) {
+    const bool WasOn = Bar->FindPanel(Name)->GetEnabled();
+    for (const bool On : {!WasOn, WasOn}) {
+      Xdotool(std::string("key ") + Key);
+      EXPECT_TRUE(WaitFor([&] { return Bar->FindPanel(Name)->GetEnabled() == On; }))
+          << Key << " turns " << Name << (On ? " on" : " off");
+    }
+  }
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the keys went to it";
+  Xdotool("key Escape");
 }
 
 }  // namespace tests

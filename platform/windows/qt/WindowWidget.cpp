@@ -9,7 +9,7 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/windows/KeyState.h"
-#include "platform/windows/private/KeyStateSource.h"
+#include "platform/windows/qt/KeyWatcher.h"
 #include "platform/windows/qt/LockIndicators.h"
 
 namespace zorv {
@@ -99,6 +99,8 @@ TWindowWidget::TWindowWidget(HWND Handle, TWindowClient* Client, WNDPROC Proc, Q
   // -reverse sets it), or a tab bar laid out left to right would draw its tabs at the right.
   if (!Parent)
     setLayoutDirection(Qt::LeftToRight);
+  // The key state follows the keys wherever they go, also to the native widgets inside.
+  WatchApplicationKeys();
 }
 
 TWindowWidget::~TWindowWidget() {
@@ -193,8 +195,6 @@ bool TWindowWidget::event(QEvent* Event) {
     ~TDepth() { --DispatchDepth; }
   } Depth;
   switch (Event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
     case QEvent::WindowActivate:
     case QEvent::FocusIn:
       LockIndicatorsMayHaveChanged();
@@ -333,7 +333,6 @@ void TWindowWidget::KeyMessage(uint32_t Msg, QKeyEvent* Event) {
     Event->ignore();
     return;
   }
-  NoteKeyEvent(Key, Msg == WM_KEYDOWN, Event->timestamp());
   Dispatch(Msg, static_cast<WPARAM>(Key), 0);
 }
 
