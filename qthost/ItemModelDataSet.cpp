@@ -5,6 +5,9 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/controls/Application.h"
 #include "platform/core/FlagScope.h"
@@ -12,6 +15,7 @@
 #include "platform/core/TypInfo.h"
 #include "platform/data/DatabaseError.h"
 #include "qthost/private/ModelFields.h"
+#include "qthost/private/SourceRow.h"
 
 namespace zorv {
 
@@ -153,35 +157,56 @@ void TItemModelDataSet::InternalPost(bool Inserting) {
     throw EDatabaseError(Format("Dataset '%s' has no item model to store into", {GetName()}));
   const TFlagScope Writing(d->Writing);
   int Row = CurrentRow();
-  if (Inserting) {
-    if (GetAppending() || InternalIsEmpty())
-      Row = d->Model->rowCount();
-    if (!d->Model->insertRows(Row, 1))
-      throw EDatabaseError(Format("The model refused a new record at %d", {int64_t{Row} + 1}));
-  }
+  // The record the cursor is on before anything is written, as the model under the proxies
+  // holds it: the cursor comes back to it when the post fails.
+  const QPersistentModelIndex Before =
+      InternalIsEmpty() ? QPersistentModelIndex() : SourceRowOf(*d->Model, Row).Cells.front();
+  if (Inserting && (GetAppending() || InternalIsEmpty()))
+    Row = d->Model->rowCount();
+  const std::optional<TSourceRow> Target =
+      Inserting ? InsertSourceRow(*d->Model, Row) : SourceRowOf(*d->Model, Row);
+  if (!Target)
+    throw EDatabaseError(Format("The model refused a new record at %d", {int64_t{Row} + 1}));
   try {
-    for (int I = 0; I < GetFieldCount(); ++I)
-      WriteField(Row, *GetFields(I));
-    if (!d->Model->submit())
-      throw EDatabaseError(Format("The model did not store record %d", {int64_t{Row} + 1}));
+    WriteRecord(*Target, Row);
   } catch (...) {
     // A new record that could not be stored leaves no row behind, so that posting it again
     // does not add a second one.
     if (Inserting)
-      d->Model->removeRows(Row, 1);
+      Target->Model->removeRows(Target->Row(), 1);
+    PlaceCursorOn(Before, Row);
     throw;
   }
-  PlaceCursor(Row);
+  // The record stays current where the view still shows it; where it left the view (a filter
+  // no longer matches it) the record that took its place is.
+  PlaceCursorOn(Target->Cells.empty() ? QModelIndex() : Target->Cells.front(), Row);
 }
 
-void TItemModelDataSet::WriteField(int Row, const TField& Field) {
-  const QModelIndex Index = d->Model->index(Row, Field.GetFieldNo() - 1);
-  const QVariant Value = VariantOf(Field.GetData());
-  if (d->Model->data(Index, Qt::EditRole) == Value)
-    return;
-  if (!d->Model->setData(Index, Value, Qt::EditRole))
-    throw EDatabaseError(Format("The model refused the value of field '%s' in record %d",
-                                {Field.GetFieldName(), int64_t{Row} + 1}));
+void TItemModelDataSet::WriteRecord(const TSourceRow& Target, int Row) {
+  // The values the model held before, to put back when it refuses one after them.
+  std::vector<std::pair<QPersistentModelIndex, QVariant>> Written;
+  const auto Refused = [&](const std::string& What) {
+    bool Restored = true;
+    for (auto Value = Written.rbegin(); Value != Written.rend(); ++Value)
+      Restored = Target.Model->setData(Value->first, Value->second, Qt::EditRole) && Restored;
+    return EDatabaseError(What + (Restored ? ""
+                                           : "; the values written before it could not all "
+                                             "be put back"));
+  };
+  for (int I = 0; I < GetFieldCount(); ++I) {
+    const TField& Field = *GetFields(I);
+    const QPersistentModelIndex& Cell = Target.Cells[static_cast<size_t>(Field.GetFieldNo() - 1)];
+    const QVariant Value = VariantOf(Field.GetData());
+    const QVariant Old = Cell.data(Qt::EditRole);
+    if (Old == Value)
+      continue;
+    if (!Target.Model->setData(Cell, Value, Qt::EditRole))
+      throw Refused(Format("The model refused the value of field '%s' in record %d",
+                           {Field.GetFieldName(), int64_t{Row} + 1}));
+    Written.emplace_back(Cell, Old);
+  }
+  if (!d->Model->submit())
+    throw Refused(Format("The model did not store record %d", {int64_t{Row} + 1}));
 }
 
 void TItemModelDataSet::InternalDelete() {
@@ -201,6 +226,11 @@ void TItemModelDataSet::InternalRefresh() {
 
 int TItemModelDataSet::CurrentRow() const {
   return d->Current.isValid() ? d->Current.row() : 0;
+}
+
+void TItemModelDataSet::PlaceCursorOn(const QModelIndex& SourceCell, int Otherwise) {
+  const int Shown = SourceCell.isValid() ? ProxyRowOf(*d->Model, SourceCell) : -1;
+  PlaceCursor(Shown >= 0 ? Shown : Otherwise);
 }
 
 void TItemModelDataSet::PlaceCursor(int Row) {
@@ -267,7 +297,9 @@ void TItemModelDataSet::ModelReset() {
 }
 
 void TItemModelDataSet::SelectionMoved(const QModelIndex& Current) {
-  if (!GetActive() || !Current.isValid() || d->FollowingSelection)
+  // The view's current row also moves when the dataset's own writes make its row leave the
+  // view; the dataset puts the view back on its record once the post is done.
+  if (!GetActive() || !Current.isValid() || d->FollowingSelection || d->Writing)
     return;
   const QPersistentModelIndex Target(Current);
   const TFlagScope Following(d->FollowingSelection);

@@ -13,6 +13,8 @@ class QModelIndex;
 
 namespace zorv {
 
+struct TSourceRow;
+
 // A dataset over a Qt item model: each row is a record and each column a field, named by the
 // model's horizontal header. A column whose first value is a number makes a TFloatField, any
 // other a TStringField; values are read and written in the model's edit role.
@@ -25,7 +27,12 @@ namespace zorv {
 // million rows as on a small one.
 //
 // Post writes the record with setData (after insertRows for a new one) and then asks the model
-// to submit; a model that refuses raises EDatabaseError and the dataset keeps the edit. Delete
+// to submit. The values go to the model under the proxies of Model (QAbstractProxyModel, such
+// as a QSortFilterProxyModel), where the row stays while a filter drops it or a sort moves it
+// as its first values are written, so a post stores every value or none: a model that refuses
+// one, or the submit, gets the values written before put back, raises EDatabaseError naming
+// what it refused, and the dataset keeps the edit. After a post the record stays current where
+// the model still shows it; where it no longer does, the record that took its place is. Delete
 // removes the row with removeRows. A lazily filled model counts the rows it has fetched so far
 // and fetches more as the dataset moves past them.
 class TItemModelDataSet : public TDataSet {
@@ -74,7 +81,12 @@ class TItemModelDataSet : public TDataSet {
   void SelectionMoved(const QModelIndex& Current);
   // Shows the current record as the view's current row.
   void MoveSelection();
-  void WriteField(int Row, const TField& Field);
+  // Puts the cursor on the row of the model that shows SourceCell of the model under its
+  // proxies, or on row Otherwise where none shows it.
+  void PlaceCursorOn(const QModelIndex& SourceCell, int Otherwise);
+  // Writes the fields' values into Target, the record's row Row, and asks the model to submit
+  // them: every value is stored, or none, the values written before a refusal being put back.
+  void WriteRecord(const TSourceRow& Target, int Row);
   // Runs a reaction to a signal of the model or view; what it raises goes to the application.
   template <class F>
   void Reacting(F Reaction);
