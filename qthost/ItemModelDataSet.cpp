@@ -156,11 +156,12 @@ void TItemModelDataSet::InternalPost(bool Inserting) {
   if (!d->Model)
     throw EDatabaseError(Format("Dataset '%s' has no item model to store into", {GetName()}));
   const TFlagScope Writing(d->Writing);
-  int Row = CurrentRow();
+  const int Current = CurrentRow();
   // The record the cursor is on before anything is written, as the model under the proxies
   // holds it: the cursor comes back to it when the post fails.
-  const QPersistentModelIndex Before =
-      InternalIsEmpty() ? QPersistentModelIndex() : SourceRowOf(*d->Model, Row).Cells.front();
+  const QPersistentModelIndex Before(InternalIsEmpty() ? QModelIndex()
+                                                       : SourceRowOf(*d->Model, Current).First());
+  int Row = Current;
   if (Inserting && (GetAppending() || InternalIsEmpty()))
     Row = d->Model->rowCount();
   const std::optional<TSourceRow> Target =
@@ -174,12 +175,12 @@ void TItemModelDataSet::InternalPost(bool Inserting) {
     // does not add a second one.
     if (Inserting)
       Target->Model->removeRows(Target->Row(), 1);
-    PlaceCursorOn(Before, Row);
+    PlaceCursorOn(Before, Current);
     throw;
   }
   // The record stays current where the view still shows it; where it left the view (a filter
   // no longer matches it) the record that took its place is.
-  PlaceCursorOn(Target->Cells.empty() ? QModelIndex() : Target->Cells.front(), Row);
+  PlaceCursorOn(Target->First(), Row);
 }
 
 void TItemModelDataSet::WriteRecord(const TSourceRow& Target, int Row) {

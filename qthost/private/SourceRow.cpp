@@ -33,7 +33,7 @@ int SourceColumnOf(const QAbstractProxyModel& Proxy, int Column) {
 
 TSourceRow SourceRowOf(QAbstractItemModel& Model, int Row) {
   const auto Proxies = ProxiesOf(Model);
-  TSourceRow Result{.Model = HolderOf(Model)};
+  TSourceRow Result{.Model = HolderOf(Model), .Cells = {}};
   for (int Column = 0; Column < Model.columnCount(); ++Column) {
     QModelIndex Cell = Model.index(Row, Column);
     for (const QAbstractProxyModel* Proxy : Proxies)
@@ -57,7 +57,7 @@ std::optional<TSourceRow> InsertSourceRow(QAbstractItemModel& Model, int Row) {
   QAbstractItemModel* Holder = HolderOf(Model);
   if (!Holder->insertRows(Row, 1))
     return std::nullopt;
-  TSourceRow Result{.Model = Holder};
+  TSourceRow Result{.Model = Holder, .Cells = {}};
   for (const int Column : Columns)
     Result.Cells.emplace_back(Holder->index(Row, Column));
   return Result;

@@ -19,7 +19,9 @@ struct TSourceRow {
   // One cell per column of the model the row was asked of, in its column order.
   std::vector<QPersistentModelIndex> Cells;
 
-  int Row() const { return Cells.empty() ? -1 : Cells.front().row(); }
+  // The row's first cell, which stands for the row; none for a model without columns.
+  QModelIndex First() const { return Cells.empty() ? QModelIndex() : QModelIndex(Cells.front()); }
+  int Row() const { return First().row(); }
 };
 
 // Row Row of Model, which has that row.

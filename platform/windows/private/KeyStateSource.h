@@ -20,7 +20,8 @@ void SetKeyStateSource(const TKeyStateSource* Source);
 // Called by the windowing layer for every key press and release the application sees, with the
 // event's time in milliseconds (0 when it carries none): keeps the held state of every key and
 // the toggle of the Insert key, which has no indicator. Only a real press toggles, not the
-// keyboard's auto-repeat.
+// keyboard's auto-repeat, and noting the same press or release once more changes nothing, so
+// an event may be noted at each widget it passes through.
 void NoteKeyEvent(int VirtualKey, bool Pressed, uint64_t Time = 0);
 
 // Reads whether a lock key (VK_NUMLOCK, VK_CAPITAL) is toggled on from the keyboard's

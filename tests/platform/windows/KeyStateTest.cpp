@@ -70,6 +70,17 @@ TEST(KeyStateTest, AutoRepeatTogglesInsertOnlyOnceAPress) {
   }
 }
 
+// A key event is noted at the window and again at each widget it passes through.
+TEST(KeyStateTest, AnEventNotedOnceMoreChangesNothing) {
+  const int16_t Before = GetKeyState(VK_INSERT);
+  for (const bool Pressed : {true, true, false, false})
+    NoteKeyEvent(VK_INSERT, Pressed, 5000);
+  EXPECT_EQ(GetKeyState(VK_INSERT), Before ^ 1) << "one press, one toggle";
+  for (const bool Pressed : {true, true, true, false, false})
+    NoteKeyEvent(VK_INSERT, Pressed, 5200);
+  EXPECT_EQ(GetKeyState(VK_INSERT), Before);
+}
+
 TEST(KeyStateTest, LockKeysFollowTheKeyboardIndicators) {
   SetLockIndicatorReader(&CapsIndicatorOn);
   EXPECT_EQ(GetKeyState(VK_CAPITAL), 1) << "toggled by the indicator, not by an event";
