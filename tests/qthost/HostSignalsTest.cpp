@@ -84,7 +84,8 @@ TEST_F(HostSignalsTest, AContextMenuOnAnyPanelSignalsItsIndexNameAndPlace) {
     QApplication::sendEvent(BarWidget(), &Event);
   }
   // The last panel reaches the grip, which is no panel.
-  QContextMenuEvent Outside(QContextMenuEvent::Keyboard, {495, 8});
+  QContextMenuEvent Outside(QContextMenuEvent::Keyboard, {495, 8},
+                            BarWidget()->mapToGlobal(QPoint(495, 8)));
   QApplication::sendEvent(BarWidget(), &Outside);
   ASSERT_EQ(Requested.count(), 2) << "the disabled panel too; nothing outside the panels";
   EXPECT_EQ(Requested[0][0].toInt(), 1);
