@@ -1,6 +1,6 @@
 // The host draws the bar as the application's style draws a status bar: each case compares the
 // bar's pixels with what the style itself draws for the same elements at the same places and
-// size. ctest runs these once more at device pixel ratio 2.
+// size. ctest runs the comparison once more at device pixel ratio 2.
 
 #include <gtest/gtest.h>
 
