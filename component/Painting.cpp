@@ -11,6 +11,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Frames.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/windows/StyledDrawing.h"
 
 namespace zorv {
 
@@ -58,7 +59,12 @@ TProgressBlocks CalcProgressBlocks(int32_t InnerWidth, int32_t InnerHeight, int3
   return {BlockWidth, static_cast<int64_t>(std::trunc(Count))};
 }
 
-void DrawBevel(TCanvas* Canvas, TRect& R, TPanelBevel Bevel) {
+void DrawBevel(TCanvas* Canvas, TRect& R, TPanelBevel Bevel, HWND StyledWindow) {
+  if (StyledWindow && Bevel != pbNone) {
+    DrawStyledStatusBarItem(StyledWindow, Canvas->GetHandle(), R);
+    InflateRect(R, -1, -1);
+    return;
+  }
   switch (Bevel) {
     case pbLowered:
       Frame3D(Canvas, R, clBtnShadow, clBtnHighlight, 1);
@@ -81,9 +87,13 @@ void DrawImage(TCanvas* Canvas, TRect& R, const TCustomImageList* ImageList, int
     OffsetRect(R, Room, 0);
 }
 
-void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent) {
+void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent, HWND StyledWindow) {
   if (R.Right - R.Left <= 0 || R.Bottom - R.Top <= 0)
     return;
+  if (StyledWindow) {
+    DrawStyledProgressBar(StyledWindow, Canvas->GetHandle(), R, Percent);
+    return;
+  }
   // The blocks are drawn straight onto the canvas, with its brush put back afterwards: the
   // grip area is filled with the brush the panels leave.
   TBrush* Brush = Canvas->GetBrush();
@@ -95,7 +105,7 @@ void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent) {
 }
 
 void PaintPanelFace(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
-  DrawBevel(Canvas, R, Face.Bevel);
+  DrawBevel(Canvas, R, Face.Bevel, Face.StyledWindow);
   RulesOf(Face.Style).Painter.Paint(Canvas, R, Face);
 }
 
@@ -107,13 +117,19 @@ void PaintFaceText(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
 }
 
 void DrawPanelText(TCanvas* Canvas, TRect R, const std::string& Text, const TFont* Font,
-                   uint32_t Flags, bool Enabled) {
+                   uint32_t Flags, bool Enabled, HWND StyledWindow) {
   InflateRect(R, -2, 0);
   Canvas->GetFont()->Assign(Font);
   Canvas->GetBrush()->SetStyle(bsClear);
   const auto DrawLine = [&] {
     DrawText(Canvas->GetHandle(), Text, static_cast<int>(Text.size()), R, Flags);
   };
+  if (StyledWindow) {
+    if (!Enabled || Font->GetColor() == clWindowText)
+      Canvas->GetFont()->SetColor(StyledTextColor(StyledWindow, Enabled));
+    DrawLine();
+    return;
+  }
   if (Enabled) {
     DrawLine();
     return;

@@ -19,6 +19,7 @@ void TPanelItem::Paint(TCanvas* Canvas, TRect R) {
                   .Images = Bar ? Bar->GetImages() : nullptr,
                   .ImageIndex = FImageIndex,
                   .Percent = GetPercent(),
+                  .StyledWindow = Bar ? Bar->GetStyledWindow() : nullptr,
                   .Panel = this,
                   .SimplePanel = nullptr});
 }
@@ -28,7 +29,9 @@ void TPanelItem::PaintText(TCanvas* Canvas, TRect R) const {
   // An auto-sized panel draws at its leading edge; the alignment flag is not mirrored.
   if (!FAutoSize)
     Flags |= AlignmentFlag(FAlignment);
-  DrawPanelText(Canvas, R, FText, FFont.get(), Flags, FEnabled);
+  const TCustomStatusBarZorv* Bar = GetStatusBar();
+  DrawPanelText(Canvas, R, FText, FFont.get(), Flags, FEnabled,
+                Bar ? Bar->GetStyledWindow() : nullptr);
 }
 
 void TPanelItem::PaintDataState(TCanvas* Canvas, TRect R) const {

@@ -80,7 +80,7 @@ void PaintImageAndText(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
 }
 
 void PaintProgress(TCanvas* Canvas, TRect R, const TPanelFace& Face) {
-  DrawProgress(Canvas, R, Face.Percent);
+  DrawProgress(Canvas, R, Face.Percent, Face.StyledWindow);
 }
 
 // Only panels of the row show a data state: the simple panel cannot take the style.

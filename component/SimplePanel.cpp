@@ -66,13 +66,15 @@ void TSimplePanelZorv::Paint(TCanvas* Canvas) const {
                   .Images = FStatusBar->GetImages(),
                   .ImageIndex = FImageIndex,
                   .Percent = GetPercent(),
+                  .StyledWindow = FStatusBar->GetStyledWindow(),
                   .Panel = nullptr,
                   .SimplePanel = this});
 }
 
 void TSimplePanelZorv::PaintText(TCanvas* Canvas, TRect R) const {
   DrawPanelText(Canvas, R, FText, FStatusBar->GetFont(),
-                FStatusBar->DrawTextBiDiModeFlags(PanelTextFormat), true);
+                FStatusBar->DrawTextBiDiModeFlags(PanelTextFormat), true,
+                FStatusBar->GetStyledWindow());
 }
 
 void TSimplePanelZorv::InvalidateBarIf(bool Condition) const {

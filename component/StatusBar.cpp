@@ -157,6 +157,17 @@ void TCustomStatusBarZorv::SetSizeGrip(bool Value) {
   Invalidate();
 }
 
+void TCustomStatusBarZorv::SetStyled(bool Value) {
+  if (Value == FStyled)
+    return;
+  FStyled = Value;
+  Invalidate();
+}
+
+HWND TCustomStatusBarZorv::GetStyledWindow() const {
+  return FStyled ? GetAllocatedHandle() : nullptr;
+}
+
 void TCustomStatusBarZorv::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomControl::Notification(AComponent, Operation);
   if (Operation != opRemove)

@@ -39,6 +39,14 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   void SetImages(TCustomImageList* Value);
   TDataSource* GetDataSource() const;
   void SetDataSource(TDataSource* Value);
+  // Whether the bar draws in the style of the application around it (its panel frames,
+  // progress, grip and colours as the style draws a status bar's) rather than the classic look.
+  // Off by default, and not stored in form definitions: a host that shows the bar among a
+  // program's own widgets turns it on.
+  bool GetStyled() const { return FStyled; }
+  void SetStyled(bool Value);
+  // The window whose style draws the bar while it is styled, or none for the classic look.
+  HWND GetStyledWindow() const;
 
   // The first panel whose Name equals Name (case-sensitive, locale-aware), or none.
   TPanelItem* FindPanel(const std::string& Name) const;
@@ -121,6 +129,7 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   TCustomImageList* FImages = nullptr;
   std::unique_ptr<TPanelItems> FPanels;
   bool FSizeGrip = true;
+  bool FStyled = false;
   bool FMaximized = false;
   std::unique_ptr<TBitmap> FBuffer;
   std::unique_ptr<TSimplePanelZorv> FSimplePanel;

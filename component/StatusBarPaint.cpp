@@ -8,6 +8,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Frames.h"
+#include "platform/windows/StyledDrawing.h"
 
 namespace zorv {
 
@@ -80,7 +81,8 @@ void TCustomStatusBarZorv::Paint() {
     // its area, and the rest of the buffer keeps the picture it holds.
     const bool Whole = Area == GetClientRect();
     const TDrawingBatch Batch(Canvas->GetHandle(), Whole ? nullptr : &Area);
-    Canvas->GetBrush()->SetColor(clBtnFace);
+    const HWND StyledWindow = GetStyledWindow();
+    Canvas->GetBrush()->SetColor(StyledWindow ? StyledWindowColor(StyledWindow) : clBtnFace);
     Canvas->FillRect(Area);
     if (FSimplePanel->GetVisible()) {
       FSimplePanel->Paint(Canvas);
@@ -106,7 +108,10 @@ void TCustomStatusBarZorv::Paint() {
       Canvas->FillRect(Grip);
       d->FGripFill = GripFillAfterPanels(*this);
     }
-    if (FSizeGrip)
+    if (FSizeGrip && StyledWindow)
+      DrawStyledSizeGrip(StyledWindow, Canvas->GetHandle(), GetSizeGripRect(),
+                         UseRightToLeftAlignment());
+    else if (FSizeGrip)
       DrawFrameControl(
           Canvas->GetHandle(), GetSizeGripRect(), DFC_SCROLL,
           UseRightToLeftAlignment() ? DFCS_SCROLLSIZEGRIPRIGHT + 1 : DFCS_SCROLLSIZEGRIP);

@@ -1,12 +1,19 @@
 #include "qthost/StatusBarHost.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QtDebug>
 #include <algorithm>
+#include <sstream>
 
 #include "component/StatusBar.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/FormReader.h"
+#include "platform/core/FormWriter.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/windows/qt/WindowWidget.h"
@@ -33,6 +40,28 @@ TFontStyles FontStylesOf(const QFont& Font) {
   return Styles;
 }
 
+std::string ToStd(const QString& Text) {
+  return Text.toStdString();
+}
+
+QString ToQt(const std::string& Text) {
+  return QString::fromStdString(Text);
+}
+
+// The bar's definition less its place and width, which are the host's to give: the lines of
+// the root object that set Left, Top or Width.
+std::string WithoutHostGeometry(const std::string& Definition) {
+  std::string Result;
+  std::istringstream Lines(Definition);
+  for (std::string Line; std::getline(Lines, Line);) {
+    if (Line.starts_with("  Left = ") || Line.starts_with("  Top = ") ||
+        Line.starts_with("  Width = "))
+      continue;
+    Result += Line + '\n';
+  }
+  return Result;
+}
+
 }  // namespace
 
 struct TStatusBarHost::TPrivate {
@@ -41,6 +70,8 @@ struct TStatusBarHost::TPrivate {
   TStatusbarZorv* Bar = nullptr;
   // The window whose state decides whether the grip shows.
   QPointer<QWidget> TopLevel;
+  // The panel the left button went down on, which a release on the same panel clicks.
+  int PressedPanel = -1;
 };
 
 TStatusBarHost::TStatusBarHost(QWidget* Parent) : QStatusBar(Parent), d(new TPrivate) {
@@ -51,6 +82,7 @@ TStatusBarHost::TStatusBarHost(QWidget* Parent) : QStatusBar(Parent), d(new TPri
   d->Form = std::make_unique<THostForm>(this);
   d->Bar = new TStatusbarZorv(d->Form.get());
   d->Bar->SetParent(d->Form.get());
+  d->Bar->SetStyled(true);
   FollowFont();
   FollowLayoutDirection();
   d->Form->SetBounds(0, 0, width(), d->Bar->GetHeight());
@@ -64,6 +96,78 @@ TStatusBarHost::~TStatusBarHost() = default;
 
 TStatusbarZorv* TStatusBarHost::GetStatusBar() const {
   return d->Bar;
+}
+
+TPanelItem* TStatusBarHost::FindPanel(const QString& Name) const {
+  return d->Bar->FindPanel(ToStd(Name));
+}
+
+bool TStatusBarHost::SetPanelText(const QString& Name, const QString& Text) {
+  TPanelItem* Panel = FindPanel(Name);
+  if (Panel)
+    Panel->SetText(ToStd(Text));
+  return Panel != nullptr;
+}
+
+QString TStatusBarHost::definition() const {
+  try {
+    return ToQt(WithoutHostGeometry(WriteComponentDefinition(*d->Bar)));
+  } catch (const Exception& E) {
+    // A bar bound to a data source outside it has no text of its own.
+    qWarning("TStatusBarHost: the definition cannot be written: %s", E.what());
+    return {};
+  }
+}
+
+void TStatusBarHost::setDefinition(const QString& Definition) {
+  const std::string Text = ToStd(Definition);
+  try {
+    // Read once into a bar of its own first, so that a text that fails half-way leaves this
+    // bar untouched.
+    TStatusbarZorv Trial(nullptr);
+    ReadComponentDefinitionInto(Trial, Text);
+    d->Bar->GetPanels()->Clear();
+    ReadComponentDefinitionInto(*d->Bar, Text);
+  } catch (const Exception& E) {
+    qWarning("TStatusBarHost: the definition cannot be read: %s", E.what());
+  }
+}
+
+bool TStatusBarHost::simplePanel() const {
+  return d->Bar->GetSimplePanel()->GetVisible();
+}
+
+void TStatusBarHost::setSimplePanel(bool Visible) {
+  d->Bar->GetSimplePanel()->SetVisible(Visible);
+}
+
+QString TStatusBarHost::simpleText() const {
+  return ToQt(d->Bar->GetSimplePanel()->GetText());
+}
+
+void TStatusBarHost::setSimpleText(const QString& Text) {
+  d->Bar->GetSimplePanel()->SetText(ToStd(Text));
+}
+
+bool TStatusBarHost::sizeGrip() const {
+  return d->Bar->GetSizeGrip();
+}
+
+void TStatusBarHost::setSizeGrip(bool SizeGrip) {
+  d->Bar->SetSizeGrip(SizeGrip);
+}
+
+bool TStatusBarHost::classicLook() const {
+  return !d->Bar->GetStyled();
+}
+
+void TStatusBarHost::setClassicLook(bool Classic) {
+  d->Bar->SetStyled(!Classic);
+}
+
+void TStatusBarHost::setAccessibleName(const QString& Name) {
+  QStatusBar::setAccessibleName(Name);
+  d->Bar->SetAccessibleName(ToStd(Name));
 }
 
 QSize TStatusBarHost::sizeHint() const {
@@ -86,6 +190,7 @@ bool TStatusBarHost::event(QEvent* Event) {
       WatchTopLevel();
       break;
     case QEvent::PaletteChange:
+    case QEvent::StyleChange:
     case QEvent::ScreenChangeInternal:
       // System colours and the bar's buffer are taken anew when it paints.
       d->Bar->Invalidate();
@@ -105,8 +210,53 @@ bool TStatusBarHost::eventFilter(QObject* Watched, QEvent* Event) {
       FollowBarHeight();
     else if (Event->type() == QEvent::Paint)
       SetDevicePixelRatio(static_cast<QWidget*>(Watched)->devicePixelRatioF());
+    else
+      SignalPanelEvent(Event);
   }
   return QStatusBar::eventFilter(Watched, Event);
+}
+
+void TStatusBarHost::SignalPanelEvent(QEvent* Event) {
+  const auto PanelAt = [this](const QPoint& Position) {
+    return d->Bar->PanelAtPos({Position.x(), Position.y()});
+  };
+  const auto Enabled = [this](int Index) {
+    return Index >= 0 && d->Bar->GetPanels()->GetItem(Index)->GetEnabled();
+  };
+  const auto NameOf = [this](int Index) {
+    return ToQt(d->Bar->GetPanels()->GetItem(Index)->GetName());
+  };
+  switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      const auto* Mouse = static_cast<QMouseEvent*>(Event);
+      if (Mouse->button() != Qt::LeftButton)
+        return;
+      const int Index = PanelAt(Mouse->position().toPoint());
+      if (Event->type() == QEvent::MouseButtonPress) {
+        d->PressedPanel = Index;
+      } else if (Event->type() == QEvent::MouseButtonDblClick) {
+        if (Enabled(Index))
+          Q_EMIT panelDoubleClicked(Index, NameOf(Index));
+      } else {
+        const bool Click = Index == d->PressedPanel && Enabled(Index);
+        d->PressedPanel = -1;
+        if (Click)
+          Q_EMIT panelClicked(Index, NameOf(Index));
+      }
+      return;
+    }
+    case QEvent::ContextMenu: {
+      const auto* Menu = static_cast<QContextMenuEvent*>(Event);
+      const int Index = PanelAt(Menu->pos());
+      if (Index >= 0)
+        Q_EMIT panelContextMenuRequested(Index, NameOf(Index), Menu->globalPos());
+      return;
+    }
+    default:
+      return;
+  }
 }
 
 void TStatusBarHost::resizeEvent(QResizeEvent* Event) {

@@ -6,6 +6,7 @@
 #include "component/PanelTypes.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/DrawText.h"
+#include "platform/graphics/Handles.h"
 
 namespace zorv {
 
@@ -15,16 +16,18 @@ class TFont;
 class TSimplePanelZorv;
 
 // Draws the bevel on the outermost pixels of R and shrinks R by 1 on every side, so a panel's
-// content sits at the same place whatever its bevel.
-void DrawBevel(TCanvas* Canvas, TRect& R, TPanelBevel Bevel);
+// content sits at the same place whatever its bevel. With a StyledWindow, a raised or lowered
+// bevel is the frame that window's style gives a status bar's item.
+void DrawBevel(TCanvas* Canvas, TRect& R, TPanelBevel Bevel, HWND StyledWindow = nullptr);
 
 // Draws image Index of ImageList at the leading edge of R and takes its room (its width plus
 // 2) out of R.
 void DrawImage(TCanvas* Canvas, TRect& R, const TCustomImageList* ImageList, int32_t Index,
                bool Enabled, bool RightToLeft);
 
-// Draws the segmented progress of Percent into R through a temporary bitmap.
-void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent);
+// Draws the progress of Percent into R: classic segments, or with a StyledWindow the progress
+// bar of that window's style.
+void DrawProgress(TCanvas* Canvas, TRect R, int32_t Percent, HWND StyledWindow = nullptr);
 
 // How many progress blocks a progress area of inner height InnerHeight and inner width
 // InnerWidth shows at Percent, and how wide each block is. Computed in 80-bit extended
@@ -62,6 +65,8 @@ struct TPanelFace {
   const TCustomImageList* Images;
   TImageIndex ImageIndex;
   int32_t Percent;
+  // The window whose style draws the face, or none for the classic look.
+  HWND StyledWindow;
   // Exactly one of the two: the panel of the row being painted (whose owner-draw handler draws
   // it), or the simple panel.
   TPanelItem* Panel;
@@ -73,8 +78,9 @@ void PaintPanelFace(TCanvas* Canvas, TRect R, const TPanelFace& Face);
 // Has the face's panel or simple panel draw its text in R.
 void PaintFaceText(TCanvas* Canvas, TRect R, const TPanelFace& Face);
 // Draws Text in Font with the DrawText Flags in R less 2 pixels on each side, embossed when it is
-// not Enabled.
+// not Enabled. With a StyledWindow the text takes that window's palette instead: its text colour
+// where the font has the default one, its disabled text colour when not Enabled.
 void DrawPanelText(TCanvas* Canvas, TRect R, const std::string& Text, const TFont* Font,
-                   uint32_t Flags, bool Enabled);
+                   uint32_t Flags, bool Enabled, HWND StyledWindow);
 
 }  // namespace zorv

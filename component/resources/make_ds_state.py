@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
 """Turns the dataset-state glyph art (ds_state.txt) into DS_STATE.bmp, a 160 x 16 strip of ten
-16 x 16 glyphs in 4 bits per pixel with the standard 16-colour palette, and optionally into an
-enlarged PNG for looking at. Run it after editing the art; both outputs are kept in the
+16 x 16 glyphs in 4 bits per pixel with the standard 16-colour palette, and into DS_STATE@2x.bmp,
+the same glyphs drawn at 32 x 32 for screens of twice the pixel density, and optionally into an
+enlarged PNG for looking at. Run it after editing the art; the outputs are kept in the
 repository next to the art.
+
+The 32 x 32 glyphs are drawn from the 16 x 16 art by edge-directed doubling: each pixel becomes
+four, and a corner of the four takes the colour of the two neighbours it touches when those
+agree and the other two differ. Diagonal edges so step one fine pixel at a time instead of
+two, and straight edges and flat areas stay exactly as drawn.
 
     python3 make_ds_state.py [--png glyphs.png --scale 8]
 """
@@ -48,6 +54,26 @@ def strip_rows(glyphs):
     return [sum((g[y] for g in glyphs), []) for y in range(GLYPH_SIZE)]
 
 
+def doubled(rows):
+    """The rows drawn at twice the size by edge-directed doubling."""
+    height, width = len(rows), len(rows[0])
+
+    def at(x, y, fallback):
+        return rows[y][x] if 0 <= x < width and 0 <= y < height else fallback
+
+    result = [[0] * (2 * width) for _ in range(2 * height)]
+    for y in range(height):
+        for x in range(width):
+            p = rows[y][x]
+            up, down = at(x, y - 1, p), at(x, y + 1, p)
+            left, right = at(x - 1, y, p), at(x + 1, y, p)
+            result[2 * y][2 * x] = up if left == up and left != down and up != right else p
+            result[2 * y][2 * x + 1] = right if up == right and up != left and right != down else p
+            result[2 * y + 1][2 * x] = left if down == left and down != right and left != up else p
+            result[2 * y + 1][2 * x + 1] = down if right == down and right != up and down != left else p
+    return result
+
+
 def bitmap_bytes(rows):
     width, height = len(rows[0]), len(rows)
     pixels = bytearray()
@@ -82,6 +108,7 @@ def main():
     args = parser.parse_args()
     rows = strip_rows(read_glyphs(HERE / "ds_state.txt"))
     (HERE / "DS_STATE.bmp").write_bytes(bitmap_bytes(rows))
+    (HERE / "DS_STATE@2x.bmp").write_bytes(bitmap_bytes(doubled(rows)))
     if args.png:
         args.png.write_bytes(png_bytes(rows, args.scale))
 

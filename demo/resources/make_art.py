@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
 """Draws the demo's artwork: icons.bmp, eight 16 x 16 icons side by side on a fuchsia
-(transparent) background, and picture.bmp, the decorative 74 x 200 picture of the window.
-Both are 24-bit bitmaps kept in the repository next to this script; run it after changing it.
+(transparent) background, and picture.bmp, the decorative 74 x 200 picture of the window; and
+each again at twice the size for screens of twice the pixel density (icons@2x.bmp, drawn from
+the icons by the edge-directed doubling of the dataset-state glyphs, and picture@2x.bmp, drawn
+anew from its formulas at 148 x 400). All are 24-bit bitmaps kept in the repository next to
+this script; run it after changing it.
 """
 import math
 import struct
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent.parent / "component" / "resources"))
+from make_ds_state import doubled  # noqa: E402
 FUCHSIA = (255, 0, 255)
 
 
@@ -109,37 +115,50 @@ def icons():
     return made
 
 
-def picture():
-    """A tall panel: a dusk gradient with a bar chart rising like a status bar's progress."""
+def picture(scale=1):
+    """A tall panel: a dusk gradient with a bar chart rising like a status bar's progress, drawn
+    scale times the size of its 74 x 200 design. Each pixel takes the colour at its centre."""
     width, height = 74, 200
+
+    def design(d):  # the design's coordinate at the centre of device pixel d
+        return (d + 0.5) / scale - 0.5
+
+    def spans(lo, hi):  # the device pixels of design pixels lo to hi - 1
+        return range(lo * scale, hi * scale)
+
     rows = []
-    for y in range(height):
-        t = y / (height - 1)
+    for y in range(height * scale):
+        t = min(max(design(y) / (height - 1), 0.0), 1.0)
         row = []
-        for x in range(width):
-            r = int(20 + 60 * t + 10 * math.sin(x / 9))
+        for x in range(width * scale):
+            r = int(20 + 60 * t + 10 * math.sin(design(x) / 9))
             g = int(40 + 90 * t)
             b = int(120 + 100 * (1 - t))
             row.append((r, g, b))
         rows.append(row)
     bars = [(6, 40), (18, 70), (30, 100), (42, 130), (54, 160)]
     for x0, h in bars:
-        for y in range(height - 12 - h, height - 12):
-            for x in range(x0, x0 + 9):
-                shade = 0.75 + 0.25 * (x - x0) / 8
+        for y in spans(height - 12 - h, height - 12):
+            for x in spans(x0, x0 + 9):
+                shade = 0.75 + 0.25 * min(max(design(x) - x0, 0.0), 8.0) / 8
                 rows[y][x] = (int(255 * shade), int(200 * shade), int(60 * shade))
-    for x in range(4, width - 4):
-        rows[height - 12][x] = (255, 255, 255)
+    for y in spans(height - 12, height - 11):
+        for x in spans(4, width - 4):
+            rows[y][x] = (255, 255, 255)
     for k in range(24):  # a few stars in the sky
-        x, y = (k * 37 + 11 * k * k) % width, (k * 29 + 7 * k * k) % 60 + 4
-        rows[y][x] = (255, 255, 230)
+        sx, sy = (k * 37 + 11 * k * k) % width, (k * 29 + 7 * k * k) % 60 + 4
+        for y in spans(sy, sy + 1):
+            for x in spans(sx, sx + 1):
+                rows[y][x] = (255, 255, 230)
     return rows
 
 
 def main():
     strip = [sum((icon.px[y] for icon in icons()), []) for y in range(16)]
     write_bmp(HERE / "icons.bmp", strip)
+    write_bmp(HERE / "icons@2x.bmp", doubled(strip))
     write_bmp(HERE / "picture.bmp", picture())
+    write_bmp(HERE / "picture@2x.bmp", picture(2))
 
 
 if __name__ == "__main__":

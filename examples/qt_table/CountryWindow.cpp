@@ -42,6 +42,16 @@ TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
   FSource->OnDataChange = TDataChangeEvent([this](TObject*, TField*) { ShowProgress(); });
   AddPanels();
   FHost->GetStatusBar()->SetDataSource(FSource.get());
+  // A click on the record count brings the current row into view; a double click on the
+  // population sorts the countries by it, the largest first.
+  connect(FHost, &TStatusBarHost::panelClicked, this, [this](int, const QString& Name) {
+    if (Name == QLatin1String("RecCount"))
+      FView->scrollTo(FView->currentIndex());
+  });
+  connect(FHost, &TStatusBarHost::panelDoubleClicked, this, [this](int, const QString& Name) {
+    if (Name == QLatin1String("Population"))
+      FView->sortByColumn(FModel->fieldIndex(QStringLiteral("Population")), Qt::DescendingOrder);
+  });
   FDataSet->Open();
   resize(720, 480);
 }

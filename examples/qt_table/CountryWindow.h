@@ -18,7 +18,8 @@ namespace qt_table {
 // The countries of the sample database in a table view, and under it the bar, whose data
 // panels follow the view's current row: the state, "3 of 18", the population; then the Caps
 // Lock and Num Lock keys, the time, and a progress panel that shows how far down the table
-// the current row is.
+// the current row is. A click on the record count brings the current row into view, and a
+// double click on the population sorts the table by population.
 class TCountryWindow : public QMainWindow {
  public:
   explicit TCountryWindow(const QSqlDatabase& Database);

@@ -1,6 +1,9 @@
 // A plain Qt program: the sample table of countries in a QTableView over a QSqlTableModel, with
-// the status bar under it. With ZORV_SCREENSHOT set it renders its window to that PNG file
-// instead of running.
+// the status bar under it, drawn in the application's style. Besides Qt's own options (-style
+// Fusion, -reverse ...) it takes
+//   --dark      a dark palette,
+//   --classic   the bar's classic look instead of the application's style.
+// With ZORV_SCREENSHOT set it renders its window to that PNG file instead of running.
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -11,9 +14,30 @@
 #include "CountryWindow.h"
 #include "Screenshot.h"
 #include "platform/data/DatabaseAliases.h"
+#include "qthost/StatusBarHost.h"
+
+namespace {
+
+QPalette DarkPalette() {
+  QPalette Dark(QColor(0x35, 0x35, 0x35));
+  Dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+  Dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+  Dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+  Dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  Dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+  Dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+  Dark.setColor(QPalette::HighlightedText, Qt::white);
+  Dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  Dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+  return Dark;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
+  if (App.arguments().contains(QStringLiteral("--dark")))
+    QApplication::setPalette(DarkPalette());
   QSqlDatabase Database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
   Database.setDatabaseName(
       QString::fromStdString(zorv::DatabaseAliasFile(zorv::SampleDatabaseAlias)));
@@ -22,6 +46,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   qt_table::TCountryWindow Window(Database);
+  Window.GetStatusBarHost()->setClassicLook(App.arguments().contains(QStringLiteral("--classic")));
   if (const char* Path = std::getenv("ZORV_SCREENSHOT"))
     return qt_table::SaveScreenshot(Window, Path) ? 0 : 1;
   Window.show();

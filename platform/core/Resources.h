@@ -22,6 +22,10 @@ void RegisterResource(std::string_view Name, std::span<const uint8_t> Bytes);
 // The bytes registered under Name, or none.
 std::optional<std::span<const uint8_t>> FindResource(std::string_view Name);
 
+// The suffix of the name of a bitmap resource that holds the art of another one at twice its
+// size, for screens of a higher pixel density: "ICONS@2x" for "ICONS".
+constexpr std::string_view LargeArtSuffix = "@2x";
+
 void RegisterStringResource(int Id, std::string_view Text);
 // The string registered under Id; raises EResNotFound "Resource string %d not found".
 std::string LoadResString(int Id);

@@ -12,11 +12,13 @@
 
 namespace zorv {
 
-// Images of Cx x Cy logical pixels, premultiplied, fully transparent where masked.
+// Images of Cx x Cy logical pixels, premultiplied, fully transparent where masked; and the
+// larger art of the first of them, twice the size, for screens of a higher pixel density.
 struct TImageListHandle {
   int32_t Cx = 16;
   int32_t Cy = 16;
   std::vector<QImage> Images;
+  std::vector<QImage> LargeImages;
 };
 
 namespace {
@@ -62,6 +64,34 @@ TMaskTest BitmapMask(const TBitmap* Mask) {
   return [&Image](int X, int Y, QRgb) {
     return Image.valid(X, Y) && ToColorRef(Image.pixel(X, Y)) == RGB(255, 255, 255);
   };
+}
+
+// Image Index of List as it draws on Painter's device: its larger art on a device of a pixel
+// ratio above 1 (scaled smoothly to any ratio in between), else the image itself.
+const QImage& ImageFor(const TImageListHandle& List, size_t Index, QPainter& Painter) {
+  if (Painter.device()->devicePixelRatioF() <= 1.0 || Index >= List.LargeImages.size())
+    return List.Images[Index];
+  Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  return List.LargeImages[Index];
+}
+
+// Adds the art of the bitmap resource Name, twice the size of List's images, as their larger
+// art; a missing or unreadable resource adds none.
+void AppendLargeImages(TImageListHandle& List, std::string_view Name, TColorRef Mask) {
+  const auto Bytes = FindResource(Name);
+  if (!Bytes)
+    return;
+  TBitmap Bitmap;
+  try {
+    Bitmap.LoadFromBytes(*Bytes);
+  } catch (const EInvalidGraphic&) {
+    return;
+  }
+  QImage Strip = Bitmap.GetHandle()->Image;
+  Strip.setDevicePixelRatio(2.0);
+  TImageListHandle Large{List.Cx, List.Cy, {}, {}};
+  AppendImages(Large, Strip, ColorMask(Mask));
+  List.LargeImages = std::move(Large.Images);
 }
 
 // The image in one colour wherever it is opaque.
@@ -146,13 +176,13 @@ void TCustomImageList::SetSize(int32_t AWidth, int32_t AHeight) {
   FWidth = AWidth;
   FHeight = AHeight;
   if (FHandle)
-    *FHandle = TImageListHandle{FWidth, FHeight, {}};
+    *FHandle = TImageListHandle{FWidth, FHeight, {}, {}};
   Change();
 }
 
 HIMAGELIST TCustomImageList::HandleNeeded() {
   if (!FHandle)
-    FHandle = new TImageListHandle{FWidth, FHeight, {}};
+    FHandle = new TImageListHandle{FWidth, FHeight, {}, {}};
   return FHandle;
 }
 
@@ -176,8 +206,10 @@ int32_t TCustomImageList::AddMasked(TBitmap* Image, TColor MaskColor) {
 }
 
 void TCustomImageList::Clear() {
-  if (FHandle)
+  if (FHandle) {
     FHandle->Images.clear();
+    FHandle->LargeImages.clear();
+  }
   Change();
 }
 
@@ -185,11 +217,11 @@ void TCustomImageList::Draw(TCanvas* Canvas, int32_t X, int32_t Y, int32_t Index
                             bool Enabled) const {
   if (Index < 0 || Index >= GetCount())
     return;
-  const QImage& Image = FHandle->Images[static_cast<size_t>(Index)];
   const TPainting Painting(Canvas->GetHandle());
   if (!Painting)
     return;
   QPainter& Painter = *Painting;
+  const QImage& Image = ImageFor(*FHandle, static_cast<size_t>(Index), Painter);
   if (Enabled) {
     Painter.drawImage(QPoint(X, Y), Image);
     return;
@@ -248,8 +280,9 @@ HIMAGELIST ImageList_LoadBitmap(HINSTANCE, std::string_view ResourceName, int Cx
     // Data that is not a bitmap is a missing bitmap to the caller, which gets no list.
     return nullptr;
   }
-  auto* List = new TImageListHandle{Cx, Bitmap.GetHeight(), {}};
+  auto* List = new TImageListHandle{Cx, Bitmap.GetHeight(), {}, {}};
   AppendImages(*List, Bitmap.GetHandle()->Image, ColorMask(Mask));
+  AppendLargeImages(*List, std::string(ResourceName) + std::string(LargeArtSuffix), Mask);
   return List;
 }
 

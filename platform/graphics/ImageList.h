@@ -120,7 +120,10 @@ class TImageList : public TCustomImageList {
 };
 
 // Loads the bitmap resource ResourceName as a native list of images Cx wide and as high as the
-// bitmap, with the pixels of Mask transparent (CLR_NONE for none). The native list grows as
+// bitmap, with the pixels of Mask transparent (CLR_NONE for none). When the executable also
+// carries ResourceName with LargeArtSuffix, twice the size, its images draw instead on
+// devices of a pixel ratio above 1, so the images stay sharp there; at ratio 1 the images of
+// ResourceName draw as they are. The native list grows as
 // needed, so Grow only mirrors the usual call, and all resources belong to the executable, as
 // does Instance. Returns none when the resource is missing or is not a bitmap.
 HIMAGELIST ImageList_LoadBitmap(HINSTANCE Instance, std::string_view ResourceName, int Cx, int Grow,

@@ -219,7 +219,10 @@ void TBevel::Paint() {
   }
 }
 
-TImage::TImage(TComponent* AOwner) : TCustomControl(AOwner), FPicture(std::make_unique<TBitmap>()) {
+TImage::TImage(TComponent* AOwner)
+    : TCustomControl(AOwner),
+      FPicture(std::make_unique<TBitmap>()),
+      FLargePicture(std::make_unique<TBitmap>()) {
   SetBounds(0, 0, 105, 105);
 }
 
@@ -239,6 +242,12 @@ void TImage::SetPictureResource(const std::string& Value) {
       throw EResNotFound(Format("Resource '%s' not found", {Value}));
     FPicture->LoadFromBytes(*Bytes);
   }
+  const auto Large =
+      Value.empty() ? std::nullopt : FindResource(Value + std::string(LargeArtSuffix));
+  if (Large)
+    FLargePicture->LoadFromBytes(*Large);
+  else
+    FLargePicture->SetSize(0, 0);
   FPictureResource = Value;
   AdjustSize();
   Invalidate();
@@ -267,13 +276,12 @@ void TImage::AdjustSize() {
 void TImage::Paint() {
   TCanvas* Canvas = GetCanvas();
   PaintParentBackground();
-  const QImage& Picture = FPicture->GetHandle()->Image;
-  if (Picture.isNull())
-    return;
   const TPainting Painting(Canvas->GetHandle());
-  if (!Painting)
+  if (FPicture->GetHandle()->Image.isNull() || !Painting)
     return;
   QPainter& Painter = *Painting;
+  const bool Large = Painter.device()->devicePixelRatioF() > 1.0 && FLargePicture->GetWidth() > 0;
+  const QImage& Picture = (Large ? FLargePicture : FPicture)->GetHandle()->Image;
   const TRect Client = GetClientRect();
   const int32_t Width = FPicture->GetWidth();
   const int32_t Height = FPicture->GetHeight();

@@ -93,7 +93,9 @@ class TBevel : public TCustomControl, public TAccessibleSource {
 
 // A picture: the bitmap resource of the executable named PictureResource. It is drawn at the
 // top-left corner, in the middle with Center, or scaled to the whole image with Stretch; what
-// its parent painted shows around it. With AutoSize the image takes the picture's size.
+// its parent painted shows around it. With AutoSize the image takes the picture's size. When
+// the executable also carries the resource's art at twice its size (the name with
+// LargeArtSuffix), that art draws the picture on screens of a pixel ratio above 1.
 class TImage : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
@@ -122,6 +124,8 @@ class TImage : public TCustomControl, public TAccessibleSource {
   void AdjustSize();
 
   std::unique_ptr<TBitmap> const FPicture;
+  // The picture's art at twice its size, or an empty bitmap.
+  std::unique_ptr<TBitmap> const FLargePicture;
   std::string FPictureResource;
   bool FAutoSize = false;
   bool FCenter = false;

@@ -7,6 +7,7 @@
 #include "platform/core/Resources.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/graphics/qt/DeviceContextPrivate.h"
 
 namespace tests {
 
@@ -98,6 +99,30 @@ TEST(DataStatesTest, ImageListHoldsTenTransparentGlyphs) {
   EXPECT_EQ(Target.GetCanvas()->GetPixel(5, 1), clWhite);
   DataStateImages()->Draw(Target.GetCanvas(), 0, 0, 10);  // no glyph for state 10
   EXPECT_EQ(Target.GetCanvas()->GetPixel(5, 1), clWhite);
+}
+
+// Doubled 16 x 16 art shows as blocks of 2 x 2 equal device pixels at ratio 2; the glyphs'
+// own art for that ratio steps their diagonal edges by single device pixels.
+TEST(DataStatesTest, GlyphEdgesAreSharpAtRatioTwo) {
+  const double Saved = GetDevicePixelRatio();
+  SetDevicePixelRatio(2.0);
+  TBitmap Target;
+  Target.SetSize(16, 16);
+  SetDevicePixelRatio(Saved);
+  Target.GetCanvas()->GetBrush()->SetColor(clLime);
+  Target.GetCanvas()->FillRect({0, 0, 16, 16});
+  DataStateImages()->Draw(Target.GetCanvas(), 0, 0, 2);  // the pencil of the edit state
+  const QImage& Device = Target.GetHandle()->Image;
+  ASSERT_EQ(Device.size(), QSize(32, 32));
+  EXPECT_EQ(Device.pixelColor(0, 0), QColor(Qt::green)) << "fuchsia is transparent";
+  int SplitBlocks = 0;
+  for (int Y = 0; Y < 32; Y += 2)
+    for (int X = 0; X < 32; X += 2) {
+      const QRgb Corner = Device.pixel(X, Y);
+      SplitBlocks += Device.pixel(X + 1, Y) != Corner || Device.pixel(X, Y + 1) != Corner ||
+                     Device.pixel(X + 1, Y + 1) != Corner;
+    }
+  EXPECT_GE(SplitBlocks, 10) << "the pencil's diagonal edges are not 2 x 2 steps";
 }
 
 }  // namespace tests

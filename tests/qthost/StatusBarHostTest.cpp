@@ -13,6 +13,7 @@
 
 #include "component/StatusBar.h"
 #include "platform/controls/Menus.h"
+#include "platform/graphics/qt/QtColors.h"
 #include "platform/graphics/qt/QtRuntime.h"
 #include "tests/component/BarTesting.h"
 
@@ -161,10 +162,12 @@ TEST_F(StatusBarHostTest, FollowsThePaletteWhenItChanges) {
   const QPalette Saved = QApplication::palette();
   Show();
   const TPoint Empty{300, Bar->GetHeight() / 2};
-  EXPECT_EQ(WindowScreenPixel(Bar->GetHandle(), Empty), Rgb(clBtnFace));
+  EXPECT_EQ(WindowScreenPixel(Bar->GetHandle(), Empty),
+            ToColorRef(Saved.color(QPalette::Window).rgb()));
 
+  // The bar draws in the application's style: its background is the window's.
   QPalette Dark = Saved;
-  Dark.setColor(QPalette::Button, QColor(0x20, 0x30, 0x40));
+  Dark.setColor(QPalette::Window, QColor(0x20, 0x30, 0x40));
   QApplication::setPalette(Dark);
   EXPECT_TRUE(PumpUntil([&] {
     return WindowScreenPixel(Bar->GetHandle(), Empty) == RGB(0x20, 0x30, 0x40);
