@@ -107,10 +107,12 @@ class SpokenLines:
             return self.lines[mark:]
 
 
-def speak_step(spoken, what, action, expected):
-    """Runs action, waits until Orca has spoken every text of expected (each within one line),
-    listens a moment longer, prints what Orca said and returns it."""
-    mark = spoken.count()
+def speak_step(spoken, what, action, expected, mark=None):
+    """Runs action, waits until Orca has spoken every text of expected (each within one line)
+    since the mark (by default, what it had spoken before), listens a moment longer, prints what
+    Orca said and returns it."""
+    if mark is None:
+        mark = spoken.count()
     action()
 
     def heard_all():
@@ -150,7 +152,10 @@ def main():
             orca = subprocess.Popen(["orca", "--debug", "--debug-file", spoken.terminal],
                                     env=environment, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
-            wait_for("Orca to start speaking", lambda: spoken.count() > 0, SPEECH_TIMEOUT)
+            # Orca presents the active window when it starts, if there is one, and when a window
+            # becomes active: either way it names the demo's window once its window has the focus.
+            speak_step(spoken, "Orca started and the demo's window focused",
+                       lambda: start_and_focus(spoken), [WINDOW_TITLE], mark=0)
             run(frame, spoken)
         finally:
             for process in (orca, demo_process):
@@ -161,6 +166,11 @@ def main():
             if kept:
                 shutil.copyfile(os.path.join(root, "orca-debug.log"), kept)
     print("PASSED")
+
+
+def start_and_focus(spoken):
+    wait_for("Orca to start speaking", lambda: spoken.count() > 0, SPEECH_TIMEOUT)
+    xdotool("search", "--name", f"^{WINDOW_TITLE}$", "windowfocus", "--sync")
 
 
 def stop(process):
@@ -204,10 +214,6 @@ def run(frame, spoken):
         focus(pyatspi.ROLE_PUSH_BUTTON, name)
         return lambda: xdotool("key", "space")
 
-    speak_step(spoken, "The demo's window activated",
-               lambda: xdotool("search", "--name", f"^{WINDOW_TITLE}$", "windowfocus", "--sync"),
-               [WINDOW_TITLE])
-
     focus(pyatspi.ROLE_TEXT, "Name")
     speak_step(spoken, "Tab into the empty read-only Capital edit",
                lambda: xdotool("key", "Tab"), ["Capital"])
@@ -215,6 +221,10 @@ def run(frame, spoken):
     opened = "Dataset State: Browse. Record Count: 1 of 18. Population: 46,044,703"
     said = speak_step(spoken, "Open Dataset pressed", press_button("Open Dataset"), [opened])
     expect_once(said, opened, "opening the dataset")
+
+    focus(pyatspi.ROLE_TEXT, "Name")
+    speak_step(spoken, "Tab into the Capital edit of the open dataset",
+               lambda: xdotool("key", "Tab"), ["Capital"])
 
     said = speak_step(spoken, "Next record pressed", press_button("Next record"),
                       ["Record Count: 2 of 18. Population: "])
