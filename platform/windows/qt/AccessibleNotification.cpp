@@ -4,18 +4,8 @@
 
 namespace zorv {
 
-TAccessibleNotification::TAccessibleNotification(TAccessibleWindow* Window) : FWindow(Window) {}
-
 bool TAccessibleNotification::isValid() const {
   return FWindow->isValid();
-}
-
-QWindow* TAccessibleNotification::window() const {
-  return FWindow->window();
-}
-
-QAccessibleInterface* TAccessibleNotification::parent() const {
-  return FWindow;
 }
 
 QString TAccessibleNotification::text(QAccessible::Text Kind) const {
