@@ -197,7 +197,7 @@ def run(frame, spoken):
     def element(role, name):
         found = find(frame, lambda e: e.getRole() == role and e.name == name)
         if found is None:
-            fail(f"no {pyatspi.Accessible.getRoleName(found) if found else role} named {name!r}")
+            fail(f"no element of role {role} named {name!r} in the demo's window")
         return found
 
     def focus(role, name):
