@@ -7,6 +7,7 @@
 #include "component/private/DataStates.h"
 #include "component/private/Painting.h"
 #include "component/private/PanelItemAccess.h"
+#include "component/private/SpokenPhrases.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SysUtils.h"
@@ -106,18 +107,18 @@ constexpr TRefreshTriggers OnDataAndEditing{rtDataSet, rtEditing};
 
 // clang-format off
 constexpr std::array<TPanelStyleRules, LastPanelStyle + 1> StyleRules{{
-  // Style        Ident          Caption          TextResource     Simple ReadOnly AutoSizes TextStored Field  Progress Glyph  RefreshedBy       Announced Enabled                 Content         Painter
-  {psText,        "psText",      "Text",          NoTextResource,  true,  false,   true,     true,      false, false,   false, Never,            true,     nullptr,                nullptr,        ImageAndText},
-  {psProgress,    "psProgress",  "Progress",      NoTextResource,  true,  true,    false,    true,      false, true,    false, Never,            true,     nullptr,                nullptr,        Progress},
-  {psDataState,   "psDataState", "Dataset State", NoTextResource,  false, true,    false,    false,     false, false,   true,  OnDataAndEditing, true,     DataReady,              DataStateText,  StateGlyphAndText},
-  {psFieldValue,  "psFieldValue","Field Value",   NoTextResource,  false, true,    false,    false,     true,  false,   false, OnDataAndEditing, true,     FieldReady,             FieldValueText, ImageAndText},
-  {psRecCount,    "psRecCount",  "Record Count",  SRecCountFormat, false, true,    false,    false,     false, false,   false, OnData,           true,     DataReady,              RecCountText,   ImageAndText},
-  {psNumLock,     "psNumLock",   "Num Lock Key",  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimer,          true,     KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
-  {psCaps,        "psCaps",      "Caps Key",      SCaps,           false, true,    false,    false,     false, false,   false, OnTimer,          true,     KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
-  {psInsert,      "psInsert",    "Insert Key",    SInsert,         false, true,    false,    false,     false, false,   false, OnTimer,          true,     KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
-  {psDate,        "psDate",      "Date",          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                DateText,       ImageAndText},
-  {psTime,        "psTime",      "Time",          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                TimeText,       ImageAndText},
-  {psOwnerDraw,   "psOwnerDraw", "Owner Draw",    NoTextResource,  false, false,   false,    true,      false, false,   false, Never,            true,     nullptr,                nullptr,        Handler},
+  // Style        Ident          Caption          TextResource     Simple ReadOnly AutoSizes TextStored Field  Progress Glyph  RefreshedBy       Announced SpokenKey                  Enabled                 Content         Painter
+  {psText,        "psText",      "Text",          NoTextResource,  true,  false,   true,     true,      false, false,   false, Never,            true,     nullptr,                   nullptr,                nullptr,        ImageAndText},
+  {psProgress,    "psProgress",  "Progress",      NoTextResource,  true,  true,    false,    true,      false, true,    false, Never,            true,     nullptr,                   nullptr,                nullptr,        Progress},
+  {psDataState,   "psDataState", "Dataset State", NoTextResource,  false, true,    false,    false,     false, false,   true,  OnDataAndEditing, true,     nullptr,                   DataReady,              DataStateText,  StateGlyphAndText},
+  {psFieldValue,  "psFieldValue","Field Value",   NoTextResource,  false, true,    false,    false,     true,  false,   false, OnDataAndEditing, true,     nullptr,                   FieldReady,             FieldValueText, ImageAndText},
+  {psRecCount,    "psRecCount",  "Record Count",  SRecCountFormat, false, true,    false,    false,     false, false,   false, OnData,           true,     nullptr,                   DataReady,              RecCountText,   ImageAndText},
+  {psNumLock,     "psNumLock",   "Num Lock Key",  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimer,          true,     &TSpokenPhrases::NumLock,  KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
+  {psCaps,        "psCaps",      "Caps Key",      SCaps,           false, true,    false,    false,     false, false,   false, OnTimer,          true,     &TSpokenPhrases::CapsLock, KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
+  {psInsert,      "psInsert",    "Insert Key",    SInsert,         false, true,    false,    false,     false, false,   false, OnTimer,          true,     &TSpokenPhrases::Insert,   KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
+  {psDate,        "psDate",      "Date",          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                   nullptr,                DateText,       ImageAndText},
+  {psTime,        "psTime",      "Time",          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                   nullptr,                TimeText,       ImageAndText},
+  {psOwnerDraw,   "psOwnerDraw", "Owner Draw",    NoTextResource,  false, false,   false,    true,      false, false,   false, Never,            true,     nullptr,                   nullptr,                nullptr,        Handler},
 }};
 // clang-format on
 

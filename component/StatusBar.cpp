@@ -102,6 +102,8 @@ void TCustomStatusBarZorv::CreateWnd() {
     return;
   TCustomControl::CreateWnd();
   UpdateTimer(true);
+  // A news message posted to an earlier window went with it.
+  d->FUnspokenPanelIds.clear();
 }
 
 void TCustomStatusBarZorv::Loaded() {
@@ -119,6 +121,10 @@ void TCustomStatusBarZorv::WndProc(TMessage& Message) {
   // The timer's ticks are consumed here and never reach the default handling.
   if (Message.Msg == WM_TIMER) {
     WMTimer(Message);
+    return;
+  }
+  if (Message.Msg == CM_SPEAKNEWS) {
+    SpeakNews();
     return;
   }
   TCustomControl::WndProc(Message);
@@ -238,10 +244,18 @@ void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
     if (Change == TPanelItem::ccNone)
       continue;
     InvalidatePanel(Walk.Rect());
-    // A new text is what a reader speaks; a state alone (a key toggled) is told as such.
-    if (RulesOf(Panel->GetStyle()).Announced)
-      AnnouncePanelChange(
-          Panel, Change == TPanelItem::ccText ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_STATECHANGE);
+    // A new text is what a reader speaks; a state alone (a key toggled) is told as such, and
+    // as a new name where the name says the state ("Caps Lock on").
+    const TPanelStyleRules& Rules = RulesOf(Panel->GetStyle());
+    const bool TextChanged = Change == TPanelItem::ccText;
+    if (Rules.Announced && (TextChanged || Rules.SpokenKey))
+      AnnouncePanelChange(Panel, EVENT_OBJECT_NAMECHANGE);
+    if (Rules.Announced && !TextChanged)
+      AnnouncePanelChange(Panel, EVENT_OBJECT_STATECHANGE);
+    // What the data does is news; what the user's own keys do is not, since a reader tells
+    // those itself.
+    if (Rules.RefreshedBy.Contains(rtDataSet))
+      QueueNews(Panel);
   }
 }
 

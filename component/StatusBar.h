@@ -100,6 +100,12 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   // while it shows, or of the simple panel while that shows.
   void AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event);
   void AnnounceSimplePanelChange(uint32_t Event);
+  // A reader that follows the application hears the data panels' changes as news, without the
+  // user asking: QueueNews notes that Panel changed and, for the first change of a turn, posts
+  // the bar CM_SPEAKNEWS, on which SpeakNews tells every panel that changed meanwhile as one
+  // piece of news, as the panels read then, once the turn's own feedback has been given.
+  void QueueNews(const TPanelItem* Panel);
+  void SpeakNews();
 
   void WMTimer(TMessage& Message);
   // What a paint redraws: the bounding rectangle of what waits to be repainted, or the whole

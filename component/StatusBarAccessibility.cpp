@@ -1,16 +1,52 @@
+#include <algorithm>
+
 #include "component/StatusBar.h"
 #include "component/private/Geometry.h"
 #include "component/private/PanelStyles.h"
+#include "component/private/SpokenPhrases.h"
+#include "component/private/StatusBarPrivate.h"
+#include "platform/core/SysUtils.h"
+#include "platform/data/DB.h"
 
 namespace zorv {
 
 namespace {
 
-// A progress panel reads as its percentage; every other panel as the text it shows.
-TAccessibleItem PanelItemOf(bool ShowsProgress, const std::string& Text, int32_t Percent) {
-  if (ShowsProgress)
-    return {.Role = arProgressBar, .Value = Percent, .Min = 0, .Max = 100};
-  return {.Role = arStaticText, .Name = Text};
+std::string Phrase(std::string_view TSpokenPhrases::*Which) {
+  return std::string(SpokenPhrases.*Which);
+}
+
+// What names a panel to a reader beside what it shows: its hint, or else the field it shows,
+// or else, for a progress panel, the word for progress. A hint that only repeats the text (as
+// the text and smart hint styles give) names nothing.
+std::string LabelOf(const TPanelItem& Panel, const TCustomStatusBarZorv& Bar) {
+  if (std::string Hint = Panel.GetHint(); !Hint.empty() && Hint != Panel.GetText())
+    return Hint;
+  const TPanelStyleRules& Rules = RulesOf(Panel.GetStyle());
+  if (Rules.ShowsField && !Panel.GetFieldName().empty()) {
+    const TDataSource* Source = Bar.GetDataSource();
+    const TDataSet* DataSet = Source ? Source->GetDataSet() : nullptr;
+    const TField* Field = DataSet ? DataSet->FindField(Panel.GetFieldName()) : nullptr;
+    return Field ? Field->GetDisplayLabel() : Panel.GetFieldName();
+  }
+  return Rules.ShowsProgress ? Phrase(&TSpokenPhrases::Progress) : std::string();
+}
+
+// A panel as a reader says it: a lock key's name and state; otherwise what it shows after its
+// label, the label alone while it shows nothing or the label itself, and a progress panel's
+// label alone (a reader adds the percentage).
+std::string SpokenNameOf(const TPanelItem& Panel, const TCustomStatusBarZorv& Bar) {
+  const TPanelStyleRules& Rules = RulesOf(Panel.GetStyle());
+  if (Rules.SpokenKey) {
+    const auto State = Panel.GetEnabled() ? &TSpokenPhrases::KeyOn : &TSpokenPhrases::KeyOff;
+    return Format(SpokenPhrases.*State, {Phrase(Rules.SpokenKey)});
+  }
+  const std::string Label = LabelOf(Panel, Bar);
+  if (Rules.ShowsProgress || Panel.GetText().empty())
+    return Label;
+  if (Label.empty() || Label == Panel.GetText())
+    return Panel.GetText();
+  return Format(SpokenPhrases.Labelled, {Label, Panel.GetText()});
 }
 
 }  // namespace
@@ -32,22 +68,26 @@ TAccessibleItem TCustomStatusBarZorv::GetAccessibleSelf() const {
 std::vector<TAccessibleItem> TCustomStatusBarZorv::GetAccessibleItems() const {
   if (FSimplePanel->GetVisible()) {
     const TSimplePanelZorv& Simple = *FSimplePanel;
-    TAccessibleItem Item = PanelItemOf(RulesOf(Simple.GetStyle()).ShowsProgress, Simple.GetText(),
-                                       Simple.GetPercent());
-    Item.Rect = Simple.GetRect();
-    return {Item};
+    const bool ShowsProgress = RulesOf(Simple.GetStyle()).ShowsProgress;
+    return {{.Role = ShowsProgress ? arProgressBar : arStaticText,
+             .Name = ShowsProgress ? Phrase(&TSpokenPhrases::Progress) : Simple.GetText(),
+             .Rect = Simple.GetRect(),
+             .Value = Simple.GetPercent(),
+             .Max = 100}};
   }
   std::vector<TAccessibleItem> Items;
   for (TPanelWalk Walk(*this); Walk.Next();) {
     const TPanelItem& Panel = *Walk.Panel();
     if (!Panel.GetVisible())
       continue;
-    TAccessibleItem Item =
-        PanelItemOf(RulesOf(Panel.GetStyle()).ShowsProgress, Panel.GetText(), Panel.GetPercent());
-    Item.Description = Panel.GetHint();
-    Item.Disabled = !Panel.GetEnabled();
-    Item.Rect = Walk.Rect();
-    Items.push_back(std::move(Item));
+    const bool ShowsProgress = RulesOf(Panel.GetStyle()).ShowsProgress;
+    Items.push_back({.Role = ShowsProgress ? arProgressBar : arStaticText,
+                     .Name = SpokenNameOf(Panel, *this),
+                     .Description = Panel.GetHint(),
+                     .Disabled = !Panel.GetEnabled(),
+                     .Rect = Walk.Rect(),
+                     .Value = Panel.GetPercent(),
+                     .Max = 100});
   }
   return Items;
 }
@@ -65,6 +105,35 @@ void TCustomStatusBarZorv::AnnouncePanelChange(const TPanelItem* Panel, uint32_t
 void TCustomStatusBarZorv::AnnounceSimplePanelChange(uint32_t Event) {
   if (FSimplePanel->GetVisible())
     NotifyWinEvent(Event, GetAllocatedHandle(), OBJID_CLIENT, 1);
+}
+
+void TCustomStatusBarZorv::QueueNews(const TPanelItem* Panel) {
+  if (!AccessibilityActive() || !HandleAllocated())
+    return;
+  std::vector<int32_t>& Unspoken = d->FUnspokenPanelIds;
+  if (std::find(Unspoken.begin(), Unspoken.end(), Panel->GetID()) != Unspoken.end())
+    return;
+  // The first news of a turn asks for the telling; what else changes in the same turn joins it.
+  if (Unspoken.empty())
+    PostMessage(GetHandle(), CM_SPEAKNEWS, 0, 0);
+  Unspoken.push_back(Panel->GetID());
+}
+
+void TCustomStatusBarZorv::SpeakNews() {
+  const std::vector<int32_t> Unspoken = std::exchange(d->FUnspokenPanelIds, {});
+  if (FSimplePanel->GetVisible())
+    return;
+  std::string News;
+  for (int Index = 0; Index < FPanels->GetCount(); ++Index) {
+    const TPanelItem& Panel = *FPanels->GetItem(Index);
+    if (!Panel.GetVisible() ||
+        std::find(Unspoken.begin(), Unspoken.end(), Panel.GetID()) == Unspoken.end())
+      continue;
+    if (!News.empty())
+      News += SpokenPhrases.NewsJoiner;
+    News += SpokenNameOf(Panel, *this);
+  }
+  RaiseNotificationEvent(GetHandle(), News);
 }
 
 }  // namespace zorv

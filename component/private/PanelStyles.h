@@ -11,6 +11,7 @@ namespace zorv {
 
 class TCanvas;
 struct TPanelFace;
+struct TSpokenPhrases;
 
 // What makes live panels take their content anew.
 enum TRefreshTrigger : uint8_t {
@@ -59,6 +60,9 @@ struct TPanelStyleRules {
   // A refresh that changes the panel is told to screen readers; a clock's ticks are not, since a
   // reader would speak every minute.
   bool Announced;
+  // A lock key's panel reads as the key's name and state ("Caps Lock on"): its name among the
+  // spoken phrases; none for the other styles.
+  std::string_view TSpokenPhrases::*SpokenKey;
   // The live Enabled of a panel on Bar; none where the panel keeps what it was given.
   bool (*Enabled)(const TPanelItem& Panel, const TCustomStatusBarZorv& Bar);
   // The live Text of a panel on Bar, asked for once Enabled is up to date; none where the panel

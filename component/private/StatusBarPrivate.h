@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "component/StatusBar.h"
 #include "platform/windows/Windows.h"
 
 namespace zorv {
+
+// The bar's own message, past the framework's: tell the news that waits (SpeakNews).
+constexpr uint32_t CM_SPEAKNEWS = CM_BASE + 0x100;
 
 // How the canvas brush stands once a pass has painted the bar's panels: the grip area is
 // filled with it. ByHandler: as the owner-draw handler of a panel left it.
@@ -22,6 +26,9 @@ struct TCustomStatusBarZorv::TPrivate {
   HWND FOwnerHandle = nullptr;
   WNDPROC FObjectInstance = nullptr;
   LONG_PTR FOldWndProc = 0;
+  // The IDs of the panels whose change waits to be told, in the order they changed; while any
+  // waits, a CM_SPEAKNEWS is on its way.
+  std::vector<int32_t> FUnspokenPanelIds;
 };
 
 }  // namespace zorv

@@ -185,6 +185,11 @@ void TEdit::SetReadOnly(bool Value) {
 }
 
 void TEdit::SetMaxLength(int32_t Value) {
+  // Qt's edit sets its text anew on every new limit, which tells readers of a text change and a
+  // caret move; a data edit sets the limit each time it takes the focus, and a caret move before
+  // the focus event keeps readers from announcing the edit.
+  if (Value == FMaxLength)
+    return;
   FMaxLength = Value;
   if (auto* Edit = NativeOf<QLineEdit>(*this))
     Edit->setMaxLength(Value > 0 ? Value : QLineEditDefaultMaxLength);
@@ -203,6 +208,11 @@ void TEdit::UpdateEditable() {
 void TEdit::CreateNative() {
   TWindowWidget* Window = WindowOf(*this);
   auto* Edit = new QLineEdit(QString::fromStdString(FText), Window);
+  // A new Qt edit has not yet told where its caret is, so the first time it takes the focus from
+  // the keyboard it tells readers of a caret move before the focus event; a reader then takes
+  // the edit for the one it is already on and does not announce it. Telling the caret now, while
+  // the edit has no focus, keeps the focus event first.
+  Edit->setCursorPosition(Edit->cursorPosition());
   Edit->setReadOnly(!CanEdit());
   if (FMaxLength > 0)
     Edit->setMaxLength(FMaxLength);

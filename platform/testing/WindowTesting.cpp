@@ -1,5 +1,6 @@
 #include "platform/testing/WindowTesting.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -148,6 +149,19 @@ void ResizeWindowAsUser(HWND Wnd, int32_t Width, int32_t Height) {
 
 void CloseWindowAsUser(HWND Wnd) {
   WidgetOf(Wnd).close();
+}
+
+void ActivateWindowAsUser(HWND Wnd) {
+  QWidget* Window = WidgetOf(Wnd).window();
+  Window->show();
+  QWindowSystemInterface::handleWindowActivated(Window->windowHandle(),
+                                                Qt::ActiveWindowFocusReason);
+  QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+void DeactivateWindowsAsUser() {
+  QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+  QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 bool WindowShowing(HWND Wnd) {

@@ -31,6 +31,11 @@ void SendToolTipRequest(HWND Wnd, TPoint Point);
 void ResizeWindowAsUser(HWND Wnd, int32_t Width, int32_t Height);
 // Asks the window to close, as its close button does.
 void CloseWindowAsUser(HWND Wnd);
+// Makes the top-level window of the window Wnd the active one, as the user's click on it does,
+// and waits until the window system has told the application so.
+void ActivateWindowAsUser(HWND Wnd);
+// Lets the user leave the application's windows: none is active afterwards.
+void DeactivateWindowsAsUser();
 
 // Whether the window is on screen.
 bool WindowShowing(HWND Wnd);

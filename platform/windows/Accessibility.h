@@ -74,5 +74,11 @@ bool AccessibilityActive();
 // Tells an active assistive technology that element ChildId of the window Wnd changed; nothing
 // while none is active, for a dead window or an item it does not have.
 void NotifyWinEvent(uint32_t Event, HWND Wnd, int32_t ObjectId, int32_t ChildId);
+// Tells an active assistive technology, without the user asking, of a change in the window Wnd
+// that it should say as Text: a reader speaks it once, as news, wherever the user's focus is.
+// Nothing while none is active, for a dead window or an empty Text, and nothing while Wnd's
+// top-level window is not the active one, so that a reader speaks only of the window the user
+// works in.
+void RaiseNotificationEvent(HWND Wnd, const std::string& Text);
 
 }  // namespace zorv

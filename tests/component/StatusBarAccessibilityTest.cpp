@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "component/StatusBar.h"
+#include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
 #include "platform/core/private/Clock.h"
 #include "platform/data/DB.h"
+#include "platform/testing/WindowTesting.h"
 #include "platform/testing/qt/AccessibilityTesting.h"
 #include "platform/windows/KeyState.h"
 #include "platform/windows/private/KeyStateSource.h"
@@ -20,12 +22,11 @@ using namespace zorv;
 
 namespace {
 
-// Caps Lock as the test sets it; every other key is up and off.
-class TCapsLock : public TKeyStateSource {
+// The lock keys as the test sets them, toggled on or off and never held; Caps Lock by default.
+class TLockKeys : public TKeyStateSource {
  public:
-  int16_t GetKeyState(int VirtualKey) const override {
-    return VirtualKey == VK_CAPITAL && On ? 1 : 0;
-  }
+  int16_t GetKeyState(int VirtualKey) const override { return On && VirtualKey == Key ? 1 : 0; }
+  int Key = VK_CAPITAL;
   bool On = false;
 };
 
@@ -70,7 +71,7 @@ class StatusBarAccessibilityTest : public TDatabaseFixture {
 
   TAccessibilityRecorder Recorder;
   TSetClock Clock;
-  TCapsLock Keys;
+  TLockKeys Keys;
   std::unique_ptr<TForm> BarForm = std::make_unique<TForm>(nullptr);
   TDataSource* Source = nullptr;
   TStatusbarZorv* Bar = nullptr;
@@ -111,10 +112,11 @@ TEST_F(StatusBarAccessibilityTest, ReadsAsAStatusBarWithOneChildPerVisiblePanel)
     const TPanelItem* Panel;
   };
   const TExpected Expected[] = {
-      {QAccessible::StaticText, "Ready", "What the program does", false, Text},
+      {QAccessible::StaticText, "What the program does: Ready", "What the program does", false,
+       Text},
       {QAccessible::StaticText, "Inactive", "", true, State},
-      {QAccessible::StaticText, "CAP", "", true, Bar->GetPanels()->GetItem(3)},
-      {QAccessible::ProgressBar, "", "", false, Progress},
+      {QAccessible::StaticText, "Caps Lock off", "", true, Bar->GetPanels()->GetItem(3)},
+      {QAccessible::ProgressBar, "Progress", "", false, Progress},
   };
   for (int Index = 0; Index < 4; ++Index) {
     SCOPED_TRACE(Index);
@@ -140,6 +142,7 @@ TEST_F(StatusBarAccessibilityTest, ReadsAsAStatusBarWithOneChildPerVisiblePanel)
   EXPECT_EQ(Interface->childCount(), 3);
   EXPECT_EQ(Interface->child(0)->text(QAccessible::Name), "Inactive");
   EXPECT_FALSE(Interface->child(3)) << "no child past the visible panels";
+  EXPECT_EQ(Bar->GetPanels()->GetItem(3)->GetText(), "CAP") << "the panel shows what it showed";
 }
 
 TEST_F(StatusBarAccessibilityTest, ExtentsAreMirroredRightToLeft) {
@@ -188,10 +191,10 @@ TEST_F(StatusBarAccessibilityTest, DataChangesAreToldOncePerPanelThatChanged) {
   Source->GetDataSet()->Open();
   EXPECT_EQ(Recorder.Take(),
             (Events{"NameChanged StaticText 0: Browse", "NameChanged StaticText 1: 1 of 4",
-                    "NameChanged StaticText 2: Argentina"}));
+                    "NameChanged StaticText 2: Name: Argentina"}));
   Source->GetDataSet()->Next();
   EXPECT_EQ(Recorder.Take(),
-            (Events{"NameChanged StaticText 1: 2 of 4", "NameChanged StaticText 2: Bolivia"}))
+            (Events{"NameChanged StaticText 1: 2 of 4", "NameChanged StaticText 2: Name: Bolivia"}))
       << "the state stays Browse and is not told again";
   Source->GetDataSet()->Edit();
   EXPECT_EQ(Recorder.Take(), (Events{"NameChanged StaticText 0: Edit"}));
@@ -199,7 +202,7 @@ TEST_F(StatusBarAccessibilityTest, DataChangesAreToldOncePerPanelThatChanged) {
   Source->GetDataSet()->Close();
   EXPECT_EQ(Recorder.Take(),
             (Events{"NameChanged StaticText 0: Browse", "NameChanged StaticText 0: Inactive",
-                    "NameChanged StaticText 1: Inactive", "NameChanged StaticText 2: "}));
+                    "NameChanged StaticText 1: Inactive", "NameChanged StaticText 2: Name"}));
 }
 
 TEST_F(StatusBarAccessibilityTest, AKeyToggleIsToldOnceAndIdleTicksTellNothing) {
@@ -210,13 +213,16 @@ TEST_F(StatusBarAccessibilityTest, AKeyToggleIsToldOnceAndIdleTicksTellNothing) 
 
   Keys.On = true;
   Tick();
-  EXPECT_EQ(Recorder.Take(), (Events{"StateChanged StaticText 0: enabled"}));
+  EXPECT_EQ(Recorder.Take(), (Events{"NameChanged StaticText 0: Caps Lock on",
+                                     "StateChanged StaticText 0: enabled"}))
+      << "the name says the state, so it changes with it";
   for (int Each = 0; Each < 3; ++Each)
     Tick();
   EXPECT_EQ(Recorder.Take(), Events{}) << "ticks that change nothing tell nothing";
   Keys.On = false;
   Tick();
-  EXPECT_EQ(Recorder.Take(), (Events{"StateChanged StaticText 0: disabled"}));
+  EXPECT_EQ(Recorder.Take(), (Events{"NameChanged StaticText 0: Caps Lock off",
+                                     "StateChanged StaticText 0: disabled"}));
 }
 
 TEST_F(StatusBarAccessibilityTest, TheClocksTicksAreReadButNotTold) {
@@ -256,6 +262,153 @@ TEST_F(StatusBarAccessibilityTest, WhatTheProgramSetsIsToldWhenItChangesWhatShow
   Simple->SetText("Printing");
   Text->SetText("Behind the simple panel");
   EXPECT_EQ(Recorder.Take(), (Events{"NameChanged StaticText 0: Printing"}));
+}
+
+// How a reader names a panel of each kind, while the panel shows on screen what it always did.
+TEST_F(StatusBarAccessibilityTest, EachPanelIsReadWithWhatItIs) {
+  struct TCase {
+    const char* What;
+    TPanelStyle Style;
+    std::string Hint;
+    std::string TextOrField;  // the text of a text panel, the field of a field panel
+    int KeyOn;                // the lock key toggled on, or none
+    bool Open;                // whether the dataset is open
+    std::string Shows;
+    std::string Name;
+    std::string PanelName{};  // a panel shows its name while it has no text of its own
+  };
+  const TCase Cases[] = {
+      {"text alone", psText, "", "Ready", 0, false, "Ready", "Ready"},
+      {"text with a hint", psText, "Status", "Ready", 0, false, "Ready", "Status: Ready"},
+      {"empty text with a hint", psText, "Status", "", 0, false, "", "Status"},
+      {"data state", psDataState, "", "", 0, true, "Browse", "Browse"},
+      {"data state with a hint", psDataState, "Dataset State", "", 0, true, "Browse",
+       "Dataset State: Browse"},
+      {"record count with a hint", psRecCount, "Record Count", "", 0, true, "1 of 4",
+       "Record Count: 1 of 4"},
+      {"record count closed", psRecCount, "Record Count", "", 0, false, "Inactive",
+       "Record Count: Inactive"},
+      {"field by its name", psFieldValue, "", "Capital", 0, true, "Buenos Aires",
+       "Capital: Buenos Aires"},
+      {"field with a hint", psFieldValue, "Seat of government", "Capital", 0, true, "Buenos Aires",
+       "Seat of government: Buenos Aires"},
+      {"field closed", psFieldValue, "", "Capital", 0, false, "", "Capital"},
+      {"field closed, showing the panel's name", psFieldValue, "", "Capital", 0, false, "Capital",
+       "Capital", "Capital"},
+      {"Caps Lock on", psCaps, "", "", VK_CAPITAL, false, "CAP", "Caps Lock on"},
+      {"Caps Lock off", psCaps, "", "", 0, false, "CAP", "Caps Lock off"},
+      {"Num Lock on", psNumLock, "", "", VK_NUMLOCK, false, "NUM", "Num Lock on"},
+      {"Num Lock off", psNumLock, "", "", 0, false, "NUM", "Num Lock off"},
+      {"Insert on", psInsert, "", "", VK_INSERT, false, "INS", "Insert on"},
+      {"Insert off with a hint", psInsert, "Typing inserts", "", 0, false, "INS", "Insert off"},
+      {"progress", psProgress, "", "", 0, false, "", "Progress"},
+      {"progress with a hint", psProgress, "Copying", "", 0, false, "", "Copying"},
+  };
+  Bar->SetDataSource(Source);
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    Bar->GetPanels()->Clear();
+    Keys.Key = Case.KeyOn;
+    Keys.On = Case.KeyOn != 0;
+    Source->GetDataSet()->SetActive(Case.Open);
+    TPanelItem* Panel = AddPanel(Case.Style);
+    Panel->SetHint(Case.Hint);
+    if (Case.Style == psText)
+      Panel->SetText(Case.TextOrField);
+    if (Case.Style == psFieldValue)
+      Panel->SetFieldName(Case.TextOrField);
+    Panel->SetName(Case.PanelName);
+    Tick();
+    EXPECT_EQ(Panel->GetText(), Case.Shows);
+    EXPECT_EQ(NameOf(0), Case.Name);
+    EXPECT_EQ(BarInterface()->child(0)->text(QAccessible::Description).toStdString(), Case.Hint);
+  }
+}
+
+TEST_F(StatusBarAccessibilityTest, AFieldIsNamedByItsDisplayLabel) {
+  Bar->SetDataSource(Source);
+  AddPanel(psFieldValue)->SetFieldName("Capital");
+  Source->GetDataSet()->Open();
+  Source->GetDataSet()->FieldByName("Capital")->SetDisplayLabel("Seat");
+  EXPECT_EQ(NameOf(0), "Seat: Buenos Aires");
+}
+
+// The data panels as a reader hears them without asking, while the bar's form is active.
+class StatusBarNewsTest : public StatusBarAccessibilityTest {
+ protected:
+  void SetUp() override {
+    StatusBarAccessibilityTest::SetUp();
+    AddPanel(psDataState)->SetHint("Dataset State");
+    AddPanel(psRecCount)->SetHint("Record Count");
+    AddPanel(psFieldValue)->SetFieldName("Name");
+    AddPanel(psCaps);
+    AddPanel(psTime);
+    Bar->SetDataSource(Source);
+    ActivateWindowAsUser(BarForm->GetHandle());
+    Heard();
+  }
+
+  // The news told since the last call, once the application has had its turn.
+  Events Heard() {
+    Application->ProcessMessages();
+    Events News;
+    for (std::string& Event : Recorder.Take())
+      if (Event.starts_with("ObjectShow"))
+        News.push_back(std::move(Event));
+    return News;
+  }
+
+  TDataSet* DataSet() const { return Source->GetDataSet(); }
+};
+
+TEST_F(StatusBarNewsTest, EachChangeOfTheDataIsToldOnceAsOnePieceOfNews) {
+  DataSet()->Open();
+  EXPECT_EQ(Heard(), (Events{"ObjectShow Notification 5: Dataset State: Browse. "
+                             "Record Count: 1 of 4. Name: Argentina"}))
+      << "the news comes after the panels, as their last child";
+  DataSet()->Next();
+  EXPECT_EQ(Heard(), (Events{"ObjectShow Notification 5: Record Count: 2 of 4. Name: Bolivia"}))
+      << "the state stays Browse and is not news";
+  DataSet()->Edit();
+  EXPECT_EQ(Heard(), (Events{"ObjectShow Notification 5: Dataset State: Edit"}));
+  DataSet()->Cancel();
+  EXPECT_EQ(Heard(), (Events{"ObjectShow Notification 5: Dataset State: Browse"}));
+  DataSet()->Next();
+  DataSet()->Next();
+  EXPECT_EQ(Heard(), (Events{"ObjectShow Notification 5: Record Count: 4 of 4. Name: Chile"}))
+      << "two moves in one turn are told once, as the panels read at the end";
+  EXPECT_EQ(Heard(), Events{});
+
+  QAccessibleInterface* News = BarInterface()->child(5);
+  ASSERT_NE(News, nullptr);
+  EXPECT_EQ(News->role(), QAccessible::Notification);
+  EXPECT_EQ(News->text(QAccessible::Name), "Record Count: 4 of 4. Name: Chile");
+  EXPECT_TRUE(News->rect().isEmpty()) << "a reader going over the panels passes the news by";
+  EXPECT_EQ(BarInterface()->indexOfChild(News), 5);
+}
+
+TEST_F(StatusBarNewsTest, KeysAndTheClockAreNotNews) {
+  Keys.On = true;
+  Clock.Value = EncodeDateTime(2024, 3, 6, 14, 8, 0);
+  Tick();
+  EXPECT_EQ(NameOf(3), "Caps Lock on");
+  EXPECT_EQ(Heard(), Events{});
+}
+
+TEST_F(StatusBarNewsTest, NothingIsToldWhileTheFormIsNotActive) {
+  DeactivateWindowsAsUser();
+  DataSet()->Open();
+  EXPECT_EQ(Heard(), Events{});
+  ActivateWindowAsUser(BarForm->GetHandle());
+  DataSet()->Next();
+  EXPECT_EQ(Heard(), (Events{"ObjectShow Notification 5: Record Count: 2 of 4. Name: Bolivia"}))
+      << "what changed while the form was not active is not told later";
+}
+
+TEST_F(StatusBarNewsTest, NothingIsToldWhileTheSimplePanelShows) {
+  Bar->GetSimplePanel()->SetVisible(true);
+  DataSet()->Open();
+  EXPECT_EQ(Heard(), Events{});
 }
 
 }  // namespace tests

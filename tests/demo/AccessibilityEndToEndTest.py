@@ -70,6 +70,10 @@ class EventLog:
         source = event.source
         if event.type in self.SYNONYMS or source is None or source.parent != self.bar:
             return
+        # The news the bar tells of its panels comes from an element of its own, which the test
+        # with the real screen reader checks.
+        if source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            return
         index = source.getIndexInParent()
         kind = event.type.split(":", 1)[1]
         if kind.endswith("accessible-value"):
@@ -89,16 +93,18 @@ class EventLog:
 
 def expect_one_event_each(log, panels, what):
     """Waits for an event from each of the panels, then a moment for any that should not come,
-    and fails unless each of them sent exactly one and no other panel sent any."""
+    and fails unless each of them sent at most one event of each kind and no other panel sent
+    any. A lock key's panel sends two kinds, its state and its name, which says the state."""
     wait_for(f"an event from each of panels {panels} after {what}",
              lambda: set(panels) <= {index for index, _ in log.events})
     pump(0.5)
     taken = log.take()
     counts = {}
-    for index, _ in taken:
-        counts[index] = counts.get(index, 0) + 1
-    if counts != {panel: 1 for panel in panels}:
-        fail(f"{what}: expected one event from each of panels {panels}, got {counts}")
+    for index, text in taken:
+        kind = (index, text.split(":")[0])
+        counts[kind] = counts.get(kind, 0) + 1
+    if {index for index, _ in counts} != set(panels) or max(counts.values()) != 1:
+        fail(f"{what}: expected one event of a kind from each of panels {panels}, got {counts}")
 
 
 def main():
@@ -133,7 +139,8 @@ def run(process):
 
     names = panel_names(bar)
     print(f"Panels: {names}")
-    for index, text in ((0, "Inactive"), (1, "Inactive"), (3, "INS"), (4, "CAP")):
+    for index, text in ((0, "Dataset State: Inactive"), (1, "Record Count: Inactive"),
+                        (2, "Population"), (3, "Insert off"), (4, "Caps Lock off")):
         if names[index] != text:
             fail(f"panel {index} reads {names[index]!r}, not {text!r}")
     if bar[4].getState().contains(pyatspi.STATE_ENABLED):
@@ -154,13 +161,15 @@ def run(process):
     if button is None:
         fail("no 'Open Dataset' button")
     button.queryAction().doAction(0)
-    opened = ["Browse", "1 of 18", "46,044,703"]
+    opened = ["Dataset State: Browse", "Record Count: 1 of 18", "Population: 46,044,703"]
     wait_for(f"the panels to read {opened}", lambda: panel_names(bar)[:3] == opened)
     print(f"Panels: {panel_names(bar)}")
     expect_one_event_each(log, [0, 1, 2], "opening the dataset")
 
     print("Caps Lock pressed with xdotool:")
     subprocess.run(["xdotool", "key", "Caps_Lock"], check=True)
+    wait_for("the CAP panel to read as on",
+             lambda: bar[4].name == "Caps Lock on")
     wait_for("the CAP panel to read as enabled",
              lambda: bar[4].getState().contains(pyatspi.STATE_ENABLED))
     expect_one_event_each(log, [4], "pressing Caps Lock")

@@ -49,10 +49,11 @@ class Demo:
         self.process.wait(timeout=10)
 
     def position(self):
-        """What the record-position panel reads."""
+        """What the record-position panel reads: its hint, then what it shows."""
         return self.bar[1].name
 
-    def expect_position(self, text, why):
+    def expect_position(self, shown, why):
+        text = f"Record Count: {shown}"
         wait_for(f"the {self.name} demo's position to read {text!r} {why}",
                  lambda: self.position() == text)
         print(f"  {self.name}: {self.position()!r}")

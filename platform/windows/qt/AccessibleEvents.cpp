@@ -1,6 +1,7 @@
 #include <QAccessible>
 
 #include "platform/windows/Accessibility.h"
+#include "platform/windows/qt/AccessibleWindow.h"
 #include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
@@ -41,6 +42,21 @@ void NotifyWinEvent(uint32_t Event, HWND Wnd, int32_t ObjectId, int32_t ChildId)
     default:
       break;
   }
+}
+
+void RaiseNotificationEvent(HWND Wnd, const std::string& Text) {
+  if (!QAccessible::isActive() || Text.empty())
+    return;
+  TWindowWidget* Window = WindowWidgetOf(Wnd);
+  if (!Window || !Window->isActiveWindow())
+    return;
+  auto* Interface = dynamic_cast<TAccessibleWindow*>(QAccessible::queryAccessibleInterface(Window));
+  if (!Interface)
+    return;
+  // Qt 6.4 has no announcement event; a notification that shows is what readers of this
+  // platform speak without the user asking, whatever has the focus.
+  QAccessibleEvent Shown(Interface->Notify(QString::fromStdString(Text)), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&Shown);
 }
 
 }  // namespace zorv

@@ -15,8 +15,16 @@ QAccessible::Role QtRoleOf(TAccessibleRole Role) {
   return Roles[Role];
 }
 
+QWindow* TAccessibleLeaf::window() const {
+  return FWindow->window();
+}
+
+QAccessibleInterface* TAccessibleLeaf::parent() const {
+  return FWindow;
+}
+
 TAccessibleItemInterface::TAccessibleItemInterface(TAccessibleWindow* Window, int Index)
-    : FWindow(Window), FIndex(Index) {}
+    : TAccessibleLeaf(Window), FIndex(Index) {}
 
 bool TAccessibleItemInterface::Read(TAccessibleItem& Item) const {
   if (!FWindow->isValid())
@@ -31,14 +39,6 @@ bool TAccessibleItemInterface::Read(TAccessibleItem& Item) const {
 bool TAccessibleItemInterface::isValid() const {
   TAccessibleItem Item;
   return Read(Item);
-}
-
-QWindow* TAccessibleItemInterface::window() const {
-  return FWindow->window();
-}
-
-QAccessibleInterface* TAccessibleItemInterface::parent() const {
-  return FWindow;
 }
 
 QString TAccessibleItemInterface::text(QAccessible::Text Kind) const {

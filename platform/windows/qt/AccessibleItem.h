@@ -11,14 +11,12 @@ namespace zorv {
 
 class TAccessibleWindow;
 
-// Item Index of the source of a window: it reads the item anew on every question, so what it
-// answers is what the control shows now. A progress bar also answers as a value.
-class TAccessibleItemInterface final : public QAccessibleInterface,
-                                       public QAccessibleValueInterface {
+// An element of a window that is no object of its own and has no children: something the
+// window's control paints, or tells. It lives in its window, whose screen it is on.
+class TAccessibleLeaf : public QAccessibleInterface {
  public:
-  TAccessibleItemInterface(TAccessibleWindow* Window, int Index);
+  explicit TAccessibleLeaf(TAccessibleWindow* Window) : FWindow(Window) {}
 
-  bool isValid() const override;
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -26,8 +24,20 @@ class TAccessibleItemInterface final : public QAccessibleInterface,
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text Kind) const override;
   void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  TAccessibleWindow* const FWindow;
+};
+
+// Item Index of the source of a window: it reads the item anew on every question, so what it
+// answers is what the control shows now. A progress bar also answers as a value.
+class TAccessibleItemInterface final : public TAccessibleLeaf, public QAccessibleValueInterface {
+ public:
+  TAccessibleItemInterface(TAccessibleWindow* Window, int Index);
+
+  bool isValid() const override;
+  QString text(QAccessible::Text Kind) const override;
   QRect rect() const override;
   QAccessible::Role role() const override;
   QAccessible::State state() const override;
@@ -43,7 +53,6 @@ class TAccessibleItemInterface final : public QAccessibleInterface,
   // The item now, when the window and the item are still there.
   bool Read(TAccessibleItem& Item) const;
 
-  TAccessibleWindow* const FWindow;
   const int FIndex;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/windows/qt/AccessibleItem.h"
+#include "platform/windows/qt/AccessibleNotification.h"
 #include "platform/windows/qt/NativeWidget.h"
 #include "platform/windows/qt/WindowWidget.h"
 
@@ -56,6 +57,17 @@ TAccessibleWindow::TAccessibleWindow(TWindowWidget* Window)
 TAccessibleWindow::~TAccessibleWindow() {
   for (const QAccessible::Id Id : FItemIds)
     QAccessible::deleteAccessibleInterface(Id);
+  if (FNotificationId != 0)
+    QAccessible::deleteAccessibleInterface(FNotificationId);
+}
+
+QAccessibleInterface* TAccessibleWindow::Notify(const QString& News) {
+  if (FNotificationId == 0)
+    FNotificationId = QAccessible::registerAccessibleInterface(new TAccessibleNotification(this));
+  auto* Notification =
+      static_cast<TAccessibleNotification*>(QAccessible::accessibleInterface(FNotificationId));
+  Notification->SetNews(News);
+  return Notification;
 }
 
 TWindowWidget* TAccessibleWindow::Window() const {
@@ -96,15 +108,20 @@ QAccessible::State TAccessibleWindow::state() const {
 }
 
 int TAccessibleWindow::childCount() const {
-  return static_cast<int>(Items().size()) + QAccessibleWidget::childCount();
+  const int Notifications = FNotificationId != 0 ? 1 : 0;
+  return static_cast<int>(Items().size()) + QAccessibleWidget::childCount() + Notifications;
 }
 
 QAccessibleInterface* TAccessibleWindow::child(int Index) const {
   const int ItemCount = static_cast<int>(Items().size());
   if (Index < 0)
     return nullptr;
-  if (Index >= ItemCount)
+  if (Index >= ItemCount) {
+    const int WindowCount = QAccessibleWidget::childCount();
+    if (Index - ItemCount == WindowCount && FNotificationId != 0)
+      return QAccessible::accessibleInterface(FNotificationId);
     return QAccessibleWidget::child(Index - ItemCount);
+  }
   while (static_cast<int>(FItemIds.size()) <= Index) {
     auto* Item = new TAccessibleItemInterface(const_cast<TAccessibleWindow*>(this),
                                               static_cast<int>(FItemIds.size()));
@@ -118,6 +135,8 @@ int TAccessibleWindow::indexOfChild(const QAccessibleInterface* Child) const {
   for (int Index = 0; Index < ItemCount && Index < static_cast<int>(FItemIds.size()); ++Index)
     if (QAccessible::accessibleInterface(FItemIds[Index]) == Child)
       return Index;
+  if (FNotificationId != 0 && QAccessible::accessibleInterface(FNotificationId) == Child)
+    return ItemCount + QAccessibleWidget::childCount();
   const int WindowIndex = QAccessibleWidget::indexOfChild(Child);
   return WindowIndex < 0 ? -1 : ItemCount + WindowIndex;
 }

@@ -14,7 +14,8 @@ class TWindowWidget;
 
 // A window as assistive technologies read it. A window whose client is a TAccessibleSource
 // takes its role, name, description and disabled state from it, and lists the source's items
-// (each a TAccessibleItemInterface) before its child windows. Any window takes the name of the
+// (each a TAccessibleItemInterface) before its child windows, and once it has told news (Notify),
+// the TAccessibleNotification that holds it after them. Any window takes the name of the
 // label that labels it (its client's GetWindowLabel), and the label and the window name each
 // other in their relations.
 class TAccessibleWindow final : public QAccessibleWidget {
@@ -32,6 +33,9 @@ class TAccessibleWindow final : public QAccessibleWidget {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation Match) const override;
 
+  // Makes News the window's latest news and returns the element that holds it, to be shown.
+  QAccessibleInterface* Notify(const QString& News);
+
   // The source's items as they are now; none without a source.
   std::vector<TAccessibleItem> Items() const;
   TWindowWidget* Window() const;
@@ -42,6 +46,8 @@ class TAccessibleWindow final : public QAccessibleWidget {
   // The cache's identifiers of the item interfaces made so far, by index; they live as long as
   // this interface, and one past the source's item count reads as invalid.
   mutable std::vector<QAccessible::Id> FItemIds;
+  // The cache's identifier of the notification interface, made by the first Notify; 0 before.
+  QAccessible::Id FNotificationId = 0;
 };
 
 // Gives the native widget that covers Window the name of the label that labels Window (none

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/stdctrls/ExtCtrls.h"
+#include "platform/testing/WindowTesting.h"
 #include "platform/testing/qt/AccessibilityTesting.h"
 #include "tests/platform/stdctrls/StdCtrlsTesting.h"
 
@@ -123,6 +124,42 @@ TEST_F(AccessibleWindowTest, PaintedControlsReadByWhatTheyShow) {
     Bevel->SetShape(Shape);
     EXPECT_EQ(Read(*Bevel)->role(), Role) << static_cast<int>(Shape);
   }
+}
+
+// A reader takes an edit that tells of its caret or text before the focus event for the one it
+// is on already, and does not announce it. Its selection it may tell first: Qt's edit selects
+// its text when tabbed into, and readers take that in their stride.
+TEST_F(AccessibleWindowTest, AnEditTabbedIntoTellsOfItsFocusBeforeItsCaret) {
+  Add<TButton>({8, 8, 60, 21});
+  auto* Edit = Add<TEdit>({8, 30, 120, 21});
+  Edit->SetReadOnly(true);
+  ShowForm();
+  ActivateWindowAsUser(Form->GetHandle());
+  Recorder.Take();
+
+  static_cast<QWidget*>(ReadNative(*Edit)->object())->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> Kinds;
+  for (const std::string& Event : Recorder.Take())
+    if (Event.find("EditableText") != std::string::npos)
+      Kinds.push_back(Event.substr(0, Event.find(' ')));
+  const auto Focus = std::find(Kinds.begin(), Kinds.end(), "Focus");
+  ASSERT_NE(Focus, Kinds.end()) << "the edit tells that it has the focus";
+  EXPECT_EQ(std::find(Kinds.begin(), Focus, "TextCaretMoved"), Focus)
+      << ::testing::PrintToString(Kinds);
+  EXPECT_EQ(std::find(Kinds.begin(), Focus, "TextUpdated"), Focus)
+      << ::testing::PrintToString(Kinds);
+}
+
+TEST_F(AccessibleWindowTest, AnEditGivenItsLengthLimitAgainTellsNothing) {
+  auto* Edit = Add<TEdit>({8, 30, 120, 21});
+  Edit->SetText("Buenos Aires");
+  Edit->SetMaxLength(24);
+  ShowForm();
+  Recorder.Take();
+
+  Edit->SetMaxLength(24);
+  EXPECT_EQ(Recorder.Take(), std::vector<std::string>{})
+      << "a data edit sets its limit each time it takes the focus";
 }
 
 }  // namespace tests
