@@ -25,10 +25,9 @@ import pyatspi
 
 from AtSpiDriving import WINDOW_TITLE, fail, find, pump, wait_for
 
-# Where the focus rests while Caps Lock is pressed: a button, since the lock panels do not yet
-# follow the keys while a data edit has the focus. Once they do, this becomes the data edit
-# (pyatspi.ROLE_TEXT, "Capital"), as a user typing in it would have it.
-CAPS_LOCK_FOCUS = (pyatspi.ROLE_PUSH_BUTTON, "Next record")
+# Where the focus rests while Caps Lock is pressed: a data edit, as a user typing in it would
+# have it; the edit takes the key's release, and the Caps Lock panel must follow all the same.
+CAPS_LOCK_FOCUS = (pyatspi.ROLE_TEXT, "Capital")
 
 # How long Orca may take to speak after a step, and how long the test listens afterwards for
 # anything it should not have said (a second utterance of the same news).
