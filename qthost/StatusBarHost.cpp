@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "component/StatusBar.h"
+#include "platform/core/Translations.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/windows/qt/WindowWidget.h"
@@ -64,6 +65,14 @@ TStatusBarHost::~TStatusBarHost() = default;
 
 TStatusbarZorv* TStatusBarHost::GetStatusBar() const {
   return d->Bar;
+}
+
+void TStatusBarHost::SetLanguage(const QString& Language) {
+  zorv::SetLanguage(Language.toStdString());
+}
+
+QString TStatusBarHost::GetLanguage() const {
+  return QString::fromStdString(zorv::GetLanguage());
 }
 
 QSize TStatusBarHost::sizeHint() const {

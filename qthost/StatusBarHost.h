@@ -27,6 +27,12 @@ class TStatusBarHost : public QStatusBar {
 
   // The bar, to add panels to and to connect to a data source.
   TStatusbarZorv* GetStatusBar() const;
+  // The language of the bar's texts ("de", "fr_CA", ...): every bar of the process speaks it
+  // from now on. Without one, or after an empty one, the bars follow the program's installed
+  // translators, or else the system's language (LANGUAGE, LC_MESSAGES, LANG).
+  void SetLanguage(const QString& Language);
+  // The language the bars speak: a shipped language such as "de", or "en".
+  QString GetLanguage() const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

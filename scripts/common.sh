@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian packages the build, the tests, the demo and the fuzzer (clang, libFuzzer) need.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev qt6-l10n-tools qt6-tools-dev
   libsqlite3-dev libqt6sql6-sqlite libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 locales-all

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "component/StatusBar.h"
+#include "platform/core/Translations.h"
 #include "platform/windows/Windows.h"
 
 namespace zorv {
@@ -22,6 +24,8 @@ struct TCustomStatusBarZorv::TPrivate {
   HWND FOwnerHandle = nullptr;
   WNDPROC FObjectInstance = nullptr;
   LONG_PTR FOldWndProc = 0;
+  // Refreshes the panels whose texts are translated when the language changes.
+  std::unique_ptr<TLanguageWatch> FLanguageWatch;
 };
 
 }  // namespace zorv

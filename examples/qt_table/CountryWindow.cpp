@@ -1,6 +1,8 @@
 #include "CountryWindow.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
 
@@ -14,17 +16,31 @@ namespace qt_table {
 
 using namespace zorv;
 
+namespace {
+
+// The table's columns, by their names in the database, marked for translation.
+[[maybe_unused]] const char* const ColumnTitles[] = {
+    QT_TRANSLATE_NOOP("TCountryWindow", "Name"), QT_TRANSLATE_NOOP("TCountryWindow", "Capital"),
+    QT_TRANSLATE_NOOP("TCountryWindow", "Continent"), QT_TRANSLATE_NOOP("TCountryWindow", "Area"),
+    QT_TRANSLATE_NOOP("TCountryWindow", "Population")};
+
+}  // namespace
+
 TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
     : FModel(new QSqlTableModel(this, Database)),
       FView(new QTableView),
       FHost(new TStatusBarHost),
       FDataSet(std::make_unique<TItemModelDataSet>(nullptr)),
       FSource(std::make_unique<TDataSource>(nullptr)) {
-  setWindowTitle(QStringLiteral("Countries"));
+  setWindowTitle(QCoreApplication::translate("TCountryWindow", "Countries"));
   // The table's name holds a dot, which the SQLite driver would take for a schema's: the
   // brackets quote it whole.
   FModel->setTable(QStringLiteral("[country.db]"));
   FModel->select();
+  for (int Column = 0; Column < FModel->columnCount(); ++Column)
+    FModel->setHeaderData(
+        Column, Qt::Horizontal,
+        QCoreApplication::translate("TCountryWindow", FModel->record().fieldName(Column).toUtf8()));
   FView->setModel(FModel);
   FView->setSelectionBehavior(QAbstractItemView::SelectRows);
   FView->horizontalHeader()->setStretchLastSection(true);
