@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>Edit</source>
-            <translation>Bearbeiten</translation>
+            <translation>Ändern</translation>
         </message>
         <message>
             <source>Filter</source>

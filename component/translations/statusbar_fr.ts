@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>Browse</source>
-            <translation>Consultation</translation>
+            <translation>Lecture</translation>
         </message>
         <message>
             <source>CAP</source>
@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>Edit</source>
-            <translation>Modification</translation>
+            <translation>Édition</translation>
         </message>
         <message>
             <source>Filter</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source>Insert</source>
-            <translation>Insertion</translation>
+            <translation>Ajout</translation>
         </message>
         <message>
             <source>NUM</source>

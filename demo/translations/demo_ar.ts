@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>&amp;New Panel</source>
-            <translation>&amp;لوحة جديدة</translation>
+            <translation>&amp;جديد</translation>
         </message>
         <message>
             <source>&amp;Testet</source>
@@ -185,9 +185,9 @@
 2- Click Event: Click on Dataset State panel.
 3- Double-Click Event: Double-click on Time panel.</source>
             <translation>خصائص شريط الحالة وأحداثه:
-1- القائمة المنبثقة: انقر بالزر الأيمن على لوحة السكان.
-2- حدث النقر: انقر على لوحة حالة البيانات.
-3- حدث النقر المزدوج: انقر نقرًا مزدوجًا على لوحة الوقت.</translation>
+1- القائمة المنبثقة: انقر بالزر الأيمن على السكان.
+2- النقر: انقر على لوحة حالة البيانات.
+3- النقر المزدوج: انقر مرتين على لوحة الوقت.</translation>
         </message>
         <message>
             <source>Style:</source>
@@ -215,7 +215,7 @@
         </message>
         <message>
             <source>To Add new panels please use New Panel page.</source>
-            <translation>لإضافة لوحات جديدة استخدم صفحة «لوحة جديدة».</translation>
+            <translation>لإضافة لوحات جديدة استخدم صفحة «جديد».</translation>
         </message>
         <message>
             <source>To activate/deactivate the connected dataset click here -&gt;</source>

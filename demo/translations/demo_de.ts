@@ -9,11 +9,11 @@
         </message>
         <message>
             <source>&amp;New Panel</source>
-            <translation>&amp;Neues Feld</translation>
+            <translation>&amp;Neu</translation>
         </message>
         <message>
             <source>&amp;Testet</source>
-            <translation>&amp;Testen</translation>
+            <translation>&amp;Test</translation>
         </message>
         <message>
             <source>&lt; NONE &gt;</source>
@@ -45,7 +45,7 @@
         </message>
         <message>
             <source>Close Dataset</source>
-            <translation>Datenmenge schließen</translation>
+            <translation>Daten schließen</translation>
         </message>
         <message>
             <source>Continent</source>
@@ -149,7 +149,7 @@
         </message>
         <message>
             <source>Open Dataset</source>
-            <translation>Datenmenge öffnen</translation>
+            <translation>Daten öffnen</translation>
         </message>
         <message>
             <source>Position:</source>
@@ -184,10 +184,10 @@
 1- PopupMenu: Right click on population panel.
 2- Click Event: Click on Dataset State panel.
 3- Double-Click Event: Double-click on Time panel.</source>
-            <translation>Eigenschaften &amp;&amp; Ereignisse der Statusleiste:
-1- Kontextmenü: Rechtsklick auf das Einwohnerfeld.
-2- Klick-Ereignis: Klick auf das Feld Datenmengenstatus.
-3- Doppelklick-Ereignis: Doppelklick auf das Uhrzeitfeld.</translation>
+            <translation>Eigenschaften &amp;&amp; Ereignisse der Leiste:
+1- Kontextmenü: Rechtsklick auf Einwohner.
+2- Klick: auf den Datenmengenstatus.
+3- Doppelklick: auf die Uhrzeit.</translation>
         </message>
         <message>
             <source>Style:</source>
@@ -215,11 +215,11 @@
         </message>
         <message>
             <source>To Add new panels please use New Panel page.</source>
-            <translation>Neue Felder auf der Seite „Neues Feld“ hinzufügen.</translation>
+            <translation>Neue Felder auf der Seite „Neu“ hinzufügen.</translation>
         </message>
         <message>
             <source>To activate/deactivate the connected dataset click here -&gt;</source>
-            <translation>Verbundene Datenmenge hier öffnen/schließen -&gt;</translation>
+            <translation>Verbundene Daten öffnen/schließen: hier -&gt;</translation>
         </message>
         <message>
             <source>Visible</source>

@@ -9,11 +9,11 @@
         </message>
         <message>
             <source>&amp;New Panel</source>
-            <translation>&amp;Nouveau volet</translation>
+            <translation>&amp;Nouveau</translation>
         </message>
         <message>
             <source>&amp;Testet</source>
-            <translation>&amp;Tester</translation>
+            <translation>&amp;Test</translation>
         </message>
         <message>
             <source>&lt; NONE &gt;</source>
@@ -45,7 +45,7 @@
         </message>
         <message>
             <source>Close Dataset</source>
-            <translation>Fermer les données</translation>
+            <translation>Fermer la table</translation>
         </message>
         <message>
             <source>Continent</source>
@@ -149,7 +149,7 @@
         </message>
         <message>
             <source>Open Dataset</source>
-            <translation>Ouvrir les données</translation>
+            <translation>Ouvrir la table</translation>
         </message>
         <message>
             <source>Position:</source>
@@ -184,10 +184,10 @@
 1- PopupMenu: Right click on population panel.
 2- Click Event: Click on Dataset State panel.
 3- Double-Click Event: Double-click on Time panel.</source>
-            <translation>Propriétés &amp;&amp; événements de la barre d’état :
-1- Menu contextuel : clic droit sur le volet Population.
-2- Événement Clic : clic sur le volet État des données.
-3- Événement Double-clic : double-clic sur le volet Heure.</translation>
+            <translation>Propriétés &amp;&amp; événements de la barre :
+1- Menu : clic droit sur la population.
+2- Clic : sur l’état des données.
+3- Double-clic : sur l’heure.</translation>
         </message>
         <message>
             <source>Style:</source>
@@ -215,11 +215,11 @@
         </message>
         <message>
             <source>To Add new panels please use New Panel page.</source>
-            <translation>Ajoutez de nouveaux volets sur la page Nouveau volet.</translation>
+            <translation>Nouveaux volets : page « Nouveau ».</translation>
         </message>
         <message>
             <source>To activate/deactivate the connected dataset click here -&gt;</source>
-            <translation>Ouvrir/fermer les données connectées ici -&gt;</translation>
+            <translation>Ouvrir/fermer les données connectées : ici -&gt;</translation>
         </message>
         <message>
             <source>Visible</source>

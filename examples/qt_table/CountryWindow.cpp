@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
 
@@ -16,16 +15,6 @@ namespace qt_table {
 
 using namespace zorv;
 
-namespace {
-
-// The table's columns, by their names in the database, marked for translation.
-[[maybe_unused]] const char* const ColumnTitles[] = {
-    QT_TRANSLATE_NOOP("TCountryWindow", "Name"), QT_TRANSLATE_NOOP("TCountryWindow", "Capital"),
-    QT_TRANSLATE_NOOP("TCountryWindow", "Continent"), QT_TRANSLATE_NOOP("TCountryWindow", "Area"),
-    QT_TRANSLATE_NOOP("TCountryWindow", "Population")};
-
-}  // namespace
-
 TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
     : FModel(new QSqlTableModel(this, Database)),
       FView(new QTableView),
@@ -37,10 +26,6 @@ TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
   // brackets quote it whole.
   FModel->setTable(QStringLiteral("[country.db]"));
   FModel->select();
-  for (int Column = 0; Column < FModel->columnCount(); ++Column)
-    FModel->setHeaderData(
-        Column, Qt::Horizontal,
-        QCoreApplication::translate("TCountryWindow", FModel->record().fieldName(Column).toUtf8()));
   FView->setModel(FModel);
   FView->setSelectionBehavior(QAbstractItemView::SelectRows);
   FView->horizontalHeader()->setStretchLastSection(true);

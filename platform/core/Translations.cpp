@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QTranslator>
+#include <QtCore/private/qcoreapplication_p.h>
 #include <array>
 #include <clocale>
 #include <cstdlib>
@@ -104,15 +105,16 @@ std::optional<std::string> SystemLanguage() {
   return std::nullopt;
 }
 
-// The language of the translators a Qt program installed, as children of its application
-// object; the one made last counts, as it is the one Qt asks first.
+// The language of the translators a Qt program installed that are children of its application
+// object; the one made last counts. Qt lists the installed translators only to itself: its
+// private interface tells whether one is installed, so one that was removed no longer counts.
 std::optional<std::string> ProgramLanguage() {
   const QCoreApplication* Application = QCoreApplication::instance();
   if (!Application)
     return std::nullopt;
   const auto Translators = Application->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
   for (auto It = Translators.rbegin(); It != Translators.rend(); ++It)
-    if (!(*It)->isEmpty() && !(*It)->language().isEmpty())
+    if (QCoreApplicationPrivate::isTranslatorInstalled(*It) && !(*It)->language().isEmpty())
       if (auto Language = ShippedLanguageFor((*It)->language().toStdString()))
         return Language;
   return std::nullopt;

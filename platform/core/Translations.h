@@ -14,8 +14,8 @@ namespace zorv {
 // The language in effect is, in this order:
 //   1. the one given to SetLanguage;
 //   2. the language of the program's own translators: a Qt program that installs QTranslators
-//      made children of its application object is followed, so the bar speaks the program's
-//      language;
+//      made children of its application object (as a translator kept for the program's life
+//      usually is) is followed, so the bar speaks the program's language;
 //   3. the system's: the first of LANGUAGE (a colon-separated list), then LC_ALL, LC_MESSAGES
 //      and LANG, for which a translation is shipped;
 // and English where none of these names a shipped language.

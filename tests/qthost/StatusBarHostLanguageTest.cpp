@@ -29,6 +29,8 @@ class StatusBarHostLanguageTest : public testing::Test {
     State = Host->GetStatusBar()->GetPanels()->Add();
     State->SetStyle(psDataState);
     Host->SetLanguage("");
+    // A child of the application, as a program makes the translator it keeps.
+    ProgramTranslation = new QTranslator(QCoreApplication::instance());
     ASSERT_TRUE(ProgramTranslation->load(QStringLiteral(PROGRAM_TRANSLATION)));
   }
   void TearDown() override {
@@ -38,18 +40,17 @@ class StatusBarHostLanguageTest : public testing::Test {
   }
   std::unique_ptr<TStatusBarHost> Host;
   TPanelItem* State = nullptr;
-  // A child of the application, as a program makes the translator it keeps.
-  QTranslator* ProgramTranslation = new QTranslator(QCoreApplication::instance());
+  QTranslator* ProgramTranslation = nullptr;
 };
 
 }  // namespace
 
 TEST_F(StatusBarHostLanguageTest, TheBarFollowsTheProgramsTranslatorUnlessTheHostChoosesOne) {
-  EXPECT_EQ(Host->GetLanguage(), "en") << "the C locale, and no translator yet";
+  EXPECT_EQ(Host->GetLanguage().toStdString(), "en") << "the C locale, and no translator yet";
   EXPECT_EQ(State->GetText(), "Inactive");
 
   QApplication::installTranslator(ProgramTranslation);
-  EXPECT_EQ(Host->GetLanguage(), "fr");
+  EXPECT_EQ(Host->GetLanguage().toStdString(), "fr");
   EXPECT_EQ(State->GetText(), "Inactif") << "the language change refreshed the panel";
 
   Host->SetLanguage("de");
@@ -58,7 +59,7 @@ TEST_F(StatusBarHostLanguageTest, TheBarFollowsTheProgramsTranslatorUnlessTheHos
   EXPECT_EQ(State->GetText(), "Inactif");
 
   QApplication::removeTranslator(ProgramTranslation);
-  EXPECT_EQ(Host->GetLanguage(), "en");
+  EXPECT_EQ(Host->GetLanguage().toStdString(), "en");
   EXPECT_EQ(State->GetText(), "Inactive");
 }
 

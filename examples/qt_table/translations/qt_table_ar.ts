@@ -11,28 +11,8 @@
     <context>
         <name>TCountryWindow</name>
         <message>
-            <source>Area</source>
-            <translation>المساحة</translation>
-        </message>
-        <message>
-            <source>Capital</source>
-            <translation>العاصمة</translation>
-        </message>
-        <message>
-            <source>Continent</source>
-            <translation>القارة</translation>
-        </message>
-        <message>
             <source>Countries</source>
             <translation>البلدان</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>الاسم</translation>
-        </message>
-        <message>
-            <source>Population</source>
-            <translation>السكان</translation>
         </message>
     </context>
 </TS>

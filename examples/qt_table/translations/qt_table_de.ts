@@ -11,28 +11,8 @@
     <context>
         <name>TCountryWindow</name>
         <message>
-            <source>Area</source>
-            <translation>Fläche</translation>
-        </message>
-        <message>
-            <source>Capital</source>
-            <translation>Hauptstadt</translation>
-        </message>
-        <message>
-            <source>Continent</source>
-            <translation>Kontinent</translation>
-        </message>
-        <message>
             <source>Countries</source>
             <translation>Länder</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Population</source>
-            <translation>Einwohner</translation>
         </message>
     </context>
 </TS>

@@ -11,28 +11,8 @@
     <context>
         <name>TCountryWindow</name>
         <message>
-            <source>Area</source>
-            <translation>Superficie</translation>
-        </message>
-        <message>
-            <source>Capital</source>
-            <translation>Capitale</translation>
-        </message>
-        <message>
-            <source>Continent</source>
-            <translation>Continent</translation>
-        </message>
-        <message>
             <source>Countries</source>
             <translation>Pays</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Population</source>
-            <translation>Population</translation>
         </message>
     </context>
 </TS>
