@@ -110,18 +110,18 @@ constexpr TRefreshTriggers OnDataAndEditing{rtDataSet, rtEditing};
 
 // clang-format off
 constexpr std::array<TPanelStyleRules, LastPanelStyle + 1> StyleRules{{
-  // Style        Ident          Caption          TextResource     Simple ReadOnly AutoSizes TextStored Field  Progress Glyph  RefreshedBy       Announced Enabled                 Content         Painter
-  {psText,        "psText",      TranslatableText("TPanelStyle", "Text"),          NoTextResource,  true,  false,   true,     true,      false, false,   false, Never,            true,     nullptr,                nullptr,        ImageAndText},
-  {psProgress,    "psProgress",  TranslatableText("TPanelStyle", "Progress"),      NoTextResource,  true,  true,    false,    true,      false, true,    false, Never,            true,     nullptr,                nullptr,        Progress},
-  {psDataState,   "psDataState", TranslatableText("TPanelStyle", "Dataset State"), NoTextResource,  false, true,    false,    false,     false, false,   true,  OnDataEditingAndLanguage, true,     DataReady,              DataStateText,  StateGlyphAndText},
-  {psFieldValue,  "psFieldValue",TranslatableText("TPanelStyle", "Field Value"),   NoTextResource,  false, true,    false,    false,     true,  false,   false, OnDataAndEditing, true,     FieldReady,             FieldValueText, ImageAndText},
-  {psRecCount,    "psRecCount",  TranslatableText("TPanelStyle", "Record Count"),  SRecCountFormat, false, true,    false,    false,     false, false,   false, OnDataAndLanguage, true,     DataReady,              RecCountText,   ImageAndText},
-  {psNumLock,     "psNumLock",   TranslatableText("TPanelStyle", "Num Lock Key"),  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimerAndLanguage, true,     KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
-  {psCaps,        "psCaps",      TranslatableText("TPanelStyle", "Caps Key"),      SCaps,           false, true,    false,    false,     false, false,   false, OnTimerAndLanguage, true,     KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
-  {psInsert,      "psInsert",    TranslatableText("TPanelStyle", "Insert Key"),    SInsert,         false, true,    false,    false,     false, false,   false, OnTimerAndLanguage, true,     KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
-  {psDate,        "psDate",      TranslatableText("TPanelStyle", "Date"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                DateText,       ImageAndText},
-  {psTime,        "psTime",      TranslatableText("TPanelStyle", "Time"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                TimeText,       ImageAndText},
-  {psOwnerDraw,   "psOwnerDraw", TranslatableText("TPanelStyle", "Owner Draw"),    NoTextResource,  false, false,   false,    true,      false, false,   false, Never,            true,     nullptr,                nullptr,        Handler},
+  // Style       Ident           Caption                                           TextResource     Simple ReadOnly AutoSizes TextStored Field  Progress Glyph  RefreshedBy               Announced Enabled                 Content         Painter
+  {psText,       "psText",       TranslatableText("TPanelStyle", "Text"),          NoTextResource,  true,  false,   true,     true,      false, false,   false, Never,                    true,     nullptr,                nullptr,        ImageAndText},
+  {psProgress,   "psProgress",   TranslatableText("TPanelStyle", "Progress"),      NoTextResource,  true,  true,    false,    true,      false, true,    false, Never,                    true,     nullptr,                nullptr,        Progress},
+  {psDataState,  "psDataState",  TranslatableText("TPanelStyle", "Dataset State"), NoTextResource,  false, true,    false,    false,     false, false,   true,  OnDataEditingAndLanguage, true,     DataReady,              DataStateText,  StateGlyphAndText},
+  {psFieldValue, "psFieldValue", TranslatableText("TPanelStyle", "Field Value"),   NoTextResource,  false, true,    false,    false,     true,  false,   false, OnDataAndEditing,         true,     FieldReady,             FieldValueText, ImageAndText},
+  {psRecCount,   "psRecCount",   TranslatableText("TPanelStyle", "Record Count"),  SRecCountFormat, false, true,    false,    false,     false, false,   false, OnDataAndLanguage,        true,     DataReady,              RecCountText,   ImageAndText},
+  {psNumLock,    "psNumLock",    TranslatableText("TPanelStyle", "Num Lock Key"),  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
+  {psCaps,       "psCaps",       TranslatableText("TPanelStyle", "Caps Key"),      SCaps,           false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
+  {psInsert,     "psInsert",     TranslatableText("TPanelStyle", "Insert Key"),    SInsert,         false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
+  {psDate,       "psDate",       TranslatableText("TPanelStyle", "Date"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,                  false,    nullptr,                DateText,       ImageAndText},
+  {psTime,       "psTime",       TranslatableText("TPanelStyle", "Time"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,                  false,    nullptr,                TimeText,       ImageAndText},
+  {psOwnerDraw,  "psOwnerDraw",  TranslatableText("TPanelStyle", "Owner Draw"),    NoTextResource,  false, false,   false,    true,      false, false,   false, Never,                    true,     nullptr,                nullptr,        Handler},
 }};
 // clang-format on
 

@@ -256,7 +256,8 @@ std::string LocaleDigits(std::string_view Text) {
 
 TLanguageWatch::TLanguageWatch(std::function<void()> OnChange) {
   TTranslationState& S = State();
-  WatchApplication();
+  // The language now in effect is what a change is told against.
+  GetLanguage();
   FId = S.NextWatch++;
   S.Watches.emplace(FId, std::move(OnChange));
 }

@@ -53,8 +53,8 @@ def main():
 
         faults = [
             ("demo/translations/demo_fr.ts",
-             "<translation>Ouvrir les données</translation>",
-             '<translation type="unfinished">Ouvrir les données</translation>',
+             "<translation>Ouvrir la table</translation>",
+             '<translation type="unfinished">Ouvrir la table</translation>',
              "demo_fr.ts: untranslated: TStatusbarDemoWnd: 'Open Dataset'"),
             ("component/translations/statusbar_de.ts",
              "<translation>%d von %d</translation>", "<translation>%d von</translation>",
