@@ -61,11 +61,12 @@ TStatusbarDemoWnd::TStatusbarDemoWnd(TComponent* AOwner) : TForm(AOwner) {
   ReadComponentDefinitionInto(
       *this,
       std::string_view(reinterpret_cast<const char*>(Definition->data()), Definition->size()));
-  // The definition holds the English texts; the window shows them in the user's language.
-  TranslateComponent(*this);
 }
 
 void TStatusbarDemoWnd::FormCreate(TObject*) {
+  // The definition holds the English texts; the window shows them in the user's language. This
+  // comes first: giving a list box its items anew takes its choice away.
+  TranslateComponent(*this);
   // Item k of the image chooser stands for image index k - 1; item 0 ("-1") means none.
   for (int Image = -1; Image < ilSB->GetCount(); ++Image)
     cboImage->AddItem(std::to_string(Image));

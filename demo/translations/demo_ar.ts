@@ -77,7 +77,7 @@
         </message>
         <message>
             <source>Hint Style:</source>
-            <translation>نمط التلميح:</translation>
+            <translation>نمطه:</translation>
         </message>
         <message>
             <source>Hint:</source>

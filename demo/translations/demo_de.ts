@@ -17,11 +17,11 @@
         </message>
         <message>
             <source>&lt; NONE &gt;</source>
-            <translation>&lt; KEINES &gt;</translation>
+            <translation>(keines)</translation>
         </message>
         <message>
             <source>Alignment:</source>
-            <translation>Ausrichtung:</translation>
+            <translation>Ausr.:</translation>
         </message>
         <message>
             <source>Area</source>
@@ -29,7 +29,7 @@
         </message>
         <message>
             <source>AutoSize</source>
-            <translation>Autom. Größe</translation>
+            <translation>Autogröße</translation>
         </message>
         <message>
             <source>Bevel:</source>
@@ -173,7 +173,7 @@
         </message>
         <message>
             <source>Select...</source>
-            <translation>Wählen…</translation>
+            <translation>Wahl…</translation>
         </message>
         <message>
             <source>Smart</source>

@@ -17,11 +17,11 @@
         </message>
         <message>
             <source>&lt; NONE &gt;</source>
-            <translation>&lt; AUCUN &gt;</translation>
+            <translation>(aucun)</translation>
         </message>
         <message>
             <source>Alignment:</source>
-            <translation>Alignement :</translation>
+            <translation>Align. :</translation>
         </message>
         <message>
             <source>Area</source>
@@ -77,7 +77,7 @@
         </message>
         <message>
             <source>Hint Style:</source>
-            <translation>Style d’info-bulle :</translation>
+            <translation>Mode :</translation>
         </message>
         <message>
             <source>Hint:</source>
