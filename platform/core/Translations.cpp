@@ -1,10 +1,10 @@
 #include "platform/core/Translations.h"
 
+#include <QtCore/private/qcoreapplication_p.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 #include <QTranslator>
-#include <QtCore/private/qcoreapplication_p.h>
 #include <array>
 #include <clocale>
 #include <cstdlib>
