@@ -1,12 +1,14 @@
 #include "component/private/DataStates.h"
 
 #include "platform/core/Resources.h"
+#include "platform/core/Translations.h"
 #include "platform/graphics/ImageList.h"
 
 namespace zorv {
 
-// Defined by the component's compiled-in resources.
+// Defined by the component's compiled-in resources and translations.
 void RegisterStatusbarZorvResources();
+void RegisterStatusbarZorvTranslations();
 
 namespace {
 
@@ -32,11 +34,20 @@ const TCustomImageList* LoadDataStateImages() {
 }  // namespace
 
 void EnsureStatusbarZorvResources() {
-  [[maybe_unused]] static const bool Registered = (RegisterStatusbarZorvResources(), true);
+  [[maybe_unused]] static const bool Registered =
+      (RegisterStatusbarZorvResources(), RegisterStatusbarZorvTranslations(), true);
 }
 
 const std::array<std::string, 13>& DataStateNames() {
-  static const std::array<std::string, 13> Names = LoadDataStateNames();
+  // The English names are read once; their translations anew whenever the language changed.
+  static const std::array<std::string, 13> SourceNames = LoadDataStateNames();
+  static std::array<std::string, 13> Names;
+  static std::string NamesLanguage;
+  if (const std::string Language = GetLanguage(); Names[0].empty() || Language != NamesLanguage) {
+    for (size_t State = 0; State < Names.size(); ++State)
+      Names[State] = Translate(StatusbarTextContext, SourceNames[State]);
+    NamesLanguage = Language;
+  }
   return Names;
 }
 

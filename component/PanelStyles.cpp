@@ -11,6 +11,7 @@
 #include "platform/core/DateUtils.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SysUtils.h"
+#include "platform/core/Translations.h"
 #include "platform/data/DB.h"
 #include "platform/windows/KeyState.h"
 
@@ -18,7 +19,7 @@ namespace zorv {
 
 namespace {
 
-// Resource ids of the live texts, looked up each time they are used so they can be localised.
+// Resource ids of the live texts, looked up and translated each time they are used.
 constexpr int32_t SRecCountFormat = 65244;
 constexpr int32_t SNumLock = 65245;
 constexpr int32_t SCaps = 65246;
@@ -53,9 +54,9 @@ std::string FieldValueText(const TPanelItem& Panel, const TCustomStatusBarZorv& 
   return Bar.GetDataSource()->GetDataSet()->FieldByName(Panel.GetFieldName())->GetDisplayText();
 }
 
-// The text resource in the row of the panel's style.
+// The text resource in the row of the panel's style, in the language in effect.
 std::string ResourceText(const TPanelItem& Panel, const TCustomStatusBarZorv&) {
-  return LoadResString(RulesOf(Panel.GetStyle()).TextResource);
+  return Translate(StatusbarTextContext, LoadResString(RulesOf(Panel.GetStyle()).TextResource));
 }
 
 std::string RecCountText(const TPanelItem& Panel, const TCustomStatusBarZorv& Bar) {
@@ -63,7 +64,8 @@ std::string RecCountText(const TPanelItem& Panel, const TCustomStatusBarZorv& Ba
     return DataStateNames()[0];
   const TDataSet* DataSet = Bar.GetDataSource()->GetDataSet();
   const int64_t RecNo = DataSet->GetRecNo();
-  return Format(ResourceText(Panel, Bar), {RecNo, int64_t{DataSet->GetRecordCount()}});
+  return LocaleDigits(
+      Format(ResourceText(Panel, Bar), {RecNo, int64_t{DataSet->GetRecordCount()}}));
 }
 
 std::string DateText(const TPanelItem&, const TCustomStatusBarZorv&) {
@@ -102,23 +104,25 @@ constexpr TPanelPainter Handler{PaintByHandler, false, true};
 
 constexpr TRefreshTriggers Never{};
 constexpr TRefreshTriggers OnTimer{rtTimer};
-constexpr TRefreshTriggers OnData{rtDataSet};
+constexpr TRefreshTriggers OnTimerAndLanguage{rtTimer, rtLanguage};
+constexpr TRefreshTriggers OnDataAndLanguage{rtDataSet, rtLanguage};
+constexpr TRefreshTriggers OnDataEditingAndLanguage{rtDataSet, rtEditing, rtLanguage};
 constexpr TRefreshTriggers OnDataAndEditing{rtDataSet, rtEditing};
 
 // clang-format off
 constexpr std::array<TPanelStyleRules, LastPanelStyle + 1> StyleRules{{
-  // Style        Ident          Caption          TextResource     Simple ReadOnly AutoSizes TextStored Field  Progress Glyph  RefreshedBy       Announced SpokenKey                  Enabled                 Content         Painter
-  {psText,        "psText",      "Text",          NoTextResource,  true,  false,   true,     true,      false, false,   false, Never,            true,     nullptr,                   nullptr,                nullptr,        ImageAndText},
-  {psProgress,    "psProgress",  "Progress",      NoTextResource,  true,  true,    false,    true,      false, true,    false, Never,            true,     nullptr,                   nullptr,                nullptr,        Progress},
-  {psDataState,   "psDataState", "Dataset State", NoTextResource,  false, true,    false,    false,     false, false,   true,  OnDataAndEditing, true,     nullptr,                   DataReady,              DataStateText,  StateGlyphAndText},
-  {psFieldValue,  "psFieldValue","Field Value",   NoTextResource,  false, true,    false,    false,     true,  false,   false, OnDataAndEditing, true,     nullptr,                   FieldReady,             FieldValueText, ImageAndText},
-  {psRecCount,    "psRecCount",  "Record Count",  SRecCountFormat, false, true,    false,    false,     false, false,   false, OnData,           true,     nullptr,                   DataReady,              RecCountText,   ImageAndText},
-  {psNumLock,     "psNumLock",   "Num Lock Key",  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimer,          true,     &TSpokenPhrases::NumLock,  KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
-  {psCaps,        "psCaps",      "Caps Key",      SCaps,           false, true,    false,    false,     false, false,   false, OnTimer,          true,     &TSpokenPhrases::CapsLock, KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
-  {psInsert,      "psInsert",    "Insert Key",    SInsert,         false, true,    false,    false,     false, false,   false, OnTimer,          true,     &TSpokenPhrases::Insert,   KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
-  {psDate,        "psDate",      "Date",          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                   nullptr,                DateText,       ImageAndText},
-  {psTime,        "psTime",      "Time",          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,          false,    nullptr,                   nullptr,                TimeText,       ImageAndText},
-  {psOwnerDraw,   "psOwnerDraw", "Owner Draw",    NoTextResource,  false, false,   false,    true,      false, false,   false, Never,            true,     nullptr,                   nullptr,                nullptr,        Handler},
+  // Style       Ident           Caption                                           TextResource     Simple ReadOnly AutoSizes TextStored Field  Progress Glyph  RefreshedBy               Announced SpokenKey                  Enabled                 Content         Painter
+  {psText,       "psText",       TranslatableText("TPanelStyle", "Text"),          NoTextResource,  true,  false,   true,     true,      false, false,   false, Never,                    true,     nullptr,                   nullptr,                nullptr,        ImageAndText},
+  {psProgress,   "psProgress",   TranslatableText("TPanelStyle", "Progress"),      NoTextResource,  true,  true,    false,    true,      false, true,    false, Never,                    true,     nullptr,                   nullptr,                nullptr,        Progress},
+  {psDataState,  "psDataState",  TranslatableText("TPanelStyle", "Dataset State"), NoTextResource,  false, true,    false,    false,     false, false,   true,  OnDataEditingAndLanguage, true,     nullptr,                   DataReady,              DataStateText,  StateGlyphAndText},
+  {psFieldValue, "psFieldValue", TranslatableText("TPanelStyle", "Field Value"),   NoTextResource,  false, true,    false,    false,     true,  false,   false, OnDataAndEditing,         true,     nullptr,                   FieldReady,             FieldValueText, ImageAndText},
+  {psRecCount,   "psRecCount",   TranslatableText("TPanelStyle", "Record Count"),  SRecCountFormat, false, true,    false,    false,     false, false,   false, OnDataAndLanguage,        true,     nullptr,                   DataReady,              RecCountText,   ImageAndText},
+  {psNumLock,    "psNumLock",    TranslatableText("TPanelStyle", "Num Lock Key"),  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     &TSpokenPhrases::NumLock,  KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
+  {psCaps,       "psCaps",       TranslatableText("TPanelStyle", "Caps Key"),      SCaps,           false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     &TSpokenPhrases::CapsLock, KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
+  {psInsert,     "psInsert",     TranslatableText("TPanelStyle", "Insert Key"),    SInsert,         false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     &TSpokenPhrases::Insert,   KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
+  {psDate,       "psDate",       TranslatableText("TPanelStyle", "Date"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,                  false,    nullptr,                   nullptr,                DateText,       ImageAndText},
+  {psTime,       "psTime",       TranslatableText("TPanelStyle", "Time"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,                  false,    nullptr,                   nullptr,                TimeText,       ImageAndText},
+  {psOwnerDraw,  "psOwnerDraw",  TranslatableText("TPanelStyle", "Owner Draw"),    NoTextResource,  false, false,   false,    true,      false, false,   false, Never,                    true,     nullptr,                   nullptr,                nullptr,        Handler},
 }};
 // clang-format on
 
@@ -168,8 +172,8 @@ const TIdentMap PanelStyleIdents = IdentsOfRows("TPanelStyle");
 const TIdentMap SimplePanelStyleIdents =
     IdentsOfRows("TSimplePanelStyle", &TPanelStyleRules::Simple);
 
-std::string_view PanelStyleCaption(TPanelStyle Style) {
-  return RulesOf(Style).Caption;
+std::string PanelStyleCaption(TPanelStyle Style) {
+  return Translate("TPanelStyle", RulesOf(Style).Caption);
 }
 
 const TPanelStyleRules& RulesOf(TPanelStyle Style) {
@@ -191,8 +195,8 @@ std::string IdentsWhere(bool TPanelStyleRules::*Rule) {
 
 TPanelStyles StylesRefreshedBy(TRefreshTrigger Trigger) {
   // Gathered from the rows once: the timer asks on every tick.
-  static const std::array<TPanelStyles, rtEditing + 1> ByTrigger = [] {
-    std::array<TPanelStyles, rtEditing + 1> Styles;
+  static const std::array<TPanelStyles, rtLanguage + 1> ByTrigger = [] {
+    std::array<TPanelStyles, rtLanguage + 1> Styles;
     for (const TPanelStyleRules& Rules : StyleRules)
       for (size_t Each = 0; Each < Styles.size(); ++Each)
         if (Rules.RefreshedBy.Contains(static_cast<TRefreshTrigger>(Each)))

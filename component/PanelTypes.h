@@ -37,8 +37,9 @@ extern const TIdentMap PanelStyleIdents;
 // The styles a simple panel can take (psText and psProgress), made from the style table.
 extern const TIdentMap SimplePanelStyleIdents;
 using TSimplePanelStyle = TPanelStyle;
-// The name people choose a style by, for lists of styles ("Dataset State" for psDataState).
-std::string_view PanelStyleCaption(TPanelStyle Style);
+// The name people choose a style by, for lists of styles ("Dataset State" for psDataState), in
+// the language in effect.
+std::string PanelStyleCaption(TPanelStyle Style);
 
 // A set of panel styles in 16 bits, bit n for the style of ordinal n.
 using TPanelStyles = TSet<TPanelStyle, uint16_t>;

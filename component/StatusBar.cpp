@@ -68,7 +68,8 @@ constexpr int32_t SizeGripWidth = 14;
 
 TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner)
     : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
-  // The live panels' texts are resource strings: the first bar makes them available.
+  // The live panels' texts are resource strings and their translations: the first bar makes
+  // them available.
   EnsureStatusbarZorvResources();
   SetAlign(alBottom);
   SetHeight(20);
@@ -81,6 +82,8 @@ TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner)
   if (!State.Contains(csDesigning) || State.Contains(csDestroying))
     d->FObjectInstance = MakeObjectInstance([this](TMessage& M) { OwnerWndProc(M); });
   FBuffer = std::make_unique<TBitmap>();
+  d->FLanguageWatch =
+      std::make_unique<TLanguageWatch>([this] { RefreshPanels(StylesRefreshedBy(rtLanguage)); });
 }
 
 TCustomStatusBarZorv::~TCustomStatusBarZorv() {

@@ -12,8 +12,9 @@ namespace zorv {
 
 namespace {
 
+// One of the phrases in the language in effect.
 std::string Phrase(std::string_view TSpokenPhrases::*Which) {
-  return std::string(SpokenPhrases.*Which);
+  return Translate(SpokenContext, SpokenPhrases.*Which);
 }
 
 // What names a panel to a reader beside what it shows: its hint, or else the field it shows,
@@ -39,14 +40,14 @@ std::string SpokenNameOf(const TPanelItem& Panel, const TCustomStatusBarZorv& Ba
   const TPanelStyleRules& Rules = RulesOf(Panel.GetStyle());
   if (Rules.SpokenKey) {
     const auto State = Panel.GetEnabled() ? &TSpokenPhrases::KeyOn : &TSpokenPhrases::KeyOff;
-    return Format(SpokenPhrases.*State, {Phrase(Rules.SpokenKey)});
+    return Format(Phrase(State), {Phrase(Rules.SpokenKey)});
   }
   const std::string Label = LabelOf(Panel, Bar);
   if (Rules.ShowsProgress || Panel.GetText().empty())
     return Label;
   if (Label.empty() || Label == Panel.GetText())
     return Panel.GetText();
-  return Format(SpokenPhrases.Labelled, {Label, Panel.GetText()});
+  return Format(Phrase(&TSpokenPhrases::Labelled), {Label, Panel.GetText()});
 }
 
 }  // namespace
@@ -123,6 +124,7 @@ void TCustomStatusBarZorv::SpeakNews() {
   const std::vector<int32_t> Unspoken = std::exchange(d->FUnspokenPanelIds, {});
   if (FSimplePanel->GetVisible())
     return;
+  const std::string Joiner = Phrase(&TSpokenPhrases::NewsJoiner);
   std::string News;
   for (int Index = 0; Index < FPanels->GetCount(); ++Index) {
     const TPanelItem& Panel = *FPanels->GetItem(Index);
@@ -130,7 +132,7 @@ void TCustomStatusBarZorv::SpeakNews() {
         std::find(Unspoken.begin(), Unspoken.end(), Panel.GetID()) == Unspoken.end())
       continue;
     if (!News.empty())
-      News += SpokenPhrases.NewsJoiner;
+      News += Joiner;
     News += SpokenNameOf(Panel, *this);
   }
   RaiseNotificationEvent(GetHandle(), News);

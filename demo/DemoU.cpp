@@ -1,8 +1,10 @@
 #include "demo/DemoU.h"
 
 #include "platform/controls/Menus.h"
+#include "platform/core/ComponentTranslation.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Translations.h"
 #include "platform/data/DBCtrls.h"
 #include "platform/data/DataSource.h"
 #include "platform/graphics/DrawText.h"
@@ -54,6 +56,7 @@ REGISTER_CLASS(TStatusbarDemoWnd);
 
 TStatusbarDemoWnd::TStatusbarDemoWnd(TComponent* AOwner) : TForm(AOwner) {
   RegisterDemoResources();
+  RegisterDemoTranslations();
   const auto Definition = FindResource("DEMOU_FORM");
   ReadComponentDefinitionInto(
       *this,
@@ -61,13 +64,16 @@ TStatusbarDemoWnd::TStatusbarDemoWnd(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TStatusbarDemoWnd::FormCreate(TObject*) {
+  // The definition holds the English texts; the window shows them in the user's language. This
+  // comes first: giving a list box its items anew takes its choice away.
+  TranslateComponent(*this);
   // Item k of the image chooser stands for image index k - 1; item 0 ("-1") means none.
   for (int Image = -1; Image < ilSB->GetCount(); ++Image)
     cboImage->AddItem(std::to_string(Image));
   // Item k of the style chooser stands for the style of ordinal k.
   for (int Style = 0; Style < PanelStyleCount; ++Style)
     cboStyle->AddItem(std::string(PanelStyleCaption(static_cast<TPanelStyle>(Style))));
-  cboField->AddItem("< NONE >");
+  cboField->AddItem(Translate("TStatusbarDemoWnd", "< NONE >"));
   for (int I = 0; I < tblTest->GetFieldCount(); ++I)
     cboField->AddItem(tblTest->GetFields(I)->GetDisplayLabel());
   cboAlignment->SetItemIndex(0);
@@ -80,7 +86,8 @@ void TStatusbarDemoWnd::FormCreate(TObject*) {
 
 void TStatusbarDemoWnd::btnDatasetClick(TObject*) {
   tblTest->SetActive(!tblTest->GetActive());
-  btnDataset->SetCaption(tblTest->GetActive() ? "Close Dataset" : "Open Dataset");
+  btnDataset->SetCaption(tblTest->GetActive() ? Translate("TStatusbarDemoWnd", "Close Dataset")
+                                              : Translate("TStatusbarDemoWnd", "Open Dataset"));
 }
 
 void TStatusbarDemoWnd::ScrollBarChange(TObject*) {
@@ -94,11 +101,11 @@ void TStatusbarDemoWnd::ScrollBarChange(TObject*) {
 }
 
 void TStatusbarDemoWnd::StatusbarPanels0Click(TCustomStatusBarZorv*, TPanelItem*) {
-  ShowMessage("You have clicked Dataset State Panel");
+  ShowMessage(Translate("TStatusbarDemoWnd", "You have clicked Dataset State Panel"));
 }
 
 void TStatusbarDemoWnd::StatusbarPanels5DblClick(TCustomStatusBarZorv*, TPanelItem*) {
-  ShowMessage("You have double clicked Time Panel");
+  ShowMessage(Translate("TStatusbarDemoWnd", "You have double clicked Time Panel"));
 }
 
 TPanelStyle TStatusbarDemoWnd::ChosenStyle() const {

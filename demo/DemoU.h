@@ -14,8 +14,10 @@ namespace demo {
 
 using namespace zorv;
 
-// Defined by the demo's compiled-in resources: its form definition, picture and icons.
+// Defined by the demo's compiled-in resources: its form definition, picture and icons, and the
+// translations of its texts.
 void RegisterDemoResources();
+void RegisterDemoTranslations();
 
 // The demonstration window: a status bar bound to a table of countries, a page to browse the
 // table and drive a progress panel, and a page to compose new panels. Its layout is its form

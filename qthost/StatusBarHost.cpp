@@ -14,6 +14,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
+#include "platform/core/Translations.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/windows/qt/WindowWidget.h"
@@ -168,6 +169,14 @@ void TStatusBarHost::setClassicLook(bool Classic) {
 void TStatusBarHost::setAccessibleName(const QString& Name) {
   QStatusBar::setAccessibleName(Name);
   d->Bar->SetAccessibleName(ToStd(Name));
+}
+
+void TStatusBarHost::setLanguage(const QString& Language) {
+  zorv::SetLanguage(Language.toStdString());
+}
+
+QString TStatusBarHost::language() const {
+  return QString::fromStdString(zorv::GetLanguage());
 }
 
 QSize TStatusBarHost::sizeHint() const {

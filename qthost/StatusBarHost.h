@@ -37,6 +37,8 @@ class TStatusBarHost : public QStatusBar {
   Q_PROPERTY(bool sizeGrip READ sizeGrip WRITE setSizeGrip)
   Q_PROPERTY(bool classicLook READ classicLook WRITE setClassicLook)
   Q_PROPERTY(QString accessibleName READ accessibleName WRITE setAccessibleName)
+  // Process-wide (every bar speaks it), so it is not stored in a form.
+  Q_PROPERTY(QString language READ language WRITE setLanguage DESIGNABLE false STORED false)
 
  public:
   explicit TStatusBarHost(QWidget* Parent = nullptr);
@@ -67,6 +69,12 @@ class TStatusBarHost : public QStatusBar {
   void setClassicLook(bool Classic);
   // The name screen readers give the widget and the bar in it.
   void setAccessibleName(const QString& Name);
+  // The language of the bar's texts ("de", "fr_CA", ...): every bar of the process speaks it
+  // from now on. Without one, or after an empty one, the bars follow the program's installed
+  // translators, or else the system's language (LANGUAGE, LC_MESSAGES, LANG).
+  void setLanguage(const QString& Language);
+  // The language the bars speak: a shipped language such as "de", or "en".
+  QString language() const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

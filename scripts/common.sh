@@ -9,7 +9,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
-  qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev
+  qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev qt6-l10n-tools
   libsqlite3-dev libqt6sql6-sqlite libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 locales-all

@@ -3,10 +3,15 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "platform/core/Translations.h"
+
 int main(int argc, char** argv) {
   // Tests run headless and with the user's collation, as the application would.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   std::setlocale(LC_ALL, "");
+  // The tests read the English texts whatever the machine's language; those of the
+  // translations choose their language themselves.
+  zorv::SetLanguage("en");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

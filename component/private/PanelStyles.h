@@ -17,7 +17,8 @@ struct TSpokenPhrases;
 enum TRefreshTrigger : uint8_t {
   rtTimer,    // the bar's 50 ms timer: key states, date and time
   rtDataSet,  // the data source became active or inactive, or its data changed
-  rtEditing   // the data set entered or left an editing state
+  rtEditing,  // the data set entered or left an editing state
+  rtLanguage  // the language of the texts changed
 };
 using TRefreshTriggers = TSet<TRefreshTrigger, uint8_t>;
 
@@ -38,7 +39,7 @@ struct TPanelStyleRules {
   TPanelStyle Style;
   // The style's name in form definitions.
   std::string_view Ident;
-  // The name people choose the style by.
+  // The name people choose the style by, in English: PanelStyleCaption translates it.
   std::string_view Caption;
   // The resource id of the text the style shows, or NoTextResource.
   int32_t TextResource;

@@ -2,11 +2,17 @@
 
 #include <string_view>
 
+#include "platform/core/Translations.h"
+
 namespace zorv {
 
 // The fixed words the bar adds to what its panels show when screen readers read them. They are
-// kept together here so that they are translated together; %s marks where the panel's own words
-// go, so a translation may put them in its own order.
+// kept together here so that they are translated together, in a context of their own (a key's
+// spoken name is not the dataset state of the same English word); %s marks where the panel's
+// own words go, so a translation may put them in its own order.
+// The context of the phrases below, which lupdate reads as the literal each of them repeats.
+inline constexpr std::string_view SpokenContext = "StatusbarSpoken";
+
 struct TSpokenPhrases {
   // A panel read with its label (its hint, or the field it shows): label, then what it shows.
   std::string_view Labelled;
@@ -24,14 +30,14 @@ struct TSpokenPhrases {
 
 // clang-format off
 inline constexpr TSpokenPhrases SpokenPhrases{
-  .Labelled   = "%s: %s",
-  .NumLock    = "Num Lock",
-  .CapsLock   = "Caps Lock",
-  .Insert     = "Insert",
-  .KeyOn      = "%s on",
-  .KeyOff     = "%s off",
-  .Progress   = "Progress",
-  .NewsJoiner = ". ",
+  .Labelled   = TranslatableText("StatusbarSpoken", "%s: %s"),
+  .NumLock    = TranslatableText("StatusbarSpoken", "Num Lock"),
+  .CapsLock   = TranslatableText("StatusbarSpoken", "Caps Lock"),
+  .Insert     = TranslatableText("StatusbarSpoken", "Insert"),
+  .KeyOn      = TranslatableText("StatusbarSpoken", "%s on"),
+  .KeyOff     = TranslatableText("StatusbarSpoken", "%s off"),
+  .Progress   = TranslatableText("StatusbarSpoken", "Progress"),
+  .NewsJoiner = TranslatableText("StatusbarSpoken", ". "),
 };
 // clang-format on
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "component/StatusBar.h"
+#include "platform/core/Translations.h"
 #include "platform/windows/Windows.h"
 
 namespace zorv {
@@ -29,6 +31,8 @@ struct TCustomStatusBarZorv::TPrivate {
   // The IDs of the panels whose change waits to be told, in the order they changed; while any
   // waits, a CM_SPEAKNEWS is on its way.
   std::vector<int32_t> FUnspokenPanelIds;
+  // Refreshes the panels whose texts are translated when the language changes.
+  std::unique_ptr<TLanguageWatch> FLanguageWatch;
 };
 
 }  // namespace zorv

@@ -1,5 +1,6 @@
 #include "CountryWindow.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -20,7 +21,7 @@ TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
       FHost(new TStatusBarHost),
       FDataSet(std::make_unique<TItemModelDataSet>(nullptr)),
       FSource(std::make_unique<TDataSource>(nullptr)) {
-  setWindowTitle(QStringLiteral("Countries"));
+  setWindowTitle(QCoreApplication::translate("TCountryWindow", "Countries"));
   // The table's name holds a dot, which the SQLite driver would take for a schema's: the
   // brackets quote it whole.
   FModel->setTable(QStringLiteral("[country.db]"));

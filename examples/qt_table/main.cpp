@@ -4,10 +4,14 @@
 //   --dark      a dark palette,
 //   --classic   the bar's classic look instead of the application's style.
 // With ZORV_SCREENSHOT set it renders its window to that PNG file instead of running.
+// It speaks the user's language: its own texts through its translation, and the bar, which
+// follows the program's translator, through the bar's own.
 
 #include <QApplication>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,10 +38,24 @@ QPalette DarkPalette() {
 
 }  // namespace
 
+namespace {
+
+// Qt lays a program out right to left when its translation turns this text into "RTL", as the
+// Arabic one does; the mark lets lupdate find the text.
+[[maybe_unused]] const char* const LayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
   if (App.arguments().contains(QStringLiteral("--dark")))
     QApplication::setPalette(DarkPalette());
+  // A child of the application, as the bar looks for the program's translators there.
+  auto* Translator = new QTranslator(&App);
+  if (Translator->load(QLocale(), QStringLiteral("qt_table"), QStringLiteral("_"),
+                       QStringLiteral(":/i18n")))
+    QApplication::installTranslator(Translator);
   QSqlDatabase Database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
   Database.setDatabaseName(
       QString::fromStdString(zorv::DatabaseAliasFile(zorv::SampleDatabaseAlias)));

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/core/Translations.h"
 #include "platform/core/TypInfo.h"
 #include "platform/windows/WindowSystem.h"
 
@@ -66,6 +67,12 @@ void TApplication::Initialize(int& argc, char** argv) {
 void TApplication::FormCreated(TCustomForm* Form) {
   if (!FMainForm)
     FMainForm = Form;
+  // A program in a language written right to left reads right to left: its forms, and with
+  // them their controls, mirror as -reverse lets them.
+  if (LanguageReadsRightToLeft()) {
+    SysLocale.MiddleEast = true;
+    Form->SetBiDiMode(bdRightToLeft);
+  }
   Form->DoCreate();
 }
 

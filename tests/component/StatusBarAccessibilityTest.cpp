@@ -7,6 +7,7 @@
 #include "component/StatusBar.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
+#include "platform/core/Translations.h"
 #include "platform/core/private/Clock.h"
 #include "platform/data/DB.h"
 #include "platform/testing/WindowTesting.h"
@@ -203,6 +204,22 @@ TEST_F(StatusBarAccessibilityTest, DataChangesAreToldOncePerPanelThatChanged) {
   EXPECT_EQ(Recorder.Take(),
             (Events{"NameChanged StaticText 0: Browse", "NameChanged StaticText 0: Inactive",
                     "NameChanged StaticText 1: Inactive", "NameChanged StaticText 2: Name"}));
+}
+
+TEST_F(StatusBarAccessibilityTest, AChangeOfLanguageIsToldInTheNewLanguage) {
+  AddPanel(psDataState);
+  AddPanel(psRecCount);
+  AddPanel(psText)->SetText("Fixed");
+  Bar->SetDataSource(Source);
+  Source->GetDataSet()->Open();
+  Recorder.Take();
+
+  SetLanguage("de");
+  EXPECT_EQ(Recorder.Take(),
+            (Events{"NameChanged StaticText 0: Anzeigen", "NameChanged StaticText 1: 1 von 4"}));
+  EXPECT_EQ(NameOf(0), "Anzeigen");
+  SetLanguage("en");
+  EXPECT_EQ(NameOf(1), "1 of 4");
 }
 
 TEST_F(StatusBarAccessibilityTest, AKeyToggleIsToldOnceAndIdleTicksTellNothing) {

@@ -1,5 +1,6 @@
 #include "platform/windows/qt/WindowWidget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -209,6 +210,12 @@ bool TWindowWidget::event(QEvent* Event) {
         TMessage Move{WM_MOUSEMOVE, 0, PointToLParam({Position.x(), Position.y()}), 0};
         FClient->WindowHintRequest(Move);
       }
+      return true;
+    case QEvent::LanguageChange:
+      // The framework's controls take their new texts themselves and repaint what changed; Qt
+      // would repaint the whole widget. The Qt widgets inside still hear of it.
+      for (QObject* Child : children())
+        QCoreApplication::sendEvent(Child, Event);
       return true;
     default:
       if (Event->type() == TPostedMessageEvent::Kind()) {

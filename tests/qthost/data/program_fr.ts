@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+    <context>
+        <name>ProgramWindow</name>
+        <message>
+            <source>Countries</source>
+            <translation>Pays</translation>
+        </message>
+    </context>
+</TS>
