@@ -13,7 +13,7 @@
         </message>
         <message>
             <source>CAP</source>
-            <translation>FEST</translation>
+            <translation>CAP</translation>
         </message>
         <message>
             <source>Calc Fialds</source>
@@ -29,7 +29,7 @@
         </message>
         <message>
             <source>INS</source>
-            <translation>EINFG</translation>
+            <translation>Einf</translation>
         </message>
         <message>
             <source>Inactive</source>
