@@ -3,10 +3,13 @@
 // in the label. With no argument of its own it runs until the window is closed;
 //   --print       prints each panel's name, text and rectangle on the bar instead.
 // With ZORV_SCREENSHOT set it renders its window to that PNG file instead of running. Qt's own
-// options (-platform offscreen, -style ...) work as in any Qt program.
+// options (-platform offscreen, -style ...) work as in any Qt program. Its texts are in the
+// user's language, through its own translation; the bar follows that translator.
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +20,11 @@
 using namespace zorv;
 
 namespace {
+
+// Qt lays a program out right to left when its translation turns this text into "RTL", as the
+// Arabic one does; the mark lets lupdate find the text.
+[[maybe_unused]] const char* const LayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 void PrintPanels(const TStatusBarHost& Host) {
   const TPanelItems* Panels = Host.GetStatusBar()->GetPanels();
@@ -38,13 +46,20 @@ void Settle() {
 
 int main(int argc, char** argv) {
   QApplication App(argc, argv);
+  // A child of the application, as the bar looks for the program's translators there.
+  auto* Translator = new QTranslator(&App);
+  if (Translator->load(QLocale(), QStringLiteral("designer_form"), QStringLiteral("_"),
+                       QStringLiteral(":/i18n")))
+    QApplication::installTranslator(Translator);
   QMainWindow Window;
   Ui::OrderWindow Form;
   Form.setupUi(&Window);
-  QObject::connect(Form.statusBar, &TStatusBarHost::panelClicked, Form.message,
-                   [&Form](int, const QString& Name) {
-                     Form.message->setText(QStringLiteral("Clicked the %1 panel.").arg(Name));
-                   });
+  QObject::connect(
+      Form.statusBar, &TStatusBarHost::panelClicked, Form.message,
+      [&Form](int, const QString& Name) {
+        Form.message->setText(
+            QCoreApplication::translate("OrderWindow", "Clicked the %1 panel.").arg(Name));
+      });
   Window.show();
   if (App.arguments().contains(QStringLiteral("--print"))) {
     Settle();

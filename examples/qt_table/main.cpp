@@ -36,10 +36,6 @@ QPalette DarkPalette() {
   return Dark;
 }
 
-}  // namespace
-
-namespace {
-
 // Qt lays a program out right to left when its translation turns this text into "RTL", as the
 // Arabic one does; the mark lets lupdate find the text.
 [[maybe_unused]] const char* const LayoutDirection =
