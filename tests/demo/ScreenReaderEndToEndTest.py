@@ -33,6 +33,9 @@ CAPS_LOCK_FOCUS = (pyatspi.ROLE_TEXT, "Capital")
 # anything it should not have said (a second utterance of the same news).
 SPEECH_TIMEOUT = 15.0
 AFTERTHOUGHT = 1.0
+# How long Orca and the demo may take to start: longer on a busy machine or in a sanitizer
+# build, and waited for only until Orca first speaks.
+START_TIMEOUT = 60.0
 
 # A line Orca spoke, as its debug log shows it: the text in quotes, then the voice, if any.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s*\{.*\}|\s+voice=\S+)?\s*$")
@@ -148,13 +151,16 @@ def main():
         try:
             frame = wait_for("the demo's window on the accessibility bus",
                              lambda: demo_frame(demo_process, demo))
-            orca = subprocess.Popen(["orca", "--debug", "--debug-file", spoken.terminal],
-                                    env=environment, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL)
+            orca_output = os.path.join(root, "orca-output.txt")
+            with open(orca_output, "w") as output:
+                orca = subprocess.Popen(["orca", "--debug", "--debug-file", spoken.terminal],
+                                        env=environment, stdout=output,
+                                        stderr=subprocess.STDOUT)
             # Orca presents the active window when it starts, if there is one, and when a window
             # becomes active: either way it names the demo's window once its window has the focus.
             speak_step(spoken, "Orca started and the demo's window focused",
-                       lambda: start_and_focus(spoken), [WINDOW_TITLE], mark=0)
+                       lambda: start_and_focus(spoken, orca, orca_output), [WINDOW_TITLE],
+                       mark=0)
             run(frame, spoken)
         finally:
             for process in (orca, demo_process):
@@ -167,8 +173,16 @@ def main():
     print("PASSED")
 
 
-def start_and_focus(spoken):
-    wait_for("Orca to start speaking", lambda: spoken.count() > 0, SPEECH_TIMEOUT)
+def start_and_focus(spoken, orca, orca_output):
+    def started():
+        # Orca ends at once when another Orca of the same user runs, whatever its session.
+        if orca.poll() is not None:
+            with open(orca_output) as output:
+                fail(f"Orca ended as it started (exit status {orca.returncode}): "
+                     f"{output.read().strip()}")
+        return spoken.count() > 0
+
+    wait_for("Orca to start speaking", started, START_TIMEOUT)
     xdotool("search", "--name", f"^{WINDOW_TITLE}$", "windowfocus", "--sync")
 
 

@@ -11,7 +11,7 @@ import sys
 import tempfile
 
 SOURCE_ROOT = os.path.abspath(sys.argv[1])
-COPIED = ["component", "demo", "examples/qt_table", "scripts/check-translations"]
+COPIED = ["component", "demo", "examples", "scripts/check-translations"]
 
 
 def check(root):
