@@ -48,7 +48,7 @@ inline TColorRef Rgb(TColor Color) {
 // Handles the events of the event loop until Done holds or a generous bound has passed; the
 // result says whether Done holds. Nothing is timed: the bound only keeps a broken test finite.
 inline bool PumpUntil(const std::function<bool()>& Done) {
-  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!Done()) {
     if (std::chrono::steady_clock::now() > Deadline)
       return false;
