@@ -33,6 +33,10 @@ struct TTranslationState {
   std::string Chosen;
   // The language in effect, worked out anew after anything that can change it.
   std::optional<std::string> InEffect;
+  // The texts already translated in the language in effect, by context and source: panels ask
+  // for theirs on every tick of the clock. Emptied whenever the language or the program's
+  // translators may have changed.
+  std::map<std::pair<std::string, std::string>, std::string, std::less<>> Translated;
   std::map<uint64_t, std::function<void()>> Watches;
   uint64_t NextWatch = 1;
   bool WatchingApplication = false;
@@ -157,6 +161,7 @@ void LanguageMayHaveChanged() {
   TTranslationState& S = State();
   const std::optional<std::string> Was = S.InEffect;
   S.InEffect.reset();
+  S.Translated.clear();
   if (!Was || GetLanguage() == *Was)
     return;
   // A watch may end another, or itself, while the language is told.
@@ -183,20 +188,9 @@ const QTranslator* TranslatorOf(TCatalog& Catalog, const std::string& Language) 
   return Catalog.Loaded.get();
 }
 
-}  // namespace
-
-void RegisterTranslation(std::string_view Catalog, std::string_view Language,
-                         std::span<const uint8_t> Qm) {
-  TCatalog& Entry = State().Catalogs[std::string(Catalog)];
-  Entry.Languages[std::string(Language)] = Qm;
-  Entry.Loaded.reset();
-  LanguageMayHaveChanged();
-}
-
-std::string Translate(std::string_view Context, std::string_view Source) {
+// Source in Context translated by the program's translators, or else by the catalogs.
+std::string Lookup(const std::string& ContextText, const std::string& SourceText) {
   TTranslationState& S = State();
-  const std::string ContextText(Context);
-  const std::string SourceText(Source);
   // The program's own translators come first, unless a language was chosen for the bar.
   if (S.Chosen.empty() && QCoreApplication::instance()) {
     const QString Program = QCoreApplication::translate(ContextText.c_str(), SourceText.c_str());
@@ -213,6 +207,31 @@ std::string Translate(std::string_view Context, std::string_view Source) {
         return Text.toStdString();
     }
   return SourceText;
+}
+
+}  // namespace
+
+void RegisterTranslation(std::string_view Catalog, std::string_view Language,
+                         std::span<const uint8_t> Qm) {
+  TCatalog& Entry = State().Catalogs[std::string(Catalog)];
+  Entry.Languages[std::string(Language)] = Qm;
+  Entry.Loaded.reset();
+  LanguageMayHaveChanged();
+}
+
+std::string Translate(std::string_view Context, std::string_view Source) {
+  TTranslationState& S = State();
+  // Starts hearing the program install and remove translators, which empties the texts kept.
+  GetLanguage();
+  std::pair<std::string, std::string> Key{Context, Source};
+  if (const auto Found = S.Translated.find(Key); Found != S.Translated.end())
+    return Found->second;
+  std::string Text = Lookup(Key.first, Key.second);
+  // Kept only while the program's translators are heard: before its application object exists,
+  // a translator installed later could not empty them.
+  if (S.WatchingApplication)
+    S.Translated.emplace(std::move(Key), Text);
+  return Text;
 }
 
 void SetLanguage(std::string_view Language) {
