@@ -172,11 +172,11 @@ void TStatusBarHost::setAccessibleName(const QString& Name) {
 }
 
 void TStatusBarHost::setLanguage(const QString& Language) {
-  zorv::SetLanguage(Language.toStdString());
+  zorv::SetLanguage(ToStd(Language));
 }
 
 QString TStatusBarHost::language() const {
-  return QString::fromStdString(zorv::GetLanguage());
+  return ToQt(zorv::GetLanguage());
 }
 
 QSize TStatusBarHost::sizeHint() const {
