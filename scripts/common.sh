@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages the build, the tests, the demo and the fuzzer (clang, libFuzzer) need.
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
   qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev qt6-l10n-tools
   libsqlite3-dev libqt6sql6-sqlite libpq-dev postgresql
@@ -40,6 +40,12 @@ install_dependencies() {
   # shellcheck disable=SC2086
   $sudo apt-get install -y --no-install-recommends $missing
 }
+
+# Every build goes through the compiler cache, keyed on paths relative to the checkout, so that a
+# fresh clone in another folder (as CI makes) reuses what an earlier build compiled.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_NOHASHDIR=1
 
 # build_preset NAME [TARGETS...]: configures (once) and builds the preset.
 build_preset() {
