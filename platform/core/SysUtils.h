@@ -11,8 +11,11 @@ namespace zorv {
 // One argument of Format: a signed integer for %d or a string for %s.
 using TFormatArg = std::variant<int64_t, std::string>;
 
-// Formats Fmt with %d and %s (and %% for a percent sign). A directive whose argument is missing
-// or of the other kind raises EConvertError naming the format.
+// Formats Fmt with %d and %s (and %% for a percent sign). A directive may name its argument by
+// its position from 0, as %1:s or %0:d, so that a translation can put the arguments in another
+// order than its source; a directive without a position takes the argument after the one before
+// it. A directive whose argument is missing or of the other kind raises EConvertError naming the
+// format.
 std::string Format(std::string_view Fmt, std::initializer_list<TFormatArg> Args);
 
 std::string IntToStr(int64_t Value);
