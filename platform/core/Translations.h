@@ -13,9 +13,11 @@ namespace zorv {
 //
 // The language in effect is, in this order:
 //   1. the one given to SetLanguage;
-//   2. the language of the program's own translators: a Qt program that installs QTranslators
-//      made children of its application object (as a translator kept for the program's life
-//      usually is) is followed, so the bar speaks the program's language;
+//   2. the language of the program's own translators: the newest QTranslator that is a child of
+//      the program's application object (as a translator kept for the program's life usually
+//      is) counts from the next time the program installs or removes a translator, and until it
+//      is deleted or taken from the application's children, so the bar speaks the program's
+//      language;
 //   3. the system's: the first of LANGUAGE (a colon-separated list), then LC_ALL, LC_MESSAGES
 //      and LANG, for which a translation is shipped;
 // and English where none of these names a shipped language.
@@ -55,7 +57,7 @@ bool LanguageReadsRightToLeft();
 std::string LocaleDigits(std::string_view Text);
 
 // Calls OnChange whenever the language in effect changes, for as long as the watch lives: after
-// SetLanguage, and when a Qt program installs or removes a translator that changes it.
+// SetLanguage, and when a Qt program installs, removes or deletes a translator that changes it.
 class TLanguageWatch {
  public:
   explicit TLanguageWatch(std::function<void()> OnChange);
