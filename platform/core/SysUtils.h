@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 // One argument of Format: a signed integer for %d or a string for %s.
@@ -16,16 +18,17 @@ using TFormatArg = std::variant<int64_t, std::string>;
 // order than its source; a directive without a position takes the argument after the one before
 // it. A directive whose argument is missing or of the other kind raises EConvertError naming the
 // format.
-std::string Format(std::string_view Fmt, std::initializer_list<TFormatArg> Args);
+ZORV_PLATFORM_EXPORT std::string Format(std::string_view Fmt,
+                                        std::initializer_list<TFormatArg> Args);
 
-std::string IntToStr(int64_t Value);
+ZORV_PLATFORM_EXPORT std::string IntToStr(int64_t Value);
 
 // Compares ASCII letters without regard to case, as component names are compared.
-bool SameText(std::string_view A, std::string_view B);
+ZORV_PLATFORM_EXPORT bool SameText(std::string_view A, std::string_view B);
 
 // Locale-aware, case-sensitive comparison under the user's collation; 0 means equal. Identical
 // strings compare equal without consulting the locale; strings that collate alike but differ
 // in their bytes are ordered by their bytes, so only identical strings are equal.
-int AnsiCompareStr(std::string_view A, std::string_view B);
+ZORV_PLATFORM_EXPORT int AnsiCompareStr(std::string_view A, std::string_view B);
 
 }  // namespace zorv

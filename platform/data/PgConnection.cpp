@@ -10,8 +10,8 @@
 
 #include "platform/data/private/ConstraintFailure.h"
 #include "platform/data/private/SqliteConnection.h"
-#include "platform/windows/EventWatches.h"
 #include "platform/windows/WindowSystem.h"
+#include "platform/windows/private/EventWatches.h"
 
 namespace zorv {
 

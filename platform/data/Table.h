@@ -5,6 +5,7 @@
 
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/ZorvDataExport.h"
 
 namespace zorv {
 
@@ -40,7 +41,7 @@ inline constexpr int32_t DefaultTableLockTimeout = 2000;
 // record was changed by another user" (or "deleted"), and Cancel or Refresh then show the other
 // program's data. A server that went away fails the operation with an error naming the server
 // and database; the next operation once it is back connects anew.
-class TTable : public TDataSet {
+class ZORV_DATA_EXPORT TTable : public TDataSet {
   DECLARE_CLASS_INFO()
 
  public:

@@ -1,4 +1,4 @@
-#include "platform/windows/EventWatches.h"
+#include "platform/windows/private/EventWatches.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
