@@ -18,8 +18,8 @@
 # DEPENDS the other packages, that the package's configuration must find for the target: a static
 # library passes what it links on to the program that links it.
 #
-# zorv_write_package() writes and installs the configuration, its version file and the exported
-# targets; it is called once, after every library has been added.
+# zorv_write_package() writes and installs the configuration, its version file, the exported
+# targets and the pkg-config files; it is called once, after every library has been added.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -92,4 +92,12 @@ function(zorv_write_package)
   install(FILES "${generated}/ZorvStatusbarConfig.cmake"
     "${generated}/ZorvStatusbarConfigVersion.cmake" DESTINATION "${ZORV_PACKAGE_DIR}")
   install(EXPORT ZorvStatusbarTargets NAMESPACE Zorv:: DESTINATION "${ZORV_PACKAGE_DIR}")
+  # pkg-config files for builds without CMake; they name the shared libraries, so a static build
+  # is used through the CMake package only.
+  if(BUILD_SHARED_LIBS)
+    foreach(module zorvstatusbar zorvstatusbarqt)
+      configure_file("${PROJECT_SOURCE_DIR}/cmake/${module}.pc.in" "${generated}/${module}.pc" @ONLY)
+      install(FILES "${generated}/${module}.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+    endforeach()
+  endif()
 endfunction()
