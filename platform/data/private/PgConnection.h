@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/ZorvDataExport.h"
 
 using PGconn = struct pg_conn;
 using PGresult = struct pg_result;
@@ -40,7 +41,7 @@ enum TPgType : unsigned {
 };
 
 // The rows a statement returned, freed with the object. Values are in text form.
-class TPgResult {
+class ZORV_DATA_EXPORT TPgResult {
  public:
   explicit TPgResult(PGresult* Handle) : FHandle(Handle) {}
   ~TPgResult();
@@ -65,7 +66,7 @@ class TPgResult {
 // A connection that broke (the server stopped, restarted or became unreachable) is made anew
 // before the next statement; when that fails the statement raises EDatabaseError naming the
 // server and database, never the rest of the connection string.
-class TPgConnection {
+class ZORV_DATA_EXPORT TPgConnection {
  public:
   // Connects; raises EDatabaseError when the server cannot be reached or refuses. Statements
   // wait LockTimeout milliseconds for other connections' locks.
@@ -126,6 +127,6 @@ class TPgConnection {
 
 // The database and server of a connection string as errors name them, without its password
 // and other settings; "a database server" for a string that cannot be read.
-std::string DescribeServerDatabase(const std::string& ConnectionString);
+ZORV_DATA_EXPORT std::string DescribeServerDatabase(const std::string& ConnectionString);
 
 }  // namespace zorv

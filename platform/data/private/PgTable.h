@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/ZorvDataExport.h"
 #include "platform/data/private/PgConnection.h"
 #include "platform/data/private/TableConnection.h"
 
@@ -22,9 +23,9 @@ namespace zorv {
 // of every transaction that inserted, updated or deleted its rows: one notice per statement, on
 // the channel "zorv_table_<the table's object id>". Run once per table, by whoever may create
 // triggers on it; a table without the trigger is not followed live.
-std::string ChangeNoticeSql(const std::string& Table);
+ZORV_DATA_EXPORT std::string ChangeNoticeSql(const std::string& Table);
 
-class TPgTable final : public TTableConnection {
+class ZORV_DATA_EXPORT TPgTable final : public TTableConnection {
  public:
   // Raises EDatabaseError when the server cannot be reached, or the table is missing or has no
   // primary key.

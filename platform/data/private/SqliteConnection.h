@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/ZorvDataExport.h"
 #include "platform/data/private/ConstraintFailure.h"
 #include "platform/data/private/TableConnection.h"
 
@@ -19,7 +20,7 @@ struct sqlite3_stmt;
 namespace zorv {
 
 // The bytes of a BLOB value, told apart from a text.
-struct TSqlBlob {
+struct ZORV_DATA_EXPORT TSqlBlob {
   std::string Bytes;
   bool operator==(const TSqlBlob&) const = default;
 };
@@ -33,7 +34,7 @@ using TSqlValue = std::variant<std::monostate, int64_t, double, std::string, TSq
 // while a writer works, and every commit is synced to the log before it is reported done: a
 // change once reported is kept when the process is killed, and also when the power fails on a
 // disk that honours flushes.
-class TSqliteConnection {
+class ZORV_DATA_EXPORT TSqliteConnection {
  public:
   // Opens Path for reading and writing (for reading only when the file cannot be written);
   // Create makes the file when it does not exist. Raises EDatabaseError with SQLite's reason.
@@ -63,7 +64,7 @@ class TSqliteConnection {
 
 // A prepared statement, finalized with the object. Values are always bound to its numbered
 // parameters (from 1); columns count from 0. Errors raise EDatabaseError with SQLite's reason.
-class TSqliteStatement {
+class ZORV_DATA_EXPORT TSqliteStatement {
  public:
   TSqliteStatement(const TSqliteConnection& Connection, std::string_view Sql);
   ~TSqliteStatement();
@@ -96,6 +97,6 @@ class TSqliteStatement {
 
 // Name as an SQL identifier: in double quotes, inner double quotes doubled. Raises
 // EDatabaseError for a name holding a NUL character, which no identifier can.
-std::string QuoteIdentifier(std::string_view Name);
+ZORV_DATA_EXPORT std::string QuoteIdentifier(std::string_view Name);
 
 }  // namespace zorv
