@@ -35,6 +35,12 @@ function(zorv_install_library TARGET EXPORT_NAME)
   set_target_properties(${TARGET} PROPERTIES EXPORT_NAME ${EXPORT_NAME} OUTPUT_NAME ${output_name}
     VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   zorv_export_header(${TARGET} ${EXPORT_NAME})
+  # A shared library names every library it needs, so a symbol it uses and none of them exports
+  # fails its link rather than the program's. The sanitizers' runtime comes with the program.
+  get_target_property(type ${TARGET} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" AND NOT ZORV_SANITIZE AND NOT ZORV_FUZZ)
+    target_link_options(${TARGET} PRIVATE "LINKER:--no-undefined")
+  endif()
   # The public headers are C++20, so every program that includes them compiles as C++20.
   target_compile_features(${TARGET} PUBLIC cxx_std_20)
   target_include_directories(${TARGET} PUBLIC
