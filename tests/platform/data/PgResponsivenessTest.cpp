@@ -190,6 +190,9 @@ TEST_F(PgResponsivenessTest, NextPostAndOpenKeepTheEventLoopRunningWhileTheServe
                   Case.Operation, static_cast<long long>(Meter.LongestMs()));
     }
   }
+  // The server first catches up with the connections it left waiting while it was paused,
+  // which on a loaded machine may take longer than the test's 1 s deadline.
+  EXPECT_EQ(Query("SELECT 1"), "1");
   // The failed Next stayed on its record, and the edit was kept for another try.
   EXPECT_EQ(Table->GetRecNo(), 1);
   EXPECT_EQ(Table->GetState(), dsEdit);
