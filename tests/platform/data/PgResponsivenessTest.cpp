@@ -4,13 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QTimer>
-#include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -19,55 +14,13 @@
 
 #include "platform/windows/WindowSystem.h"
 #include "tests/platform/data/PgDatabaseFixture.h"
+#include "tests/platform/data/WaitTesting.h"
 
 namespace tests {
 
 using namespace zorv;
 
 namespace {
-
-using TClock = std::chrono::steady_clock;
-
-// The longest time the event loop went without running a timer due every 10 ms, seen from a
-// thread of its own, so that a loop that never comes back is measured too.
-class TStallMeter {
- public:
-  TStallMeter() {
-    FBeat.setInterval(10);
-    QObject::connect(&FBeat, &QTimer::timeout, [this] { FLastBeat = Now(); });
-    FBeat.start();
-    FWatcher = std::thread([this] {
-      while (!FStop) {
-        FLongest = std::max<int64_t>(FLongest, Now() - FLastBeat);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      }
-    });
-  }
-  ~TStallMeter() {
-    FStop = true;
-    FWatcher.join();
-  }
-  TStallMeter(const TStallMeter&) = delete;
-  TStallMeter& operator=(const TStallMeter&) = delete;
-
-  int64_t LongestMs() const { return FLongest; }
-
- private:
-  static int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now().time_since_epoch())
-        .count();
-  }
-
-  QTimer FBeat;
-  std::atomic<int64_t> FLastBeat = Now();
-  std::atomic<int64_t> FLongest = 0;
-  std::atomic<bool> FStop = false;
-  std::thread FWatcher;
-};
-
-// The longest stall a wait for the server may cause: the goal is 100 ms, the bound leaves room
-// for a machine loaded by parallel builds.
-constexpr int64_t StallBoundMs = 300;
 
 // The server's processes stopped for the object's life, as a server that does not answer.
 class TPausedServer {
@@ -222,13 +175,10 @@ TEST_F(PgResponsivenessTest, EscCancelsAPostWaitingOnALockShowingBusyMeanwhile) 
   Table->Edit();
   Table->FieldByName("Capital")->SetAsString("Rosario");
   const TRowLock Lock(ConnectionString);
-  QObject Receiver;
   bool ShowedBusy = false;
-  QTimer::singleShot(600, &Receiver, [&] {
+  const TEscapeLater Escape(600, [&] {
     const QCursor* Cursor = QGuiApplication::overrideCursor();
     ShowedBusy = Cursor && Cursor->shape() == Qt::WaitCursor;
-    QCoreApplication::postEvent(&Receiver,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   });
   EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }),
             "the operation on " + Described() + " was cancelled");
