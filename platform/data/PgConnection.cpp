@@ -74,6 +74,18 @@ std::string FirstWord(const std::string& Sql) {
   return Word;
 }
 
+// Marks a connection as waiting for the object's life.
+class TWaitMark {
+ public:
+  explicit TWaitMark(bool& Waiting) : FWaiting(Waiting) { FWaiting = true; }
+  ~TWaitMark() { FWaiting = false; }
+  TWaitMark(const TWaitMark&) = delete;
+  TWaitMark& operator=(const TWaitMark&) = delete;
+
+ private:
+  bool& FWaiting;
+};
+
 // A point in time some seconds from now; none for 0 seconds.
 class TDeadline {
  public:
@@ -185,6 +197,13 @@ TPgConnection::~TPgConnection() {
   PQfinish(FHandle);
 }
 
+void TPgConnection::CheckIdle() const {
+  // What runs while a call waits (an action a screen reader asked for, a window's timer) may
+  // reach this connection again: it fails rather than talk into the middle of the call.
+  if (FWaiting)
+    throw EDatabaseError(FDescription + " is busy with another operation of this program");
+}
+
 void TPgConnection::Connect() {
   // The defaults come first, so that the connection string's own settings win.
   const char* const Keywords[] = {"keepalives",
@@ -200,6 +219,7 @@ void TPgConnection::Connect() {
     throw EDatabaseError("out of memory for a connection to " + FDescription);
   // libpq leaves connect_timeout to its blocking calls: the deadline is kept here.
   const TDeadline Deadline(FConnectTimeout);
+  const TWaitMark Waiting(FWaiting);
   TServerWait Wait({});
   PostgresPollingStatusType Polling = PGRES_POLLING_WRITING;
   while (PQstatus(FHandle) != CONNECTION_BAD && Polling != PGRES_POLLING_OK &&
@@ -289,6 +309,7 @@ int TPgConnection::GetSocket() const {
 }
 
 void TPgConnection::EnsureConnected() {
+  CheckIdle();
   // Reading what the server sent while the connection was idle finds a connection it closed
   // (stopped or restarted) before a statement is sent into it: the server's last words, then
   // the end of the stream. Notifications read on the way stay queued for PQnotifies.
@@ -340,6 +361,7 @@ void TPgConnection::RaiseUnreachable() const {
 PGresult* TPgConnection::Run(const std::string& Sql, const std::function<int()>& Send) {
   EnsureConnected();
   CheckTransactionLost(Sql);
+  const TWaitMark Waiting(FWaiting);
   // The listening watch rests while the statement reads from the same socket.
   TReadableWatch* Listening = FListening ? FListening->Socket.get() : nullptr;
   if (Listening)

@@ -123,6 +123,8 @@ class TPgConnection {
  private:
   struct TListening;
 
+  // Raises EDatabaseError when a call of this connection is waiting for the server.
+  void CheckIdle() const;
   // Connects anew, within the connect deadline.
   void Connect();
   // Sends a statement (Send queues it) and waits for its results within the command timeout,
@@ -170,6 +172,8 @@ class TPgConnection {
   // whether the connection broke while it was.
   bool FInTransaction = false;
   bool FTransactionLost = false;
+  // Set while a call waits for the server, when nothing may use the connection.
+  bool FWaiting = false;
   std::unique_ptr<TListening> FListening;
 };
 

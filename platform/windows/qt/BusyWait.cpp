@@ -65,9 +65,18 @@ class TWaits : public QObject {
     qApp->removeEventFilter(this);
     FShowBusy.stop();
     SetShowingBusy(false);
+    // Delivered from the event loop; one that comes due in another wait waits for its end too.
     for (auto& [Context, Deliver] : std::exchange(FHeld, {}))
       if (Context)
-        QMetaObject::invokeMethod(Context, std::move(Deliver), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            Context,
+            [this, Context = Context.data(), Deliver = std::move(Deliver)] {
+              if (Waiting())
+                Hold(Context, Deliver);
+              else
+                Deliver();
+            },
+            Qt::QueuedConnection);
   }
 
   bool Waiting() const { return !FStack.empty(); }

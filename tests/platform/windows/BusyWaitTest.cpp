@@ -93,6 +93,20 @@ TEST_F(BusyWaitTest, InputIsDroppedEscCancelsAndCloseAndDataTimersWaitForTheEnd)
   EXPECT_EQ(Counter.Seen, 1) << "input after the wait goes through again";
 }
 
+TEST_F(BusyWaitTest, ADataTimerHeldByOneWaitDoesNotFireInTheNextOne) {
+  bool Delivered = false;
+  TOneShotTimer Delivery([&] { Delivered = true; });
+  Delivery.Start(10);
+  TBusyWait(nullptr).Sleep(50);
+  {
+    TBusyWait Next;
+    Next.Sleep(50);
+    EXPECT_FALSE(Delivered);
+  }
+  ProcessWaitingMessages();
+  EXPECT_TRUE(Delivered);
+}
+
 TEST_F(BusyWaitTest, AWaitLongerThan300MsShowsTheBusyPointerUntilItEnds) {
   {
     TBusyWait Wait;
