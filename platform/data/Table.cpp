@@ -22,6 +22,8 @@ const TClassInfo& TTable::StaticClassInfo() {
                      StringProp<P>("TableName", &P::GetTableName, &P::SetTableName),
                      IntegerProp<P, int32_t>("LockTimeout", &P::GetLockTimeout, &P::SetLockTimeout,
                                              DefaultTableLockTimeout),
+                     IntegerProp<P, int32_t>("CommandTimeout", &P::GetCommandTimeout,
+                                             &P::SetCommandTimeout, DefaultTableCommandTimeout),
                      BoolProp<P>("Active", &P::GetActive, &P::SetActive, false)}};
   return Info;
 }
@@ -53,6 +55,15 @@ void TTable::SetLockTimeout(int32_t Value) {
     FConnection->SetLockTimeout(Value);
 }
 
+void TTable::SetCommandTimeout(int32_t Value) {
+  if (Value < 0)
+    throw EDatabaseError(
+        Format("%d is not a valid command timeout: it counts seconds, 0 for none", {Value}));
+  FCommandTimeout = Value;
+  if (FConnection)
+    FConnection->SetCommandTimeout(Value);
+}
+
 bool TTable::GetCanModify() const {
   return GetActive() && !FConnection->IsReadOnly();
 }
@@ -78,7 +89,7 @@ std::vector<TFieldDef> TTable::InternalOpen() {
                                 {FTableName, FDatabaseName, E.Message()}));
   }
   try {
-    FConnection = OpenTableConnection(Target, FTableName, FLockTimeout);
+    FConnection = OpenTableConnection(Target, FTableName, FLockTimeout, FCommandTimeout);
     FConnection->FollowChanges([this] { FollowChange(); });
   } catch (const EDatabaseError& E) {
     throw EDatabaseError(

@@ -15,6 +15,9 @@ class EConstraintFailure;
 // How long a table waits for another program's lock on its database before a read or a write
 // fails, in milliseconds, unless set.
 inline constexpr int32_t DefaultTableLockTimeout = 2000;
+// How long a read or a write on a server may wait for the server's answer before it fails, in
+// seconds, unless set.
+inline constexpr int32_t DefaultTableCommandTimeout = 30;
 
 // A table of a database. DatabaseName is a database alias (see DatabaseAliases.h) that stands
 // for an SQLite file or a PostgreSQL server's database; TableName is the table's name as the
@@ -41,6 +44,12 @@ inline constexpr int32_t DefaultTableLockTimeout = 2000;
 // record was changed by another user" (or "deleted"), and Cancel or Refresh then show the other
 // program's data. A server that went away fails the operation with an error naming the server
 // and database; the next operation once it is back connects anew.
+//
+// A table on a server never holds the program's windows while the server is slow: the windows
+// go on painting while an operation waits, the user can cancel it with Esc, and it fails with
+// an error naming the server when the server did not answer within CommandTimeout seconds (0:
+// without end) or connecting took longer than the connection string's connect_timeout (10 s
+// unless set). A failed operation keeps the dataset's state and the record being edited.
 class ZORV_DATA_EXPORT TTable : public TDataSet {
   DECLARE_CLASS_INFO()
 
@@ -55,6 +64,8 @@ class ZORV_DATA_EXPORT TTable : public TDataSet {
   void SetTableName(const std::string& Value);
   int32_t GetLockTimeout() const { return FLockTimeout; }
   void SetLockTimeout(int32_t Value);
+  int32_t GetCommandTimeout() const { return FCommandTimeout; }
+  void SetCommandTimeout(int32_t Value);
   // False while closed, and when the database cannot be written (a read-only file, a server
   // role without the right to update the table).
   bool GetCanModify() const override;
@@ -88,6 +99,7 @@ class ZORV_DATA_EXPORT TTable : public TDataSet {
   std::string FDatabaseName;
   std::string FTableName;
   int32_t FLockTimeout;
+  int32_t FCommandTimeout = DefaultTableCommandTimeout;
   std::unique_ptr<TTableConnection> FConnection;
   // The current record's values, one per column, as they were read.
   std::vector<TFieldData> FLoaded;

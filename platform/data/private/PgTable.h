@@ -29,11 +29,13 @@ class ZORV_DATA_EXPORT TPgTable final : public TTableConnection {
  public:
   // Raises EDatabaseError when the server cannot be reached, or the table is missing or has no
   // primary key.
-  TPgTable(const std::string& ConnectionString, const std::string& TableName, int LockTimeout);
+  TPgTable(const std::string& ConnectionString, const std::string& TableName, int LockTimeout,
+           int CommandTimeout);
 
   const std::vector<TFieldDef>& GetColumns() const override { return FColumns; }
   bool IsReadOnly() const override { return FReadOnly; }
   void SetLockTimeout(int Milliseconds) override;
+  void SetCommandTimeout(int Seconds) override { FConnection.SetCommandTimeout(Seconds); }
   int64_t GetRecordCount() const override { return FCount; }
   int64_t GetIndex() const override { return FIndex; }
   int64_t MoveBy(int64_t Distance) override;

@@ -12,6 +12,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/ZorvDataExport.h"
 #include "platform/data/private/ConstraintFailure.h"
+#include "platform/data/private/SqliteLockWait.h"
 #include "platform/data/private/TableConnection.h"
 
 struct sqlite3;
@@ -60,6 +61,9 @@ class ZORV_DATA_EXPORT TSqliteConnection {
  private:
   friend class TSqliteStatement;
   sqlite3* FHandle = nullptr;
+  // Waits for other connections' locks with the windows painting; mutable since reading waits
+  // as writing does.
+  mutable std::unique_ptr<TSqliteLockWait> FLockWait;
 };
 
 // A prepared statement, finalized with the object. Values are always bound to its numbered
@@ -92,6 +96,7 @@ class ZORV_DATA_EXPORT TSqliteStatement {
   void Check(int Result) const;
 
   sqlite3* const FDatabase;
+  TSqliteLockWait& FLockWait;
   sqlite3_stmt* FHandle = nullptr;
 };
 

@@ -38,6 +38,8 @@ class ZORV_DATA_EXPORT TTableConnection {
   virtual bool IsReadOnly() const = 0;
   // How long a write waits for another connection's lock before it fails as busy.
   virtual void SetLockTimeout(int Milliseconds) = 0;
+  // How long a statement may wait for a server's answer, in seconds (0: no end).
+  virtual void SetCommandTimeout(int Seconds) = 0;
 
   // The number of records, as counted at open and kept by this connection's own writes, and
   // the current record's place among them (from 0).
@@ -76,10 +78,11 @@ ZORV_DATA_EXPORT int DefaultLockTimeout();
 
 // Opens Table of the database that Target stands for: a PostgreSQL connection string (see
 // IsServerConnectionString) opens it on that server, anything else is an SQLite file's path.
-// LockTimeout is how long writes wait for other connections' locks, in milliseconds.
+// LockTimeout is how long writes wait for other connections' locks, in milliseconds;
+// CommandTimeout how long a server's statement may take, in seconds (0: no end).
 ZORV_DATA_EXPORT std::unique_ptr<TTableConnection> OpenTableConnection(const std::string& Target,
-                                                                       const std::string& Table,
-                                                                       int LockTimeout);
+                                                      const std::string& Table, int LockTimeout,
+                                                      int CommandTimeout);
 
 // True for a PostgreSQL connection string: a "postgresql://" or "postgres://" URI, or libpq's
 // "keyword=value" form.

@@ -48,6 +48,8 @@ class ZORV_PLATFORM_EXPORT TReadableWatch {
   // Stops watching, for a descriptor that will stay readable without anything to read (its
   // other end closed); may be called from the handler.
   void Stop();
+  // Watches again after Stop.
+  void Resume();
 
  private:
   struct TPrivate;

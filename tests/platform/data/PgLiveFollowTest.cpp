@@ -74,4 +74,14 @@ TEST_F(PgLiveFollowTest, ARecordInEditKeepsTheUsersValues) {
   EXPECT_TRUE(EventsBring([&] { return Position() == "2 of 5"; })) << Position();
 }
 
+TEST_F(PgLiveFollowTest, AFollowedServerThatCameBackIsListenedToAndReadAgainByItself) {
+  // The server goes away under the idle table; the table tries to connect anew by itself,
+  // and once the server is back reads what changed while nobody listened.
+  Server().Stop();
+  EXPECT_FALSE(EventsBring([] { return false; }, std::chrono::milliseconds(1500)));
+  Server().Start();
+  Execute("UPDATE \"country.db\" SET Capital = 'La Paz' WHERE Name = 'Bolivia'");
+  EXPECT_TRUE(EventsBring([&] { return Shown("Capital") == "La Paz"; }, std::chrono::seconds(10)));
+}
+
 }  // namespace tests
