@@ -67,6 +67,8 @@ TAccessibleItem TCustomStatusBarZorv::GetAccessibleSelf() const {
 }
 
 std::vector<TAccessibleItem> TCustomStatusBarZorv::GetAccessibleItems() const {
+  if (!d->FMessage.empty())
+    return {{.Role = arStaticText, .Name = d->FMessage, .Rect = FSimplePanel->GetRect()}};
   if (FSimplePanel->GetVisible()) {
     const TSimplePanelZorv& Simple = *FSimplePanel;
     const bool ShowsProgress = RulesOf(Simple.GetStyle()).ShowsProgress;
@@ -94,7 +96,8 @@ std::vector<TAccessibleItem> TCustomStatusBarZorv::GetAccessibleItems() const {
 }
 
 void TCustomStatusBarZorv::AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event) {
-  if (!AccessibilityActive() || FSimplePanel->GetVisible() || !Panel->GetVisible())
+  if (!AccessibilityActive() || FSimplePanel->GetVisible() || !d->FMessage.empty() ||
+      !Panel->GetVisible())
     return;
   // The panel's child number counts the visible panels up to it, from 1.
   int32_t Child = 0;
@@ -104,8 +107,17 @@ void TCustomStatusBarZorv::AnnouncePanelChange(const TPanelItem* Panel, uint32_t
 }
 
 void TCustomStatusBarZorv::AnnounceSimplePanelChange(uint32_t Event) {
-  if (FSimplePanel->GetVisible())
+  if (FSimplePanel->GetVisible() && d->FMessage.empty())
     NotifyWinEvent(Event, GetAllocatedHandle(), OBJID_CLIENT, 1);
+}
+
+void TCustomStatusBarZorv::AnnounceMessage() {
+  if (!AccessibilityActive() || !HandleAllocated())
+    return;
+  // The bar's children change whole: a message replaces them, and its end brings them back.
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetHandle(), OBJID_CLIENT, 1);
+  if (!d->FMessage.empty())
+    RaiseNotificationEvent(GetHandle(), d->FMessage);
 }
 
 void TCustomStatusBarZorv::QueueNews(const TPanelItem* Panel) {
@@ -122,7 +134,7 @@ void TCustomStatusBarZorv::QueueNews(const TPanelItem* Panel) {
 
 void TCustomStatusBarZorv::SpeakNews() {
   const std::vector<int32_t> Unspoken = std::exchange(d->FUnspokenPanelIds, {});
-  if (FSimplePanel->GetVisible())
+  if (FSimplePanel->GetVisible() || !d->FMessage.empty())
     return;
   const std::string Joiner = Phrase(&TSpokenPhrases::NewsJoiner);
   std::string News;

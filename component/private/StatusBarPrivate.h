@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "component/StatusBar.h"
+#include "component/private/EventRefresh.h"
 #include "platform/core/Translations.h"
 #include "platform/windows/Windows.h"
 
@@ -33,6 +35,13 @@ struct TCustomStatusBarZorv::TPrivate {
   std::vector<int32_t> FUnspokenPanelIds;
   // Refreshes the panels whose texts are translated when the language changes.
   std::unique_ptr<TLanguageWatch> FLanguageWatch;
+  // Refreshes the key, date and time panels in place of the timer, while RefreshByEvents is on.
+  std::unique_ptr<TEventRefresh> FEventRefresh;
+  // The message shown across the bar, or empty.
+  std::string FMessage;
+  // The room kept at the leading and trailing edges.
+  int32_t FReservedLeading = 0;
+  int32_t FReservedTrailing = 0;
 };
 
 }  // namespace zorv
