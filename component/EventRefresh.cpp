@@ -60,8 +60,8 @@ void TEventRefresh::Follow() {
   if (!ShowsAny(Shown, rtKeyState))
     FKeyWatch.reset();
   else if (!FKeyWatch)
-    FKeyWatch = std::make_unique<TKeyStateWatch>(
-        [this] { FRefresh(StylesRefreshedBy(rtKeyState)); });
+    FKeyWatch =
+        std::make_unique<TKeyStateWatch>([this] { FRefresh(StylesRefreshedBy(rtKeyState)); });
   const TDateTime Now = zorv::Now();
   const int64_t Wait = MillisecondsToNextClockChange(Shown, Now);
   if (Wait < 0) {

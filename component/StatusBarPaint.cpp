@@ -47,8 +47,8 @@ void PaintMessage(const TCustomStatusBarZorv& Bar, TCanvas* Canvas) {
   TRect R = Bar.GetSimplePanel()->GetRect();
   // Where a bevel would leave the text, so that it stands where a panel's text stands.
   InflateRect(R, -1, -1);
-  DrawPanelText(Canvas, R, Bar.GetMessage(), Bar.GetFont(), Bar.DrawTextBiDiModeFlags(PanelTextFormat),
-                true, Bar.GetStyledWindow());
+  DrawPanelText(Canvas, R, Bar.GetMessage(), Bar.GetFont(),
+                Bar.DrawTextBiDiModeFlags(PanelTextFormat), true, Bar.GetStyledWindow());
 }
 
 }  // namespace

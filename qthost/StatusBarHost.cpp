@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QtDebug>

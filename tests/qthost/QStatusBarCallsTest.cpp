@@ -61,15 +61,17 @@ class QStatusBarCallsTest : public testing::TestWithParam<Qt::LayoutDirection> {
     Records->SetText("Records");
     Records->SetWidth(100);
     Bar->GetPanels()->Add();
-    for (auto [On, Widgets] : {std::pair{static_cast<QStatusBar*>(Host), &HostWidgets},
-                               std::pair{Plain, &PlainWidgets}}) {
-      Widgets->Normal = new QLabel(QStringLiteral("Sorted by name"));
-      Widgets->Permanent = new QLabel(QStringLiteral("country.db"));
-    }
     Window->resize(600, 200);
     Window->show();
     ASSERT_TRUE(PumpUntil([&] { return WindowShowing(Bar->GetHandle()); }));
     Settle();
+    // Made once the window shows, so that they stay hidden until a bar takes them.
+    HostWidgets = MakeWidgets();
+    PlainWidgets = MakeWidgets();
+  }
+  TAddedWidgets MakeWidgets() const {
+    return {new QLabel(QStringLiteral("Sorted by name"), Window.get()),
+            new QLabel(QStringLiteral("country.db"), Window.get())};
   }
 
   static void Settle() {
@@ -122,8 +124,11 @@ class QStatusBarCallsTest : public testing::TestWithParam<Qt::LayoutDirection> {
         EXPECT_TRUE(IsRectEmpty(IntersectRect(RectOf(*Mine), Panel)))
             << Mine->text().toStdString() << " over a panel";
     }
-    const bool NormalShown = HostWidgets.Normal->isVisible();
-    const bool PermanentShown = HostWidgets.Permanent->isVisible();
+    const auto ShownOnHost = [this](const QWidget* Widget) {
+      return Widget->isVisible() && Widget->parent() == Host;
+    };
+    const bool NormalShown = ShownOnHost(HostWidgets.Normal);
+    const bool PermanentShown = ShownOnHost(HostWidgets.Permanent);
     if (NormalShown) {
       EXPECT_EQ(HostWidgets.Normal->x(), PlainWidgets.Normal->x());
       EXPECT_EQ(HostWidgets.Normal->width(), PlainWidgets.Normal->width());
@@ -222,8 +227,7 @@ TEST_P(QStatusBarCallsTest, AStretchingWidgetLeavesThePanelsTheirWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, QStatusBarCallsTest,
-                         testing::Values(Qt::LeftToRight, Qt::RightToLeft),
-                         [](const auto& Info) {
+                         testing::Values(Qt::LeftToRight, Qt::RightToLeft), [](const auto& Info) {
                            return Info.param == Qt::LeftToRight ? "LeftToRight" : "RightToLeft";
                          });
 

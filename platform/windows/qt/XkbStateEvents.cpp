@@ -1,7 +1,10 @@
 #include "platform/windows/qt/XkbStateEvents.h"
 
 #include <xcb/xcb.h>
+// The keyboard extension's header names a field "explicit", which C++ reserves.
+#define explicit explicit_
 #include <xcb/xkb.h>
+#undef explicit
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -53,8 +56,8 @@ void WatchXkbStateEvents() {
     return;
   // Only the bits named here change in this client's selection: the locked modifiers of the
   // state notices (Qt selects the others it needs itself) and every indicator.
-  constexpr uint16_t Events = XCB_XKB_EVENT_TYPE_STATE_NOTIFY |
-                              XCB_XKB_EVENT_TYPE_INDICATOR_STATE_NOTIFY;
+  constexpr uint16_t Events =
+      XCB_XKB_EVENT_TYPE_STATE_NOTIFY | XCB_XKB_EVENT_TYPE_INDICATOR_STATE_NOTIFY;
   xcb_xkb_select_events_details_t Details{};
   Details.affectState = XCB_XKB_STATE_PART_MODIFIER_LOCK;
   Details.stateDetails = XCB_XKB_STATE_PART_MODIFIER_LOCK;
