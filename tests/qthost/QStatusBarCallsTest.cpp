@@ -226,6 +226,19 @@ TEST_P(QStatusBarCallsTest, AStretchingWidgetLeavesThePanelsTheirWidth) {
   EXPECT_EQ(Bar->GetPanels()->GetItem(0)->GetRect().Width(), 100) << "after a resize too";
 }
 
+// A line of text is shaped on one line that is never broken: a break where the shaped line
+// came out a fraction of a pixel wider than measured dropped a status tip's last word.
+TEST_P(QStatusBarCallsTest, AMessageIsDrawnToItsLastWord) {
+  const auto InkWidthOf = [this](const char* Message) {
+    Host->showMessage(QString::fromLatin1(Message));
+    Settle();
+    return TWindowPixels(Bar->GetHandle()).Ink(Bar->GetSimplePanel()->GetRect()).Width();
+  };
+  const int WithoutLastWord = InkWidthOf("Sorts the countries by population, the largest");
+  const int Whole = InkWidthOf("Sorts the countries by population, the largest first");
+  EXPECT_GT(Whole, WithoutLastWord + 10) << "\"first\" is drawn";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDirections, QStatusBarCallsTest,
                          testing::Values(Qt::LeftToRight, Qt::RightToLeft), [](const auto& Info) {
                            return Info.param == Qt::LeftToRight ? "LeftToRight" : "RightToLeft";
