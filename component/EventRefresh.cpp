@@ -16,6 +16,10 @@ namespace {
 constexpr int64_t MillisecondsPerMinute = 60'000;
 constexpr int64_t MillisecondsPerHour = 60 * MillisecondsPerMinute;
 constexpr int64_t MillisecondsPerDay = 24 * MillisecondsPerHour;
+// The alarm rings this much after the moment the text changes: the framework's clock reads a
+// coarse system clock that may lag the alarm's by a few milliseconds, and a panel refreshed by
+// an alarm that rang before that clock reached the new minute would need a second one.
+constexpr int64_t ClockLag = 20;
 
 int64_t MillisecondsOf(TDateTime Moment) {
   return std::llround(Moment * static_cast<double>(MillisecondsPerDay));
@@ -74,7 +78,7 @@ void TEventRefresh::Follow() {
     return;
   if (!FAlarm)
     FAlarm = std::make_unique<TWallClockAlarm>([this] { ClockChanged(); });
-  FAlarm->SetIn(Wait);
+  FAlarm->SetIn(Wait + ClockLag);
   FAlarmDue = Due;
 }
 
