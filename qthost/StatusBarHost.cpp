@@ -301,6 +301,10 @@ void TStatusBarHost::resizeEvent(QResizeEvent* Event) {
 
 void TStatusBarHost::FollowWidgets() {
   const TWidgetRow Row = TWidgetRow::Of(layout());
+  // A widget taller than the bar makes the bar taller, as a larger font does, so that it is
+  // never cut.
+  if (d->Bar->GetHeight() < Row.NeededHeight())
+    d->Bar->SetHeight(Row.NeededHeight());
   if (Row.AskForWidth(PanelsWidth(*d->Bar)))
     layout()->activate();
   const TWidgetRoom Room = WidgetRoomOf(Row, *this);

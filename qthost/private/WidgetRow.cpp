@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QSpacerItem>
 #include <QWidget>
+#include <algorithm>
 
 namespace zorv {
 
@@ -33,6 +34,17 @@ bool TWidgetRow::ShowsWidget(bool Before) const {
       return true;
   }
   return false;
+}
+
+int TWidgetRow::NeededHeight() const {
+  // QStatusBar keeps 3 pixels above its widgets and 2 below.
+  constexpr int RoomAboveAndBelow = 5;
+  int Tallest = 0;
+  for (int Index = 0; Row && Index < Row->count(); ++Index)
+    if (const QWidget* Widget = Row->itemAt(Index)->widget(); Widget && !Widget->isHidden())
+      Tallest =
+          std::max(Tallest, std::max(Widget->minimumSizeHint().height(), Widget->minimumHeight()));
+  return Tallest ? Tallest + RoomAboveAndBelow : 0;
 }
 
 bool TWidgetRow::AskForWidth(int Width) const {

@@ -21,6 +21,9 @@ struct TWidgetRow {
   static TWidgetRow Of(QLayout* Layout);
   // Whether a widget of the row shows before the stretch (Before) or after it.
   bool ShowsWidget(bool Before) const;
+  // The height the row needs for its tallest shown widget at its smallest, with the room
+  // QStatusBar keeps above and below it; 0 without widgets.
+  int NeededHeight() const;
   // Has the stretch ask for Width pixels, the panels' own width, so that widgets with a stretch
   // factor of their own leave the panels that much; true when that changed the row.
   bool AskForWidth(int Width) const;

@@ -239,6 +239,16 @@ TEST_P(QStatusBarCallsTest, AMessageIsDrawnToItsLastWord) {
   EXPECT_GT(Whole, WithoutLastWord + 10) << "\"first\" is drawn";
 }
 
+TEST_P(QStatusBarCallsTest, AWidgetTallerThanTheBarMakesItTaller) {
+  auto* Tall = new QLabel(QStringLiteral("Tall"));
+  Tall->setMinimumHeight(40);
+  Host->addPermanentWidget(Tall);
+  Settle();
+  EXPECT_GE(Tall->height(), 40);
+  EXPECT_EQ(Host->height(), Bar->GetHeight());
+  EXPECT_TRUE(IsRectEmpty(IntersectRect(RectOf(*Tall), Bar->GetPanels()->GetItem(1)->GetRect())));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDirections, QStatusBarCallsTest,
                          testing::Values(Qt::LeftToRight, Qt::RightToLeft), [](const auto& Info) {
                            return Info.param == Qt::LeftToRight ? "LeftToRight" : "RightToLeft";
