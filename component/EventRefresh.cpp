@@ -74,7 +74,8 @@ void TEventRefresh::Follow() {
     return;
   }
   const int64_t Due = MillisecondsOf(Now) + Wait;
-  if (FAlarm && FAlarm->IsSet() && Due == FAlarmDue)
+  // An alarm that rings no later than needed stays: it sets itself again when it rings.
+  if (FAlarm && FAlarm->IsSet() && FAlarmDue <= Due)
     return;
   if (!FAlarm)
     FAlarm = std::make_unique<TWallClockAlarm>([this] { ClockChanged(); });

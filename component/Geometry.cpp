@@ -18,6 +18,15 @@ TPanelSpan PanelSpanOf(const TCustomStatusBarZorv& Bar) {
   return {Start, std::max(Start, Bar.GetClientWidth() - Trailing)};
 }
 
+int32_t PanelsNaturalWidth(const TCustomStatusBarZorv& Bar) {
+  int32_t Width = 0;
+  const TPanelItems* Panels = Bar.GetPanels();
+  for (int Index = 0; Index < Panels->GetCount(); ++Index)
+    if (const TPanelItem* Panel = Panels->GetItem(Index); Panel->GetVisible())
+      Width += (Width ? PanelGap : 0) + Panel->GetWidth();
+  return Width;
+}
+
 void MirrorRect(TRect& R, int32_t Width, bool Flag) {
   if (Flag)
     OffsetRect(R, Width - R.Right - R.Left, 0);

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "component/StatusBar.h"
+#include "component/private/Geometry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
@@ -49,17 +50,6 @@ std::string ToStd(const QString& Text) {
 
 QString ToQt(const std::string& Text) {
   return QString::fromStdString(Text);
-}
-
-// The width the bar's visible panels ask for side by side, with their gaps.
-int PanelsWidth(const TStatusbarZorv& Bar) {
-  constexpr int PanelGap = 2;
-  int Width = 0;
-  const TPanelItems* Panels = Bar.GetPanels();
-  for (int Index = 0; Index < Panels->GetCount(); ++Index)
-    if (const TPanelItem* Panel = Panels->GetItem(Index); Panel->GetVisible())
-      Width += (Width ? PanelGap : 0) + Panel->GetWidth();
-  return Width;
 }
 
 // The bar's definition less its place and width, which are the host's to give: the lines of
@@ -305,7 +295,7 @@ void TStatusBarHost::FollowWidgets() {
   // never cut.
   if (d->Bar->GetHeight() < Row.NeededHeight())
     d->Bar->SetHeight(Row.NeededHeight());
-  if (Row.AskForWidth(PanelsWidth(*d->Bar)))
+  if (Row.AskForWidth(PanelsNaturalWidth(*d->Bar)))
     layout()->activate();
   const TWidgetRoom Room = WidgetRoomOf(Row, *this);
   d->Bar->SetReservedEdges(Room.Leading, Room.Trailing);

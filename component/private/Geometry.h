@@ -24,6 +24,10 @@ struct TPanelSpan {
 };
 TPanelSpan PanelSpanOf(const TCustomStatusBarZorv& Bar);
 
+// The width the visible panels of Bar take side by side, with the gaps between them, each at
+// its own width (the last one too, which on the bar fills the rest of the span).
+int32_t PanelsNaturalWidth(const TCustomStatusBarZorv& Bar);
+
 // Moves R to its mirrored place inside 0..Width when Flag is set.
 void MirrorRect(TRect& R, int32_t Width, bool Flag);
 
