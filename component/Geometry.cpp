@@ -1,5 +1,7 @@
 #include "component/private/Geometry.h"
 
+#include <algorithm>
+
 #include "component/StatusBar.h"
 
 namespace zorv {
@@ -9,6 +11,21 @@ namespace {
 constexpr int32_t PanelGap = 2;
 
 }  // namespace
+
+TPanelSpan PanelSpanOf(const TCustomStatusBarZorv& Bar) {
+  const int32_t Trailing = std::max(Bar.GetSizeGripRect().Width(), Bar.GetReservedTrailing());
+  const int32_t Start = Bar.GetReservedLeading();
+  return {Start, std::max(Start, Bar.GetClientWidth() - Trailing)};
+}
+
+int32_t PanelsNaturalWidth(const TCustomStatusBarZorv& Bar) {
+  int32_t Width = 0;
+  const TPanelItems* Panels = Bar.GetPanels();
+  for (int Index = 0; Index < Panels->GetCount(); ++Index)
+    if (const TPanelItem* Panel = Panels->GetItem(Index); Panel->GetVisible())
+      Width += (Width ? PanelGap : 0) + Panel->GetWidth();
+  return Width;
+}
 
 void MirrorRect(TRect& R, int32_t Width, bool Flag) {
   if (Flag)
@@ -46,13 +63,15 @@ TRect TPanelWalk::Rect() const {
   const TPanelItem* Current = Panel();
   if (!Current->GetVisible())
     return {};
-  if (FGripWidth < 0)
-    FGripWidth = FBar.GetSizeGripRect().Width();
+  if (FSpan.Start < 0) {
+    FSpan = PanelSpanOf(FBar);
+    FLeft = FSpan.Start;
+  }
   // A panel changed since the widths were added up: they are added up again from the first.
   if (FPanels.GetChangeCount() != FChangesSeen) {
     FChangesSeen = FPanels.GetChangeCount();
     FLeftOf = 0;
-    FLeft = 0;
+    FLeft = FSpan.Start;
   }
   // The panels stepped over since the last rectangle count with the widths they have now.
   for (; FLeftOf < FIndex; ++FLeftOf) {
@@ -61,9 +80,8 @@ TRect TPanelWalk::Rect() const {
       FLeft += Before->GetWidth() + PanelGap;
   }
   const int32_t ClientWidth = FBar.GetClientWidth();
-  // The last panel takes what is left up to the grip.
-  const int32_t Width =
-      FIndex == FCount - 1 ? ClientWidth - FGripWidth - FLeft : Current->GetWidth();
+  // The last panel takes what is left of the span, up to the grip.
+  const int32_t Width = FIndex == FCount - 1 ? FSpan.End - FLeft : Current->GetWidth();
   TRect Result{FLeft, PanelTop, FLeft + Width, FBar.GetHeight()};
   MirrorRect(Result, ClientWidth, FBar.UseRightToLeftAlignment());
   return Result;

@@ -103,8 +103,9 @@ constexpr TPanelPainter StateGlyphAndText{PaintDataState, true, false};
 constexpr TPanelPainter Handler{PaintByHandler, false, true};
 
 constexpr TRefreshTriggers Never{};
-constexpr TRefreshTriggers OnTimer{rtTimer};
-constexpr TRefreshTriggers OnTimerAndLanguage{rtTimer, rtLanguage};
+constexpr TRefreshTriggers OnTimerOrDay{rtTimer, rtDay};
+constexpr TRefreshTriggers OnTimerOrMinute{rtTimer, rtMinute};
+constexpr TRefreshTriggers OnTimerKeysAndLanguage{rtTimer, rtKeyState, rtLanguage};
 constexpr TRefreshTriggers OnDataAndLanguage{rtDataSet, rtLanguage};
 constexpr TRefreshTriggers OnDataEditingAndLanguage{rtDataSet, rtEditing, rtLanguage};
 constexpr TRefreshTriggers OnDataAndEditing{rtDataSet, rtEditing};
@@ -117,11 +118,11 @@ constexpr std::array<TPanelStyleRules, LastPanelStyle + 1> StyleRules{{
   {psDataState,  "psDataState",  TranslatableText("TPanelStyle", "Dataset State"), NoTextResource,  false, true,    false,    false,     false, false,   true,  OnDataEditingAndLanguage, true,     nullptr,                   DataReady,              DataStateText,  StateGlyphAndText},
   {psFieldValue, "psFieldValue", TranslatableText("TPanelStyle", "Field Value"),   NoTextResource,  false, true,    false,    false,     true,  false,   false, OnDataAndEditing,         true,     nullptr,                   FieldReady,             FieldValueText, ImageAndText},
   {psRecCount,   "psRecCount",   TranslatableText("TPanelStyle", "Record Count"),  SRecCountFormat, false, true,    false,    false,     false, false,   false, OnDataAndLanguage,        true,     nullptr,                   DataReady,              RecCountText,   ImageAndText},
-  {psNumLock,    "psNumLock",    TranslatableText("TPanelStyle", "Num Lock Key"),  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     &TSpokenPhrases::NumLock,  KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
-  {psCaps,       "psCaps",       TranslatableText("TPanelStyle", "Caps Key"),      SCaps,           false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     &TSpokenPhrases::CapsLock, KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
-  {psInsert,     "psInsert",     TranslatableText("TPanelStyle", "Insert Key"),    SInsert,         false, true,    false,    false,     false, false,   false, OnTimerAndLanguage,       true,     &TSpokenPhrases::Insert,   KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
-  {psDate,       "psDate",       TranslatableText("TPanelStyle", "Date"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,                  false,    nullptr,                   nullptr,                DateText,       ImageAndText},
-  {psTime,       "psTime",       TranslatableText("TPanelStyle", "Time"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimer,                  false,    nullptr,                   nullptr,                TimeText,       ImageAndText},
+  {psNumLock,    "psNumLock",    TranslatableText("TPanelStyle", "Num Lock Key"),  SNumLock,        false, true,    false,    false,     false, false,   false, OnTimerKeysAndLanguage,   true,     &TSpokenPhrases::NumLock,  KeyToggled<VK_NUMLOCK>, ResourceText,   ImageAndText},
+  {psCaps,       "psCaps",       TranslatableText("TPanelStyle", "Caps Key"),      SCaps,           false, true,    false,    false,     false, false,   false, OnTimerKeysAndLanguage,   true,     &TSpokenPhrases::CapsLock, KeyToggled<VK_CAPITAL>, ResourceText,   ImageAndText},
+  {psInsert,     "psInsert",     TranslatableText("TPanelStyle", "Insert Key"),    SInsert,         false, true,    false,    false,     false, false,   false, OnTimerKeysAndLanguage,   true,     &TSpokenPhrases::Insert,   KeyToggled<VK_INSERT>,  ResourceText,   ImageAndText},
+  {psDate,       "psDate",       TranslatableText("TPanelStyle", "Date"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimerOrDay,             false,    nullptr,                   nullptr,                DateText,       ImageAndText},
+  {psTime,       "psTime",       TranslatableText("TPanelStyle", "Time"),          NoTextResource,  false, true,    false,    false,     false, false,   false, OnTimerOrMinute,          false,    nullptr,                   nullptr,                TimeText,       ImageAndText},
   {psOwnerDraw,  "psOwnerDraw",  TranslatableText("TPanelStyle", "Owner Draw"),    NoTextResource,  false, false,   false,    true,      false, false,   false, Never,                    true,     nullptr,                   nullptr,                nullptr,        Handler},
 }};
 // clang-format on

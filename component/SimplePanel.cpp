@@ -47,11 +47,9 @@ TPersistent* TSimplePanelZorv::GetOwner() const {
 TRect TSimplePanelZorv::GetRect() const {
   if (!FStatusBar)
     return {};
-  const int32_t GripWidth = FStatusBar->GetSizeGripRect().Width();
-  TRect Result{0, PanelTop, FStatusBar->GetClientWidth() - GripWidth,
-               FStatusBar->GetClientHeight()};
-  if (FStatusBar->UseRightToLeftAlignment())
-    OffsetRect(Result, GripWidth, 0);
+  const TPanelSpan Span = PanelSpanOf(*FStatusBar);
+  TRect Result{Span.Start, PanelTop, Span.End, FStatusBar->GetClientHeight()};
+  MirrorRect(Result, FStatusBar->GetClientWidth(), FStatusBar->UseRightToLeftAlignment());
   return Result;
 }
 

@@ -1,5 +1,7 @@
 #include "component/StatusBar.h"
 
+#include <algorithm>
+
 #include "component/private/DataStates.h"
 #include "component/private/Geometry.h"
 #include "component/private/PanelStyles.h"
@@ -124,7 +126,7 @@ void TCustomStatusBarZorv::CreateWnd() {
   if (!GetParent())
     return;
   TCustomControl::CreateWnd();
-  UpdateTimer(true);
+  UpdateTimer(!d->FEventRefresh);
   // A news message posted to an earlier window went with it.
   d->FUnspokenPanelIds.clear();
 }
@@ -138,6 +140,61 @@ void TCustomStatusBarZorv::UpdateTimer(bool Enable) {
   KillTimer(GetHandle(), RefreshTimerId);
   if (Enable && SetTimer(GetHandle(), RefreshTimerId, RefreshInterval, nullptr) == 0)
     throw EOutOfResources("Not enough timers available");
+}
+
+bool TCustomStatusBarZorv::GetRefreshByEvents() const {
+  return d->FEventRefresh != nullptr;
+}
+
+void TCustomStatusBarZorv::SetRefreshByEvents(bool Value) {
+  if (Value == GetRefreshByEvents())
+    return;
+  if (Value)
+    d->FEventRefresh = std::make_unique<TEventRefresh>(
+        *d->FPanels, [this](TPanelStyles Styles) { RefreshPanels(Styles); });
+  else
+    d->FEventRefresh.reset();
+  if (HandleAllocated())
+    UpdateTimer(!Value);
+  if (!Value)
+    return;
+  // What changed while the timer stopped shows at once; from now on events keep it up to date.
+  RefreshPanels(StylesRefreshedBy(rtTimer));
+  d->FEventRefresh->Follow();
+}
+
+bool TCustomStatusBarZorv::HasClockAlarm() const {
+  return d->FEventRefresh && d->FEventRefresh->ClockAlarmSet();
+}
+
+const std::string& TCustomStatusBarZorv::GetMessage() const {
+  return d->FMessage;
+}
+
+void TCustomStatusBarZorv::ShowMessage(const std::string& Text) {
+  if (Text == d->FMessage)
+    return;
+  d->FMessage = Text;
+  Invalidate();
+  AnnounceMessage();
+}
+
+int32_t TCustomStatusBarZorv::GetReservedLeading() const {
+  return d->FReservedLeading;
+}
+
+int32_t TCustomStatusBarZorv::GetReservedTrailing() const {
+  return d->FReservedTrailing;
+}
+
+void TCustomStatusBarZorv::SetReservedEdges(int32_t Leading, int32_t Trailing) {
+  Leading = std::max(Leading, 0);
+  Trailing = std::max(Trailing, 0);
+  if (Leading == d->FReservedLeading && Trailing == d->FReservedTrailing)
+    return;
+  d->FReservedLeading = Leading;
+  d->FReservedTrailing = Trailing;
+  Invalidate();
 }
 
 void TCustomStatusBarZorv::WndProc(TMessage& Message) {
@@ -223,6 +280,10 @@ TPanelItem* TCustomStatusBarZorv::FindPanel(const std::string& Name) const {
 }
 
 void TCustomStatusBarZorv::UpdatePanel(int Index) {
+  // A panel that changed its style or was shown or hidden may need the keys watched or the
+  // clock followed, or no longer.
+  if (d->FEventRefresh)
+    d->FEventRefresh->Follow();
   if (Index < 0)
     Invalidate();
   else
@@ -300,6 +361,9 @@ void TCustomStatusBarZorv::WMTimer(TMessage&) {
 }
 
 int TCustomStatusBarZorv::PanelAtPos(TPoint P) const {
+  // A message covers the panels.
+  if (!d->FMessage.empty())
+    return -1;
   for (TPanelWalk Walk(*this); Walk.Next();)
     if (PtInRect(Walk.Rect(), P))
       return Walk.Index();

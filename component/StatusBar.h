@@ -47,6 +47,29 @@ class ZORV_STATUSBAR_EXPORT TCustomStatusBarZorv : public TCustomControl, public
   // The window whose style draws the bar while it is styled, or none for the classic look.
   HWND GetStyledWindow() const;
 
+  // Whether the live key, date and time panels follow events rather than the 50 ms timer: the
+  // key panels the keyboard's change notices, the date and time panels an alarm at the next
+  // change of their text. Off by default, as the framework's forms have it, and not stored: a
+  // host that must cost nothing while idle turns it on. A bar without such panels then has no
+  // timer at all.
+  bool GetRefreshByEvents() const;
+  void SetRefreshByEvents(bool Value);
+  // Whether the bar holds an alarm for its date or time panels (with RefreshByEvents only).
+  bool HasClockAlarm() const;
+
+  // A message shown across the bar, in place of the panels or the simple panel, until it is
+  // cleared with an empty text; the simple panel's own settings and text are left as they are.
+  // Screen readers hear a new message as news. Not stored.
+  const std::string& GetMessage() const;
+  void ShowMessage(const std::string& Text);
+
+  // Room kept free at the bar's leading and trailing edges, in pixels, for a host's own
+  // widgets: the panels, the simple panel and a message lie between, and the last panel fills
+  // up to the trailing room (or the grip, if that is wider). Not stored; 0 by default.
+  int32_t GetReservedLeading() const;
+  int32_t GetReservedTrailing() const;
+  void SetReservedEdges(int32_t Leading, int32_t Trailing);
+
   // The first panel whose Name equals Name (case-sensitive, locale-aware), or none.
   TPanelItem* FindPanel(const std::string& Name) const;
   // Repaints the panel at Index, or the whole bar for a negative Index.
@@ -100,6 +123,8 @@ class ZORV_STATUSBAR_EXPORT TCustomStatusBarZorv : public TCustomControl, public
   // while it shows, or of the simple panel while that shows.
   void AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event);
   void AnnounceSimplePanelChange(uint32_t Event);
+  // Tells an active screen reader of a new message, as news.
+  void AnnounceMessage();
   // A reader that follows the application hears the data panels' changes as news, without the
   // user asking: QueueNews notes that Panel changed and, for the first change of a turn, posts
   // the bar CM_SPEAKNEWS, on which SpeakNews tells every panel that changed meanwhile as one

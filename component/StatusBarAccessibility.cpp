@@ -71,6 +71,8 @@ TAccessibleItem TCustomStatusBarZorv::GetAccessibleSelf() const {
 }
 
 std::vector<TAccessibleItem> TCustomStatusBarZorv::GetAccessibleItems() const {
+  if (!d->FMessage.empty())
+    return {{.Role = arStaticText, .Name = d->FMessage, .Rect = d->FSimplePanel->GetRect()}};
   if (d->FSimplePanel->GetVisible()) {
     const TSimplePanelZorv& Simple = *d->FSimplePanel;
     const bool ShowsProgress = RulesOf(Simple.GetStyle()).ShowsProgress;
@@ -98,7 +100,8 @@ std::vector<TAccessibleItem> TCustomStatusBarZorv::GetAccessibleItems() const {
 }
 
 void TCustomStatusBarZorv::AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event) {
-  if (!AccessibilityActive() || d->FSimplePanel->GetVisible() || !Panel->GetVisible())
+  if (!AccessibilityActive() || d->FSimplePanel->GetVisible() || !d->FMessage.empty() ||
+      !Panel->GetVisible())
     return;
   // The panel's child number counts the visible panels up to it, from 1.
   int32_t Child = 0;
@@ -108,8 +111,17 @@ void TCustomStatusBarZorv::AnnouncePanelChange(const TPanelItem* Panel, uint32_t
 }
 
 void TCustomStatusBarZorv::AnnounceSimplePanelChange(uint32_t Event) {
-  if (d->FSimplePanel->GetVisible())
+  if (d->FSimplePanel->GetVisible() && d->FMessage.empty())
     NotifyWinEvent(Event, GetAllocatedHandle(), OBJID_CLIENT, 1);
+}
+
+void TCustomStatusBarZorv::AnnounceMessage() {
+  if (!AccessibilityActive() || !HandleAllocated())
+    return;
+  // The bar's children change whole: a message replaces them, and its end brings them back.
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetHandle(), OBJID_CLIENT, 1);
+  if (!d->FMessage.empty())
+    RaiseNotificationEvent(GetHandle(), d->FMessage);
 }
 
 void TCustomStatusBarZorv::QueueNews(const TPanelItem* Panel) {
@@ -126,7 +138,7 @@ void TCustomStatusBarZorv::QueueNews(const TPanelItem* Panel) {
 
 void TCustomStatusBarZorv::SpeakNews() {
   const std::vector<int32_t> Unspoken = std::exchange(d->FUnspokenPanelIds, {});
-  if (d->FSimplePanel->GetVisible())
+  if (d->FSimplePanel->GetVisible() || !d->FMessage.empty())
     return;
   const std::string Joiner = Phrase(&TSpokenPhrases::NewsJoiner);
   std::string News;

@@ -2,6 +2,7 @@
 
 #include "component/StatusBar.h"
 #include "component/private/Geometry.h"
+#include "component/private/Painting.h"
 #include "component/private/PanelStyles.h"
 #include "component/private/StatusBarPrivate.h"
 #include "platform/graphics/Bitmap.h"
@@ -19,6 +20,8 @@ namespace {
 TGripFill GripFillAfterPanels(const TCustomStatusBarZorv& Bar, int* Decider = nullptr) {
   const TSimplePanelZorv* SimplePanel = Bar.GetSimplePanel();
   const TPanelItems* Panels = Bar.GetPanels();
+  if (!Bar.GetMessage().empty())
+    return TGripFill::Clear;
   if (SimplePanel->GetVisible())
     return RulesOf(SimplePanel->GetStyle()).Painter.DrawsText ? TGripFill::Clear : TGripFill::Face;
   TGripFill Result = TGripFill::Face;
@@ -36,6 +39,16 @@ TGripFill GripFillAfterPanels(const TCustomStatusBarZorv& Bar, int* Decider = nu
     }
   }
   return Result;
+}
+
+// A message reads as plain text across the simple panel's place, in the bar's font, without
+// the simple panel's bevel or image.
+void PaintMessage(const TCustomStatusBarZorv& Bar, TCanvas* Canvas) {
+  TRect R = Bar.GetSimplePanel()->GetRect();
+  // Where a bevel would leave the text, so that it stands where a panel's text stands.
+  InflateRect(R, -1, -1);
+  DrawPanelText(Canvas, R, Bar.GetMessage(), Bar.GetFont(),
+                Bar.DrawTextBiDiModeFlags(PanelTextFormat), true, Bar.GetStyledWindow());
 }
 
 }  // namespace
@@ -84,7 +97,9 @@ void TCustomStatusBarZorv::Paint() {
     const HWND StyledWindow = GetStyledWindow();
     Canvas->GetBrush()->SetColor(StyledWindow ? StyledWindowColor(StyledWindow) : clBtnFace);
     Canvas->FillRect(Area);
-    if (d->FSimplePanel->GetVisible()) {
+    if (!d->FMessage.empty()) {
+      PaintMessage(*this, Canvas);
+    } else if (d->FSimplePanel->GetVisible()) {
       d->FSimplePanel->Paint(Canvas);
     } else {
       for (TPanelWalk Walk(*this); Walk.Next();) {

@@ -1,9 +1,11 @@
 #include "qthost/StatusBarHost.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QtDebug>
@@ -11,15 +13,16 @@
 #include <sstream>
 
 #include "component/StatusBar.h"
+#include "component/private/Geometry.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FormReader.h"
 #include "platform/core/FormWriter.h"
 #include "platform/core/Translations.h"
 #include "platform/core/Types.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/windows/qt/WindowWidget.h"
 #include "qthost/private/HostForm.h"
 #include "qthost/private/QtAdoption.h"
+#include "qthost/private/WidgetRow.h"
 
 namespace zorv {
 
@@ -84,6 +87,8 @@ TStatusBarHost::TStatusBarHost(QWidget* Parent) : QStatusBar(Parent), d(new TPri
   d->Bar = new TStatusbarZorv(d->Form.get());
   d->Bar->SetParent(d->Form.get());
   d->Bar->SetStyled(true);
+  // An idle Qt program is not woken by the bar: its live panels follow events.
+  d->Bar->SetRefreshByEvents(true);
   FollowFont();
   FollowLayoutDirection();
   d->Form->SetBounds(0, 0, width(), d->Bar->GetHeight());
@@ -91,6 +96,8 @@ TStatusBarHost::TStatusBarHost(QWidget* Parent) : QStatusBar(Parent), d(new TPri
   WindowWidgetOf(d->Bar->GetHandle())->installEventFilter(this);
   FollowBarHeight();
   WatchTopLevel();
+  connect(this, &QStatusBar::messageChanged, this,
+          [this](const QString& Message) { d->Bar->ShowMessage(ToStd(Message)); });
 }
 
 TStatusBarHost::~TStatusBarHost() = default;
@@ -156,6 +163,7 @@ bool TStatusBarHost::sizeGrip() const {
 
 void TStatusBarHost::setSizeGrip(bool SizeGrip) {
   d->Bar->SetSizeGrip(SizeGrip);
+  FollowGripRoom();
 }
 
 bool TStatusBarHost::classicLook() const {
@@ -198,6 +206,11 @@ bool TStatusBarHost::event(QEvent* Event) {
     case QEvent::ParentChange:
       WatchTopLevel();
       break;
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+      // QStatusBar lays out a widget added or removed once the call that did it returns.
+      QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+      break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::ScreenChangeInternal:
@@ -207,18 +220,20 @@ bool TStatusBarHost::event(QEvent* Event) {
     default:
       break;
   }
-  return QStatusBar::event(Event);
+  const bool Handled = QStatusBar::event(Event);
+  // QStatusBar has laid its widgets out anew: the panels take the room between.
+  if (Event->type() == QEvent::LayoutRequest)
+    FollowWidgets();
+  return Handled;
 }
 
 bool TStatusBarHost::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == d->TopLevel && Event->type() == QEvent::WindowStateChange) {
     FollowWindowState();
   } else if (Watched != d->TopLevel) {
-    // The bar's window: its height is the host's, and it paints at its own screen's ratio.
+    // The bar's window: its height is the host's.
     if (Event->type() == QEvent::Resize)
       FollowBarHeight();
-    else if (Event->type() == QEvent::Paint)
-      SetDevicePixelRatio(static_cast<QWidget*>(Watched)->devicePixelRatioF());
     else
       SignalPanelEvent(Event);
   }
@@ -271,6 +286,27 @@ void TStatusBarHost::SignalPanelEvent(QEvent* Event) {
 void TStatusBarHost::resizeEvent(QResizeEvent* Event) {
   QStatusBar::resizeEvent(Event);
   d->Form->SetBounds(0, 0, width(), height());
+  FollowWidgets();
+}
+
+void TStatusBarHost::FollowWidgets() {
+  const TWidgetRow Row = TWidgetRow::Of(layout());
+  // A widget taller than the bar makes the bar taller, as a larger font does, so that it is
+  // never cut.
+  if (d->Bar->GetHeight() < Row.NeededHeight())
+    d->Bar->SetHeight(Row.NeededHeight());
+  if (Row.AskForWidth(PanelsNaturalWidth(*d->Bar)))
+    layout()->activate();
+  const TWidgetRoom Room = WidgetRoomOf(Row, *this);
+  d->Bar->SetReservedEdges(Room.Leading, Room.Trailing);
+}
+
+void TStatusBarHost::FollowGripRoom() {
+  const int Grip = d->Bar->GetSizeGripRect().Width();
+  if (layoutDirection() == Qt::RightToLeft)
+    setContentsMargins(Grip, 0, 0, 0);
+  else
+    setContentsMargins(0, 0, Grip, 0);
 }
 
 void TStatusBarHost::FollowBarHeight() {
@@ -298,6 +334,7 @@ void TStatusBarHost::FollowLayoutDirection() {
   if (RightToLeft)
     SysLocale.MiddleEast = true;
   d->Form->SetBiDiMode(RightToLeft ? bdRightToLeft : bdLeftToRight);
+  FollowGripRoom();
 }
 
 void TStatusBarHost::WatchTopLevel() {
@@ -312,6 +349,7 @@ void TStatusBarHost::WatchTopLevel() {
 void TStatusBarHost::FollowWindowState() {
   d->Form->FollowWindowState();
   d->Bar->Invalidate();
+  FollowGripRoom();
 }
 
 }  // namespace zorv

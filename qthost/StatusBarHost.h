@@ -29,6 +29,15 @@ class TStatusbarZorv;
 // bar (its panels with all their settings) in the text of a form definition, as the library
 // reads and writes them; the others are its most used settings on their own.
 //
+// It takes QStatusBar's calls as a QStatusBar does. A message (showMessage, and the status tips
+// a QMainWindow shows) reads across the bar in place of the panels, or of the simple panel,
+// until it is cleared or times out; screen readers hear it as news. Widgets added with
+// addWidget or insertWidget sit at the bar's leading edge and those added with
+// addPermanentWidget or insertPermanentWidget at its trailing edge, before the grip, where a
+// QStatusBar puts them; the panels take the space between. The live key, date and time panels
+// follow the keyboard's notices and the clock rather than a timer, so an idle program with the
+// bar is not woken by it.
+//
 // The widget owns the bar and everything the bar owns; deleting the widget frees them all. Any
 // number of hosts may live in one process, inside the program's own QApplication.
 class ZORV_STATUSBARQT_EXPORT TStatusBarHost : public QStatusBar {
@@ -97,6 +106,10 @@ class ZORV_STATUSBARQT_EXPORT TStatusBarHost : public QStatusBar {
 
  private:
   void FollowBarHeight();
+  // Shows the panels in the room QStatusBar's layout leaves between the added widgets.
+  void FollowWidgets();
+  // Keeps the widgets off the grip's corner.
+  void FollowGripRoom();
   void FollowFont();
   void FollowLayoutDirection();
   // Watches the top-level window the host is in now, for its state.

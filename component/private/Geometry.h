@@ -16,6 +16,19 @@ constexpr int32_t PanelTop = 2;
 // An image sits this far inside the leading edge of its area, and as far before the text.
 constexpr int32_t ImageInset = 2;
 
+// Where the panels, the simple panel and a message lie across the bar, in pixels from its
+// leading edge: after the room kept at the leading edge, up to the room kept at the trailing
+// edge or the grip, whichever is wider.
+struct TPanelSpan {
+  int32_t Start;
+  int32_t End;
+};
+TPanelSpan PanelSpanOf(const TCustomStatusBarZorv& Bar);
+
+// The width the visible panels of Bar take side by side, with the gaps between them, each at
+// its own width (the last one too, which on the bar fills the rest of the span).
+ZORV_STATUSBAR_EXPORT int32_t PanelsNaturalWidth(const TCustomStatusBarZorv& Bar);
+
 // Moves R to its mirrored place inside 0..Width when Flag is set.
 ZORV_STATUSBAR_EXPORT void MirrorRect(TRect& R, int32_t Width, bool Flag);
 
@@ -47,9 +60,9 @@ class ZORV_STATUSBAR_EXPORT TPanelWalk {
   const TCustomStatusBarZorv& FBar;
   const TPanelItems& FPanels;
   const int FCount;
-  // The grip's width, worked out on the first rectangle asked for: a walk that only refreshes
+  // The panels' span, worked out on the first rectangle asked for: a walk that only refreshes
   // panels whose content stays the same asks for none.
-  mutable int32_t FGripWidth = -1;
+  mutable TPanelSpan FSpan{-1, -1};
   int FIndex = -1;
   // Where panel FLeftOf starts: after the visible panels before it and their gaps. Worked out
   // up to the current panel only when its rectangle is asked for.

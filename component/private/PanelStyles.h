@@ -15,10 +15,13 @@ struct TSpokenPhrases;
 
 // What makes live panels take their content anew.
 enum TRefreshTrigger : uint8_t {
-  rtTimer,    // the bar's 50 ms timer: key states, date and time
-  rtDataSet,  // the data source became active or inactive, or its data changed
-  rtEditing,  // the data set entered or left an editing state
-  rtLanguage  // the language of the texts changed
+  rtTimer,     // the bar's 50 ms timer: key states, date and time
+  rtDataSet,   // the data source became active or inactive, or its data changed
+  rtEditing,   // the data set entered or left an editing state
+  rtKeyState,  // without the timer: the keyboard's state changed
+  rtMinute,    // without the timer: the wall clock reached a new minute
+  rtDay,       // without the timer: the wall clock reached a new day
+  rtLanguage   // the language of the texts changed
 };
 using TRefreshTriggers = TSet<TRefreshTrigger, uint8_t>;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "component/StatusBar.h"
+#include "component/private/EventRefresh.h"
 #include "platform/core/Translations.h"
 #include "platform/windows/Windows.h"
 
@@ -51,6 +52,13 @@ struct TCustomStatusBarZorv::TPrivate {
   std::unique_ptr<TBitmap> FBuffer;
   std::unique_ptr<TSimplePanelZorv> FSimplePanel;
   std::string FAccessibleName;
+  // Refreshes the key, date and time panels in place of the timer, while RefreshByEvents is on.
+  std::unique_ptr<TEventRefresh> FEventRefresh;
+  // The message shown across the bar, or empty.
+  std::string FMessage;
+  // The room kept at the leading and trailing edges.
+  int32_t FReservedLeading = 0;
+  int32_t FReservedTrailing = 0;
 };
 
 }  // namespace zorv

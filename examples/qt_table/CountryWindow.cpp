@@ -1,7 +1,11 @@
 #include "CountryWindow.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSqlDatabase>
 #include <QSqlTableModel>
 #include <QTableView>
 
@@ -19,6 +23,7 @@ TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
     : FModel(new QSqlTableModel(this, Database)),
       FView(new QTableView),
       FHost(new TStatusBarHost),
+      FSortLabel(new QLabel),
       FDataSet(std::make_unique<TItemModelDataSet>(nullptr)),
       FSource(std::make_unique<TDataSource>(nullptr)) {
   setWindowTitle(QCoreApplication::translate("TCountryWindow", "Countries"));
@@ -51,8 +56,13 @@ TCountryWindow::TCountryWindow(const QSqlDatabase& Database)
   });
   connect(FHost, &TStatusBarHost::panelDoubleClicked, this, [this](int, const QString& Name) {
     if (Name == QLatin1String("Population"))
-      FView->sortByColumn(FModel->fieldIndex(QStringLiteral("Population")), Qt::DescendingOrder);
+      SortBy("Population", Qt::DescendingOrder);
   });
+  // Widgets of the program's own go beside the panels, as on a QStatusBar.
+  FHost->addWidget(FSortLabel);
+  FHost->addPermanentWidget(new QLabel(QFileInfo(Database.databaseName()).fileName()));
+  AddMenu();
+  SortBy("Name", Qt::AscendingOrder);
   FDataSet->Open();
   resize(720, 480);
 }
@@ -78,6 +88,26 @@ void TCountryWindow::AddPanels() {
   }
   Panels->GetItem(2)->SetFieldName("Population");
   Panels->GetItem(2)->SetAlignment(taRightJustify);
+}
+
+void TCountryWindow::AddMenu() {
+  QMenu* View = menuBar()->addMenu(QCoreApplication::translate("TCountryWindow", "&View"));
+  QAction* ByName = View->addAction(QCoreApplication::translate("TCountryWindow", "Sort by &Name"));
+  ByName->setStatusTip(
+      QCoreApplication::translate("TCountryWindow", "Sorts the countries by name"));
+  connect(ByName, &QAction::triggered, this, [this] { SortBy("Name", Qt::AscendingOrder); });
+  QAction* ByPopulation =
+      View->addAction(QCoreApplication::translate("TCountryWindow", "Sort by &Population"));
+  ByPopulation->setStatusTip(QCoreApplication::translate(
+      "TCountryWindow", "Sorts the countries by population, the largest first"));
+  connect(ByPopulation, &QAction::triggered, this,
+          [this] { SortBy("Population", Qt::DescendingOrder); });
+}
+
+void TCountryWindow::SortBy(const char* Column, Qt::SortOrder Order) {
+  const QString Name = QString::fromLatin1(Column);
+  FView->sortByColumn(FModel->fieldIndex(Name), Order);
+  FSortLabel->setText(QCoreApplication::translate("TCountryWindow", "Sorted by %1").arg(Name));
 }
 
 void TCountryWindow::ShowProgress() {

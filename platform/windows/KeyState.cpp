@@ -1,7 +1,10 @@
 #include "platform/windows/KeyState.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <utility>
+#include <vector>
 
 #include "platform/windows/private/KeyStateSource.h"
 
@@ -32,20 +35,24 @@ class TApplicationKeyState : public TKeyStateSource {
     return State;
   }
 
-  void KeyEvent(int VirtualKey, bool Pressed, uint64_t Time) {
+  // Returns whether the event changed the key's state.
+  bool KeyEvent(int VirtualKey, bool Pressed, uint64_t Time) {
     if (VirtualKey < 0 || VirtualKey >= KeyCount)
-      return;
+      return false;
     const auto Key = static_cast<size_t>(VirtualKey);
     // A key that repeats while held toggles only on its first press. The repeat may also come
     // as a release and a press at the same moment, which the platform does not always mark as
     // a repeat (on X11 that depends on both events having arrived together): a press at the
     // very moment of the key's release is that repeat, not a new press.
     const bool RepeatedAfterRelease = Pressed && Time != 0 && Time == FReleasedAt[Key];
-    if (Pressed && !FHeld[Key] && !RepeatedAfterRelease)
+    const bool Toggles = Pressed && !FHeld[Key] && !RepeatedAfterRelease;
+    if (Toggles)
       FToggled.flip(Key);
+    const bool HeldChanged = FHeld[Key] != Pressed;
     FHeld[Key] = Pressed;
     if (!Pressed)
       FReleasedAt[Key] = Time;
+    return Toggles || HeldChanged;
   }
 
   TLockIndicatorReader FIndicatorReader = nullptr;
@@ -58,6 +65,8 @@ class TApplicationKeyState : public TKeyStateSource {
 
 TApplicationKeyState ApplicationKeyState;
 const TKeyStateSource* CurrentSource = &ApplicationKeyState;
+// The watches alive, in the order they were made.
+std::vector<TKeyStateWatch*> Watches;
 
 }  // namespace
 
@@ -70,7 +79,25 @@ void SetKeyStateSource(const TKeyStateSource* Source) {
 }
 
 void NoteKeyEvent(int VirtualKey, bool Pressed, uint64_t Time) {
-  ApplicationKeyState.KeyEvent(VirtualKey, Pressed, Time);
+  if (ApplicationKeyState.KeyEvent(VirtualKey, Pressed, Time))
+    NotifyKeyStateWatches();
+}
+
+TKeyStateWatch::TKeyStateWatch(std::function<void()> OnChange) : FOnChange(std::move(OnChange)) {
+  Watches.push_back(this);
+}
+
+TKeyStateWatch::~TKeyStateWatch() {
+  std::erase(Watches, this);
+}
+
+void NotifyKeyStateWatches() {
+  // A handler may end its own watch or make another: the list is walked as it was, and a watch
+  // ended meanwhile is skipped.
+  const std::vector<TKeyStateWatch*> Notified = Watches;
+  for (TKeyStateWatch* Watch : Notified)
+    if (std::find(Watches.begin(), Watches.end(), Watch) != Watches.end())
+      Watch->FOnChange();
 }
 
 void SetLockIndicatorReader(TLockIndicatorReader Reader) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSqlDatabase>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -152,6 +154,36 @@ TEST_F(QtTableEndToEndTest, TheLockPanelsFollowTheKeysInTheTablesCellEditor) {
   }
   EXPECT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << "the keys went to it";
   Xdotool("key Escape");
+}
+
+// QMainWindow shows a menu item's status tip on its status bar while the pointer rests on the
+// item: the bar reads it across its panels, and the panels come back when the pointer leaves.
+TEST_F(QtTableEndToEndTest, AMenuItemsStatusTipShowsOnTheBarWhileThePointerRestsOnIt) {
+  const auto MovePointerTo = [](const QPoint& Screen) {
+    Xdotool("mousemove " + std::to_string(Screen.x()) + " " + std::to_string(Screen.y()));
+  };
+  QMenuBar* Menus = Window->menuBar();
+  QAction* ViewMenu = Menus->actions().at(0);
+  MovePointerTo(Menus->mapToGlobal(Menus->actionGeometry(ViewMenu).center()));
+  Xdotool("click 1");
+  ASSERT_TRUE(WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+  auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QAction* ByPopulation = Menu->actions().at(1);
+  const std::string Tip = ByPopulation->statusTip().toStdString();
+  MovePointerTo(Menu->mapToGlobal(Menu->actionGeometry(ByPopulation).center()));
+  EXPECT_TRUE(WaitFor([&] { return Bar->GetMessage() == Tip; })) << Bar->GetMessage();
+  EXPECT_EQ(Window->GetStatusBarHost()->currentMessage().toStdString(), Tip);
+  Settle();
+  const TRect MessageArea = Bar->GetSimplePanel()->GetRect();
+  EXPECT_GT(CountScreenPixels(Bar->GetHandle(), MessageArea, ColorToRGB(clWindowText)), 0)
+      << "the tip is drawn on the screen";
+  std::printf("status tip on the bar: %s\n", Bar->GetMessage().c_str());
+
+  // Off the menu, onto the table: the tip goes and the panels show again.
+  MovePointerTo(Window->GetView()->viewport()->mapToGlobal(QPoint(200, 200)));
+  EXPECT_TRUE(WaitFor([&] { return Bar->GetMessage().empty(); })) << Bar->GetMessage();
+  Xdotool("key Escape");
+  EXPECT_TRUE(WaitFor([&] { return Shows("State") == "Browse"; }));
 }
 
 }  // namespace tests

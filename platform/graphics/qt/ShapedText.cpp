@@ -67,6 +67,9 @@ TShapedLine Shape(const QString& Text, const QFont& Font, int MaxWidth, bool Eli
   QTextLayout Layout(Shown, Font);
   QTextOption Option(Qt::AlignLeft | Qt::AlignAbsolute);
   Option.setTextDirection(RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  // One line, never broken: the layout's own measure of a shaped line can exceed the metrics'
+  // advance by a fraction of a pixel, and a break there would drop the last word.
+  Option.setWrapMode(QTextOption::NoWrap);
   Layout.setTextOption(Option);
   Layout.beginLayout();
   QTextLine Line = Layout.createLine();

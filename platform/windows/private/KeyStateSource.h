@@ -25,6 +25,10 @@ ZORV_PLATFORM_EXPORT void SetKeyStateSource(const TKeyStateSource* Source);
 // an event may be noted at each widget it passes through.
 ZORV_PLATFORM_EXPORT void NoteKeyEvent(int VirtualKey, bool Pressed, uint64_t Time = 0);
 
+// Calls every key state watch: the key state may have changed. Called by NoteKeyEvent and by
+// the windowing layer when the keyboard reports a change of its lock state.
+ZORV_PLATFORM_EXPORT void NotifyKeyStateWatches();
+
 // Reads whether a lock key (VK_NUMLOCK, VK_CAPITAL) is toggled on from the keyboard's
 // indicators, or says it cannot; installed by the windowing layer of the platform.
 using TLockIndicatorReader = bool (*)(int VirtualKey, bool& On);

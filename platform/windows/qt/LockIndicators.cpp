@@ -10,6 +10,10 @@
 #include "platform/windows/qt/WaylandKeyboard.h"
 #endif
 
+#ifdef ZORV_HAVE_XCB_XKB
+#include "platform/windows/qt/XkbStateEvents.h"
+#endif
+
 #ifdef ZORV_HAVE_X11
 // Xlib defines macros (None, Bool, KeyPress...) that clash with Qt's names, so it comes last.
 #include <X11/XKBlib.h>
@@ -86,6 +90,9 @@ void InstallXkbIndicatorReader() {
   Cache.Stale = true;
   if (Cache.CapsLockMask || Cache.NumLockMask)
     SetLockIndicatorReader(&ReadLockIndicator);
+#ifdef ZORV_HAVE_XCB_XKB
+  WatchXkbStateEvents();
+#endif
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <qpa/qplatformnativeinterface.h>
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/windows/KeyState.h"
 #include "platform/windows/private/KeyStateSource.h"
@@ -176,9 +178,18 @@ bool TWaylandKeyboard::ReadLock(int VirtualKey, bool& On) {
   return FLocks.ReadLock(VirtualKey, On);
 }
 
+void TWaylandKeyboard::HandleQueuedEvents() {
+  wl_display_dispatch_queue_pending(FDisplay, FQueue);
+  // The watches are called here rather than from the listener, which may run inside a reading
+  // of the key state.
+  if (std::exchange(FModifiersChanged, false))
+    NotifyKeyStateWatches();
+}
+
 void TWaylandKeyboard::ModifiersSent(uint32_t Depressed, uint32_t Latched, uint32_t Locked,
                                      uint32_t Group) {
   FLocks.SetModifiers(Depressed, Latched, Locked, Group);
+  FModifiersChanged = true;
 }
 
 namespace {
@@ -202,6 +213,11 @@ void InstallWaylandLockReader() {
     return;
   Keyboard = std::make_unique<TWaylandKeyboard>(Display);
   SetLockIndicatorReader(&ReadWaylandLock);
+  // Qt reads the connection, which queues the keyboard's events without waking anyone of their
+  // own: they are handled when the loop that Qt woke goes back to sleep.
+  if (QAbstractEventDispatcher* Dispatcher = QAbstractEventDispatcher::instance())
+    QObject::connect(Dispatcher, &QAbstractEventDispatcher::aboutToBlock, Dispatcher,
+                     [] { Keyboard->HandleQueuedEvents(); });
 }
 
 }  // namespace zorv

@@ -62,6 +62,10 @@ class ZORV_PLATFORM_EXPORT TWaylandKeyboard {
 
   // Handles the events queued so far, then reads the lock as TXkbLockState::ReadLock does.
   bool ReadLock(int VirtualKey, bool& On);
+  // Handles the events queued so far and calls the key state watches when the compositor sent
+  // new modifiers among them. Called whenever the event loop is about to sleep: whoever woke it
+  // may have queued them.
+  void HandleQueuedEvents();
 
   // What the compositor sends, as its listeners pass it on.
   void SeatAnnounced(uint32_t Name, uint32_t Version);
@@ -79,6 +83,8 @@ class ZORV_PLATFORM_EXPORT TWaylandKeyboard {
   wl_seat* FSeat = nullptr;
   wl_keyboard* FKeyboard = nullptr;
   TXkbLockState FLocks;
+  // New modifiers were handled since the watches were last called.
+  bool FModifiersChanged = false;
 };
 
 // When the application runs on Wayland, listens to the compositor's keyboard events for the

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/windows/KeyState.h"
 #include "platform/windows/qt/KeyWatcher.h"
@@ -237,6 +238,9 @@ void TWindowWidget::paintEvent(QPaintEvent* Event) {
   // restyled) is painted as if invalidated.
   TUpdateRegion& Region = FClient->GetWindowUpdateRegion();
   if (!FPictureKept || FEraseNeeded || !Region.IsEmpty()) {
+    // The framework draws at one ratio at a time: this window's screen's, while it paints, so
+    // that windows on screens of different ratios each get their own pixels.
+    SetDevicePixelRatio(devicePixelRatioF());
     Region.Add({Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1});
     if (FEraseNeeded) {
       FEraseNeeded = false;
