@@ -111,10 +111,20 @@ class TDeadline {
 };
 
 // The wait of one call for the server's socket: a short one in the kernel first, then, when the
-// server takes longer, a busy wait with the windows painting, which Esc can cancel.
+// server takes longer, a busy wait with the windows painting, which Esc can cancel. A watch of
+// the same socket (the one in Quiet, if any) rests during the busy wait, which watches the
+// socket itself, and watches again after it unless the connection was dropped meanwhile.
 class TServerWait {
  public:
-  explicit TServerWait(std::function<void()> OnCancel) : FOnCancel(std::move(OnCancel)) {}
+  explicit TServerWait(std::function<void()> OnCancel,
+                       const std::unique_ptr<TReadableWatch>* Quiet = nullptr)
+      : FOnCancel(std::move(OnCancel)), FQuietSlot(Quiet), FQuiet(Quiet ? Quiet->get() : nullptr) {}
+  ~TServerWait() {
+    if (FWait && FQuiet && FQuietSlot->get() == FQuiet)
+      FQuiet->Resume();
+  }
+  TServerWait(const TServerWait&) = delete;
+  TServerWait& operator=(const TServerWait&) = delete;
 
   // True when Socket became ready within LeftMs milliseconds (-1: no limit); false when the
   // time ran out or the user asked to cancel.
@@ -126,6 +136,8 @@ class TServerWait {
         return true;
       if (LeftMs == Quick)
         return false;
+      if (FQuiet)
+        FQuiet->Stop();
       FWait.emplace(FOnCancel);
       LeftMs = LeftMs < 0 ? LeftMs : LeftMs - Quick;
     }
@@ -135,6 +147,8 @@ class TServerWait {
 
  private:
   std::function<void()> FOnCancel;
+  const std::unique_ptr<TReadableWatch>* const FQuietSlot;
+  TReadableWatch* const FQuiet;
   std::optional<TBusyWait> FWait;
 };
 
@@ -404,14 +418,11 @@ PGresult* TPgConnection::Run(const std::string& Sql, const std::function<int()>&
   EnsureConnected();
   CheckTransactionLost(Sql);
   const TWaitMark Waiting(FWaiting);
-  // The listening watch rests while the statement reads from the same socket.
-  TReadableWatch* Listening = FListening ? FListening->Socket.get() : nullptr;
-  if (Listening)
-    Listening->Stop();
   if (!Send())
     RaiseUnreachable();
   const TDeadline Deadline(FCommandTimeout);
-  TServerWait Wait([this] { SendCancel(); });
+  // The listening watch rests while the statement waits on the same socket.
+  TServerWait Wait([this] { SendCancel(); }, FListening ? &FListening->Socket : nullptr);
   std::optional<TDeadline> CancelGrace;
   std::unique_ptr<PGresult, decltype(&PQclear)> Kept(nullptr, &PQclear);
   for (;;) {
@@ -445,8 +456,6 @@ PGresult* TPgConnection::Run(const std::string& Sql, const std::function<int()>&
     if (Flushed == 0 && !PQconsumeInput(FHandle))
       break;
   }
-  if (Listening && PQstatus(FHandle) == CONNECTION_OK)
-    Listening->Resume();
   TakeNotifications();
   const PGTransactionStatusType Transaction = PQtransactionStatus(FHandle);
   FInTransaction = Transaction == PQTRANS_INTRANS || Transaction == PQTRANS_INERROR;
