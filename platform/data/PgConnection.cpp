@@ -40,6 +40,10 @@ constexpr int CancelGraceSeconds = 3;
 constexpr uint32_t FirstRetryDelayMs = 1000;
 constexpr uint32_t LastRetryDelayMs = 30000;
 
+// How often a connection made anew in the background looks whether the server answered: it
+// runs no wait of its own, which would hold the user's input while the server is away.
+constexpr uint32_t BackgroundStepMs = 50;
+
 // How long a call waits for the server in the kernel, the window held, before it waits with
 // the window painting: a nearby server's usual answer comes within it, and saves the cost of
 // running the event loop for each statement, while nobody notices a window held that long.
@@ -107,10 +111,20 @@ class TDeadline {
 };
 
 // The wait of one call for the server's socket: a short one in the kernel first, then, when the
-// server takes longer, a busy wait with the windows painting, which Esc can cancel.
+// server takes longer, a busy wait with the windows painting, which Esc can cancel. A watch of
+// the same socket (the one in Quiet, if any) rests during the busy wait, which watches the
+// socket itself, and watches again after it unless the connection was dropped meanwhile.
 class TServerWait {
  public:
-  explicit TServerWait(std::function<void()> OnCancel) : FOnCancel(std::move(OnCancel)) {}
+  explicit TServerWait(std::function<void()> OnCancel,
+                       const std::unique_ptr<TReadableWatch>* Quiet = nullptr)
+      : FOnCancel(std::move(OnCancel)), FQuietSlot(Quiet), FQuiet(Quiet ? Quiet->get() : nullptr) {}
+  ~TServerWait() {
+    if (FWait && FQuiet && FQuietSlot->get() == FQuiet)
+      FQuiet->Resume();
+  }
+  TServerWait(const TServerWait&) = delete;
+  TServerWait& operator=(const TServerWait&) = delete;
 
   // True when Socket became ready within LeftMs milliseconds (-1: no limit); false when the
   // time ran out or the user asked to cancel.
@@ -122,6 +136,8 @@ class TServerWait {
         return true;
       if (LeftMs == Quick)
         return false;
+      if (FQuiet)
+        FQuiet->Stop();
       FWait.emplace(FOnCancel);
       LeftMs = LeftMs < 0 ? LeftMs : LeftMs - Quick;
     }
@@ -131,6 +147,8 @@ class TServerWait {
 
  private:
   std::function<void()> FOnCancel;
+  const std::unique_ptr<TReadableWatch>* const FQuietSlot;
+  TReadableWatch* const FQuiet;
   std::optional<TBusyWait> FWait;
 };
 
@@ -184,6 +202,11 @@ struct TPgConnection::TListening {
   // Makes a broken connection anew, waiting longer after each failed try.
   TOneShotTimer Retry;
   uint32_t RetryDelay = FirstRetryDelayMs;
+  // Set while a connection is made anew in the background, step by step from Retry, with
+  // libpq's state and the end of the connect deadline.
+  bool Connecting = false;
+  PostgresPollingStatusType Polling = PGRES_POLLING_WRITING;
+  std::chrono::steady_clock::time_point ConnectEnd;
 
   TListening(TPgConnection& Connection, std::string Channel, std::function<void()> OnNotified)
       : Channel(std::move(Channel)),
@@ -204,7 +227,7 @@ void TPgConnection::CheckIdle() const {
     throw EDatabaseError(FDescription + " is busy with another operation of this program");
 }
 
-void TPgConnection::Connect() {
+void TPgConnection::StartConnect() {
   // The defaults come first, so that the connection string's own settings win.
   const char* const Keywords[] = {"keepalives",
                                   "keepalives_idle",
@@ -217,6 +240,10 @@ void TPgConnection::Connect() {
   FHandle = PQconnectStartParams(Keywords, Values, 1);
   if (!FHandle)
     throw EDatabaseError("out of memory for a connection to " + FDescription);
+}
+
+void TPgConnection::Connect() {
+  StartConnect();
   // libpq leaves connect_timeout to its blocking calls: the deadline is kept here.
   const TDeadline Deadline(FConnectTimeout);
   const TWaitMark Waiting(FWaiting);
@@ -266,12 +293,40 @@ void TPgConnection::SocketReadable() {
 }
 
 void TPgConnection::Reconnect() {
+  TListening& Follow = *FListening;
+  if (!Follow.Connecting) {
+    // A call of the program may have made the connection anew already.
+    if (PQstatus(FHandle) == CONNECTION_OK)
+      return;
+    Drop();
+    StartConnect();
+    Follow.Connecting = true;
+    Follow.Polling = PGRES_POLLING_WRITING;
+    Follow.ConnectEnd = std::chrono::steady_clock::now() + std::chrono::seconds(FConnectTimeout);
+  }
+  pollfd Socket{PQsocket(FHandle),
+                static_cast<short>(Follow.Polling == PGRES_POLLING_WRITING ? POLLOUT : POLLIN), 0};
+  if (PQstatus(FHandle) != CONNECTION_BAD && poll(&Socket, 1, 0) > 0)
+    Follow.Polling = PQconnectPoll(FHandle);
+  const bool Failed = PQstatus(FHandle) == CONNECTION_BAD ||
+                      Follow.Polling == PGRES_POLLING_FAILED ||
+                      std::chrono::steady_clock::now() > Follow.ConnectEnd;
+  if (!Failed && Follow.Polling != PGRES_POLLING_OK) {
+    Follow.Retry.Start(BackgroundStepMs);
+    return;
+  }
+  Follow.Connecting = false;
   try {
-    EnsureConnected();
-    FListening->RetryDelay = FirstRetryDelayMs;
+    if (Failed)
+      throw EDatabaseError("cannot reach " + FDescription);
+    PrepareSession();
+    StartListening();
+    Follow.RetryDelay = FirstRetryDelayMs;
+    Follow.Deliver.Start(0);
   } catch (const EDatabaseError&) {
-    FListening->RetryDelay = std::min(FListening->RetryDelay * 2, LastRetryDelayMs);
-    FListening->Retry.Start(FListening->RetryDelay);
+    Drop();
+    Follow.RetryDelay = std::min(Follow.RetryDelay * 2, LastRetryDelayMs);
+    Follow.Retry.Start(Follow.RetryDelay);
   }
 }
 
@@ -333,6 +388,7 @@ void TPgConnection::EnsureConnected() {
 void TPgConnection::Drop() {
   if (FListening) {
     FListening->Socket.reset();
+    FListening->Connecting = false;
     FListening->Retry.Start(FListening->RetryDelay);
   }
   PQfinish(FHandle);
@@ -362,14 +418,11 @@ PGresult* TPgConnection::Run(const std::string& Sql, const std::function<int()>&
   EnsureConnected();
   CheckTransactionLost(Sql);
   const TWaitMark Waiting(FWaiting);
-  // The listening watch rests while the statement reads from the same socket.
-  TReadableWatch* Listening = FListening ? FListening->Socket.get() : nullptr;
-  if (Listening)
-    Listening->Stop();
   if (!Send())
     RaiseUnreachable();
   const TDeadline Deadline(FCommandTimeout);
-  TServerWait Wait([this] { SendCancel(); });
+  // The listening watch rests while the statement waits on the same socket.
+  TServerWait Wait([this] { SendCancel(); }, FListening ? &FListening->Socket : nullptr);
   std::optional<TDeadline> CancelGrace;
   std::unique_ptr<PGresult, decltype(&PQclear)> Kept(nullptr, &PQclear);
   for (;;) {
@@ -403,8 +456,6 @@ PGresult* TPgConnection::Run(const std::string& Sql, const std::function<int()>&
     if (Flushed == 0 && !PQconsumeInput(FHandle))
       break;
   }
-  if (Listening && PQstatus(FHandle) == CONNECTION_OK)
-    Listening->Resume();
   TakeNotifications();
   const PGTransactionStatusType Transaction = PQtransactionStatus(FHandle);
   FInTransaction = Transaction == PQTRANS_INTRANS || Transaction == PQTRANS_INERROR;

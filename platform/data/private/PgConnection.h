@@ -126,6 +126,8 @@ class ZORV_DATA_EXPORT TPgConnection {
 
   // Raises EDatabaseError when a call of this connection is waiting for the server.
   void CheckIdle() const;
+  // Starts connecting, without waiting.
+  void StartConnect();
   // Connects anew, within the connect deadline.
   void Connect();
   // Sends a statement (Send queues it) and waits for its results within the command timeout,
@@ -140,7 +142,8 @@ class ZORV_DATA_EXPORT TPgConnection {
   void Drop();
   // Reads what the socket holds and takes the notifications out of libpq's queue.
   void SocketReadable();
-  // Tries to make a broken listening connection anew; tries again later when it cannot.
+  // Makes a broken listening connection anew in the background, a step at a time from the
+  // event loop without holding the user's input; tries again later when it cannot.
   void Reconnect();
   // Takes the queued notifications; runs OnNotified (soon, from the event loop) when one came
   // from another session on the channel listened to.

@@ -6,6 +6,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -216,6 +218,35 @@ TEST_F(PgResponsivenessTest, AConnectionLostInsideATransactionFailsTheTransactio
   EXPECT_EQ(DatabaseErrorOf([&] { Session.Execute("DELETE FROM \"country.db\""); }), Lost);
   EXPECT_EQ(DatabaseErrorOf([&] { Session.ExecuteScript("COMMIT"); }), Lost);
   EXPECT_EQ(Session.Execute("SELECT count(*) FROM \"country.db\"").GetText(0, 0), "4");
+}
+
+TEST_F(PgResponsivenessTest, AFollowedTableConnectingAnewInTheBackgroundLeavesTheInputAlone) {
+  TTable* Table = OpenCountries(DefaultLockTimeout(), 1);
+  const TPausedServer Paused(Server());
+  EXPECT_EQ(DatabaseErrorOf([&] { Table->Next(); }), Deadline());
+  // The table tries to connect anew by itself, 1 s from now and for 1 s, while the user types.
+  struct TKeyCounter : QObject {
+    int Received = 0;
+    bool event(QEvent* Event) override {
+      Received += Event->type() == QEvent::KeyPress;
+      return QObject::event(Event);
+    }
+  } Counter;
+  int Sent = 0;
+  QTimer Typing;
+  QObject::connect(&Typing, &QTimer::timeout, [&] {
+    QKeyEvent Key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Counter, &Key);
+    ++Sent;
+  });
+  Typing.start(20);
+  const TClock::time_point End = TClock::now() + std::chrono::milliseconds(2500);
+  while (TClock::now() < End) {
+    ProcessWaitingMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GT(Sent, 20);
+  EXPECT_EQ(Counter.Received, Sent) << "keys were held while the table connected anew";
 }
 
 }  // namespace tests

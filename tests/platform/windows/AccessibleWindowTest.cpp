@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "platform/stdctrls/ExtCtrls.h"
-#include "platform/windows/private/BusyWait.h"
 #include "platform/testing/WindowTesting.h"
 #include "platform/testing/qt/AccessibilityTesting.h"
+#include "platform/windows/private/BusyWait.h"
 #include "tests/platform/stdctrls/StdCtrlsTesting.h"
 
 namespace tests {
