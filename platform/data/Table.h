@@ -40,6 +40,14 @@ inline constexpr int32_t DefaultTableLockTimeout = 2000;
 // record was changed by another user" (or "deleted"), and Cancel or Refresh then show the other
 // program's data. A server that went away fails the operation with an error naming the server
 // and database; the next operation once it is back connects anew.
+// Makes the table TableName of the database that DatabaseName (an alias) tell the tables that
+// follow it what each commit changed, so that they take in a commit without reading the whole
+// table: on PostgreSQL it creates or replaces the table's notice trigger, on SQLite it creates the
+// file's change log and the table's triggers that write it. Running it again changes nothing.
+// Needs the right to create triggers (on SQLite, to write the file). Raises EDatabaseError
+// "Cannot make table '<table>' of database '<alias>' (<database>) followable: <reason>".
+void MakeTableFollowable(const std::string& DatabaseName, const std::string& TableName);
+
 class TTable : public TDataSet {
   DECLARE_CLASS_INFO()
 
@@ -77,6 +85,7 @@ class TTable : public TDataSet {
   void InternalRefresh() override;
   // Re-reads the records when the edited one turned out deleted by another connection.
   void InternalCancel() override;
+  TChangeReach InternalTakeChanges() override;
 
  private:
   // A constraint failure as a sentence naming the fields.

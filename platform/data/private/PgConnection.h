@@ -58,6 +58,10 @@ class TPgResult {
   PGresult* FHandle;
 };
 
+// What TPgConnection::TakeNotices gives where notices may have gone unheard: a payload no trigger
+// sends.
+inline constexpr const char* MissedNotices = "";
+
 // A connection to a PostgreSQL database, given by a libpq connection string (a URI or
 // keyword=value pairs, passed to libpq unchanged: sslmode, passwords from ~/.pgpass or
 // PGPASSWORD and every other setting work as libpq documents them).
@@ -85,17 +89,18 @@ class TPgConnection {
   // How long a statement waits for another connection's lock before it fails as busy; kept
   // across reconnections.
   void SetLockTimeout(int Milliseconds);
-  // "the database 'orders' on the server at '/run/postgresql'", as errors name it.
-  const std::string& GetDescription() const { return FDescription; }
-  // The connection's socket, for waiting on the server's messages; -1 while broken.
-  int GetSocket() const;
-  PGconn* GetHandle() const { return FHandle; }
   // Listens on Channel: from now on OnNotified runs from the event loop after another session
   // committed a transaction that notified it. The notification is read from the socket when the
   // event loop finds it readable, so nothing is sent to the server while nothing happens. After
   // the connection was made anew it listens again and runs OnNotified once, for the commits
   // that went unheard meanwhile.
   void Listen(const std::string& Channel, std::function<void()> OnNotified);
+  // The payloads of the other sessions' notices on the channel listened to, in the order of
+  // their commits, since the last call; MissedNotices stands where the connection was made anew
+  // and notices may have gone unheard.
+  std::vector<std::string> TakeNotices();
+  // True when notices wait for TakeNotices.
+  bool HasNotices() const;
 
  private:
   struct TListening;

@@ -94,8 +94,4 @@ class TSqliteStatement {
   sqlite3_stmt* FHandle = nullptr;
 };
 
-// Name as an SQL identifier: in double quotes, inner double quotes doubled. Raises
-// EDatabaseError for a name holding a NUL character, which no identifier can.
-std::string QuoteIdentifier(std::string_view Name);
-
 }  // namespace zorv

@@ -58,12 +58,15 @@ class TTableConnection {
   virtual void Delete() = 0;
   // Counts and places anew, staying on the current record while it exists.
   virtual void Refresh() = 0;
+  // Takes in what other connections committed since the records were last read, staying on the
+  // current record (on the next one when it went away); says how far the changes reached.
+  virtual TChangeReach TakeChanges() = 0;
   // Leaves an edit that was not stored: re-reads the records when the edited one turned out
   // deleted by another connection.
   virtual void Cancel() = 0;
   // From now on calls OnChange from the event loop after another connection committed a change
-  // to the table, without reading anything while nothing changes. Silent in a program that
-  // runs no event loop (see EventWatches.h).
+  // to the table (then TakeChanges takes it in), without reading anything while nothing changes.
+  // Silent in a program that runs no event loop (see EventWatches.h).
   virtual void FollowChanges(std::function<void()> OnChange) = 0;
 };
 
@@ -78,6 +81,11 @@ int DefaultLockTimeout();
 // LockTimeout is how long writes wait for other connections' locks, in milliseconds.
 std::unique_ptr<TTableConnection> OpenTableConnection(const std::string& Target,
                                                       const std::string& Table, int LockTimeout);
+
+// Makes Table of the database that Target stands for tell its followers what each commit
+// changed: the notice trigger on a server, the change log and its triggers on an SQLite file.
+// Running it again changes nothing.
+void MakeFollowable(const std::string& Target, const std::string& Table);
 
 // True for a PostgreSQL connection string: a "postgresql://" or "postgres://" URI, or libpq's
 // "keyword=value" form.

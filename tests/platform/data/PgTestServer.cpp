@@ -60,7 +60,7 @@ std::string Tail(const fs::path& File) {
 
 }  // namespace
 
-TPgTestServer::TPgTestServer() : FBinFolder(NewestServerBinFolder()) {
+TPgTestServer::TPgTestServer(const std::string& Settings) : FBinFolder(NewestServerBinFolder()) {
   std::string Template = (fs::temp_directory_path() / "zorv-pg-XXXXXX").string();
   if (!mkdtemp(Template.data()))
     throw std::runtime_error("cannot make a folder for the test server");
@@ -76,7 +76,8 @@ TPgTestServer::TPgTestServer() : FBinFolder(NewestServerBinFolder()) {
     // The socket in the test's folder only, no TCP; durability is not what the tests measure.
     std::ofstream(FDataFolder / "postgresql.conf", std::ios::app)
         << "\nlisten_addresses = ''\nunix_socket_directories = '" << FSocketFolder
-        << "'\nfsync = off\nfull_page_writes = off\n";
+        << "'\nfsync = off\nfull_page_writes = off\n"
+        << Settings << "\n";
     Start();
   } catch (...) {
     fs::remove_all(FFolder);
@@ -109,6 +110,13 @@ void TPgTestServer::Stop() {
   FRunning = false;
   std::printf("PostgreSQL test server on socket %s stopped\n", FSocketFolder.c_str());
   std::fflush(stdout);
+}
+
+int TPgTestServer::ServerPid() const {
+  // The first line of the server's lock file is its postmaster's process id.
+  int Pid = 0;
+  std::ifstream(FDataFolder / "postmaster.pid") >> Pid;
+  return Pid;
 }
 
 std::string TPgTestServer::ConnectionString(const std::string& Database,
