@@ -308,21 +308,21 @@ bool TPgTable::Fetch(const std::string& Condition, const TKey& Key, bool Descend
   const std::string Found = " FROM " + FTable + " s" +
                             (Condition.empty() ? "" : " WHERE " + Condition) + " ORDER BY " +
                             KeyOrder("s", Descending) + " LIMIT 1";
-  if (Skip == 0) {
-    const TPgResult Read = FConnection.Execute(SelectRow("s") + Found, Key, KeyTypes());
-    return Read.GetRowCount() > 0 && (TakeRow(Read, 0), true);
-  }
-  // Records skipped are walked in the key's index alone, and only the one reached is read. The
-  // distance is a parameter, so that every distance runs the same prepared statement.
+  std::string Sql = SelectRow("s") + Found;
   TKey Parameters = Key;
-  Parameters.push_back(std::to_string(Skip));
   std::vector<unsigned> Types = KeyTypes();
   Types.resize(Key.size());
-  Types.push_back(pgInt8);
-  const TPgResult Read = FConnection.Execute(
-      SelectRow("r") + " FROM " + FTable + " r WHERE " + KeyOf("r") + " = (SELECT " +
-          KeyColumns("s") + Found + " OFFSET " + Parameter(Parameters.size()) + ")",
-      Parameters, Types);
+  if (Skip > 0) {
+    // Records skipped are walked in the key's index alone, and only the one reached is read.
+    // The distance is a parameter, so that every distance runs the same prepared statement.
+    Parameters.push_back(std::to_string(Skip));
+    Types.push_back(pgInt8);
+    Sql = SelectRow("r") + " FROM " + FTable + " r WHERE " + KeyOf("r") + " = (SELECT " +
+          KeyColumns("s") + Found + " OFFSET " + Parameter(Parameters.size()) + ")";
+  }
+  const TPgResult Read = FConnection.Execute(Sql, Parameters, Types);
+  // The record reached may already show commits whose notices are not taken in yet.
+  DistrustPendingNotices();
   return Read.GetRowCount() > 0 && (TakeRow(Read, 0), true);
 }
 
@@ -481,8 +481,10 @@ void TPgTable::Refresh() {
 void TPgTable::CountAnew() {
   FCurrentGone = false;
   const std::string Count = ", (SELECT count(*) FROM " + FTable + ")";
-  // The current record, or the next one when it is gone, with its place and the count.
-  if (!FRow.empty()) {
+  // The current record, or the next one when it is gone, with its place and the count. A table
+  // that had no records starts on the first.
+  const bool HadRecord = FCount > 0 && !FRow.empty();
+  if (HadRecord) {
     const TPgResult Found = FConnection.Execute(
         SelectRow("r", Count + ", (SELECT count(*) FROM " + FTable + " t WHERE " + KeyOf("t") +
                            " < " + KeyOf("r") + ")") +
@@ -499,7 +501,7 @@ void TPgTable::CountAnew() {
   }
   // No record at or after the current one: the last one, if any; on a table that had no
   // records, the first.
-  const bool Descending = !FRow.empty();
+  const bool Descending = HadRecord;
   FCount = std::atoll(FConnection.Execute("SELECT count(*) FROM " + FTable).GetText(0, 0).c_str());
   FIndex = Descending ? std::max<int64_t>(FCount - 1, 0) : 0;
   if (FCount > 0 && !Fetch("", {}, Descending, 0))

@@ -83,15 +83,16 @@ inline void FollowerActs(zorv::TTable& Follower, TRandomSteps& Random, int& OwnW
   }
 }
 
-// Runs Steps random steps of Writers writers on "items" (Write runs a writer's script), each
+// Runs Steps random steps of Writers writers on "items" (Write runs a writer's script; the
+// largest insert adds BulkRows rows), each
 // step now and then after a follower's own write or move and now and then in a burst of three
 // taken in at once, and asserts after each that every follower of Followers shows the count, the
 // place and the values that a fresh query (FreshRows) gives for the record it stood on.
 inline void RunRandomFollow(uint32_t Seed, int Steps, int Writers, const std::string& DeleteAll,
-                            const std::vector<zorv::TTable*>& Followers,
+                            int BulkRows, const std::vector<zorv::TTable*>& Followers,
                             const std::function<void(int, const std::string&)>& Write,
                             const std::function<TItemRows()>& FreshRows) {
-  TRandomSteps Random(Seed, Writers, DeleteAll);
+  TRandomSteps Random(Seed, Writers, DeleteAll, BulkRows);
   int OwnWrites = 0;
   for (int Step = 0; Step < Steps; ++Step) {
     if (Random.Below(4) == 0)

@@ -27,6 +27,7 @@ class PgRandomFollowTest : public TPgDatabaseFixture {
     TPgDatabaseFixture::SetUp();
     Execute("CREATE TABLE items (Id integer PRIMARY KEY, Val text)");
     MakeTableFollowable("TESTDB", "items");
+    Reader = std::make_unique<TPgConnection>(ConnectionString, DefaultLockTimeout());
     for (int I = 0; I < Writers; ++I)
       WriterConnections.push_back(
           std::make_unique<TPgConnection>(ConnectionString, DefaultLockTimeout()));
@@ -38,17 +39,20 @@ class PgRandomFollowTest : public TPgDatabaseFixture {
 
   void TearDown() override {
     WriterConnections.clear();
+    Reader.reset();
     TPgDatabaseFixture::TearDown();
   }
 
   TItemRows FreshRows() const {
-    const TPgResult Rows = Connect().Execute("SELECT Id, Val FROM items ORDER BY Id");
+    const TPgResult Rows = Reader->Execute("SELECT Id, Val FROM items ORDER BY Id");
     TItemRows Result;
     for (int Row = 0; Row < Rows.GetRowCount(); ++Row)
       Result.emplace_back(std::stoll(Rows.GetText(Row, 0)), Rows.GetText(Row, 1));
     return Result;
   }
 
+  // The connection of the fresh queries.
+  std::unique_ptr<TPgConnection> Reader;
   std::vector<std::unique_ptr<TPgConnection>> WriterConnections;
   std::vector<TTable*> Tables;
 };
@@ -57,7 +61,8 @@ class PgRandomFollowTest : public TPgDatabaseFixture {
 
 TEST_F(PgRandomFollowTest, EveryFollowerShowsWhatAFreshQueryGives) {
   RunRandomFollow(
-      TestSeed(29), 250, Writers, "TRUNCATE items", Tables,
+      // More rows at once than a notice lists.
+      TestSeed(29), 250, Writers, "TRUNCATE items", 300, Tables,
       [&](int Writer, const std::string& Sql) {
         WriterConnections[static_cast<size_t>(Writer)]->ExecuteScript(Sql);
       },

@@ -20,9 +20,10 @@ struct TRandomStep {
 
 class TRandomSteps {
  public:
-  // DeleteAll is the engine's statement that removes every row.
-  TRandomSteps(uint32_t Seed, int Writers, std::string DeleteAll)
-      : FRandom(Seed), FWriters(Writers), FDeleteAll(std::move(DeleteAll)) {}
+  // DeleteAll is the engine's statement that removes every row; BulkRows how many rows the
+  // largest insert adds, more than the engine tells its followers one by one.
+  TRandomSteps(uint32_t Seed, int Writers, std::string DeleteAll, int BulkRows)
+      : FRandom(Seed), FWriters(Writers), FDeleteAll(std::move(DeleteAll)), FBulkRows(BulkRows) {}
 
   // The next step, on a table that holds the rows Ids (in key order).
   TRandomStep Next(const std::vector<int64_t>& Ids) {
@@ -59,15 +60,13 @@ class TRandomSteps {
       Step.What = "delete every row";
       Step.Sql = FDeleteAll;
     } else {
-      Step.What = "insert 12,000 rows";
-      const std::string First = std::to_string(NewId(Ids));
-      Step.Sql =
-          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 11999)"
-          " INSERT INTO items (Id, Val) SELECT " +
-          First +
-          " * 100 + i, 'bulk' FROM n WHERE NOT EXISTS (SELECT 1 FROM items WHERE "
-          "Id BETWEEN " +
-          First + " * 100 AND " + First + " * 100 + 11999)";
+      Step.What = "insert " + std::to_string(FBulkRows) + " rows";
+      const std::string First = std::to_string(NewId(Ids) * 100);
+      const std::string Last = std::to_string(FBulkRows - 1);
+      Step.Sql = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                 Last + ") INSERT INTO items (Id, Val) SELECT " + First +
+                 " + i, 'bulk' FROM n WHERE NOT EXISTS (SELECT 1 FROM items WHERE Id BETWEEN " +
+                 First + " AND " + First + " + " + Last + ")";
     }
     return Step;
   }
@@ -120,6 +119,7 @@ class TRandomSteps {
   std::mt19937 FRandom;
   const int FWriters;
   const std::string FDeleteAll;
+  const int FBulkRows;
   int FValues = 0;
   // Keys handed out in the step being made.
   std::set<int64_t> FTaken;

@@ -58,7 +58,8 @@ class RandomFollowTest : public TDatabaseFixture, public testing::WithParamInter
 
 TEST_P(RandomFollowTest, EveryFollowerShowsWhatAFreshQueryGives) {
   RunRandomFollow(
-      TestSeed(29), 250, Writers, "DELETE FROM items", Tables,
+      // More rows at once than the change log keeps.
+      TestSeed(29), 250, Writers, "DELETE FROM items", 12000, Tables,
       [&](int Writer, const std::string& Sql) {
         WriterConnections[static_cast<size_t>(Writer)]->Execute(Sql);
       },
