@@ -23,6 +23,7 @@
 
 #include "bench/BenchPgServer.h"
 #include "bench/CommitWriterProcess.h"
+#include "bench/TableFolder.h"
 #include "platform/core/Component.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/Table.h"
@@ -52,16 +53,6 @@ constexpr const char* KeylessNoticeSql =
     "CREATE TRIGGER zorv_notify_change AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON live "
     "FOR EACH STATEMENT EXECUTE FUNCTION zorv_keyless_notify();";
 
-const std::string& Folder() {
-  static const std::string Made = [] {
-    std::string Template = "/tmp/zorv-crowd-XXXXXX";
-    if (!mkdtemp(Template.data()))
-      throw std::runtime_error("cannot make a folder in /tmp");
-    return Template;
-  }();
-  return Made;
-}
-
 // The database of a table "live" of Rows rows keyed 1 to Rows, told as Telling says; made once.
 std::string LiveDatabase(TEngine Engine, int Rows, TTelling Telling) {
   const std::string Name =
@@ -70,7 +61,7 @@ std::string LiveDatabase(TEngine Engine, int Rows, TTelling Telling) {
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
       std::to_string(Rows) + ") INSERT INTO live SELECT i, 'r' || i FROM n";
   if (Engine == Sqlite) {
-    const std::string File = Folder() + "/" + Name + ".sqlite";
+    const std::string File = TableFolder() + "/" + Name + ".sqlite";
     if (std::ifstream(File))
       return File;
     TSqliteConnection(File, true)
@@ -89,7 +80,9 @@ std::string LiveDatabase(TEngine Engine, int Rows, TTelling Telling) {
   Database.ExecuteScript(
       "CREATE EXTENSION IF NOT EXISTS pg_stat_statements;"
       "CREATE TABLE live (Id integer PRIMARY KEY, Name text);" +
-      Fill + "; VACUUM ANALYZE live");
+      Fill);
+  // VACUUM runs on its own, outside the script's transaction.
+  Database.ExecuteScript("VACUUM ANALYZE live");
   if (Telling == RowByRow)
     MakeFollowable(Server, "live");
   else

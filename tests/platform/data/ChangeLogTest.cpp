@@ -45,15 +45,7 @@ class ChangeLogTest : public TDatabaseFixture {
 }  // namespace
 
 TEST_F(ChangeLogTest, AnotherConnectionsCommitReachesTheCountAndTheCurrentRecord) {
-  for (const TLiveFollowCase& Case : LiveFollowCases) {
-    SCOPED_TRACE(Case.What);
-    Execute(Case.Sql);
-    EXPECT_TRUE(EventsBring([&] {
-      return Position() == Case.Position && Shown("Capital") == Case.Capital;
-    })) << "the table is at "
-        << Position();
-    EXPECT_EQ(Shown("Name"), Case.Name);
-  }
+  ExpectLiveFollowCases(*Table, [&](const std::string& Sql) { Execute(Sql); });
 }
 
 TEST_F(ChangeLogTest, MakingATableFollowableAgainChangesNothing) {

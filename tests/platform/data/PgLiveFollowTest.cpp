@@ -55,15 +55,7 @@ class PgLiveFollowTest : public TPgDatabaseFixture, public testing::WithParamInt
 }  // namespace
 
 TEST_P(PgLiveFollowTest, AnotherSessionsCommitReachesTheCountAndTheCurrentRecord) {
-  for (const TLiveFollowCase& Case : LiveFollowCases) {
-    SCOPED_TRACE(Case.What);
-    Execute(Case.Sql);
-    EXPECT_TRUE(EventsBring([&] {
-      return Position() == Case.Position && Shown("Capital") == Case.Capital;
-    })) << "the table is at "
-        << Position();
-    EXPECT_EQ(Shown("Name"), Case.Name);
-  }
+  ExpectLiveFollowCases(*Table, [&](const std::string& Sql) { Execute(Sql); });
 }
 
 TEST_P(PgLiveFollowTest, ARecordInEditKeepsTheUsersValues) {
