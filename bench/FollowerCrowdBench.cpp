@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,17 +128,27 @@ double ServerProcessorSeconds() {
   return Total;
 }
 
-// The statements the server ran in the database Server, counted by pg_stat_statements.
-double ServerStatements(const std::string& Server) {
-  TPgConnection Counter(Server, DefaultLockTimeout());
-  return std::atof(
-      Counter
-          .Execute("SELECT coalesce(sum(calls), 0) FROM pg_stat_statements s JOIN "
-                   "pg_database d ON d.oid = s.dbid WHERE d.datname = current_database()"
-                   " AND s.query NOT LIKE '%pg_stat_statements%'")
-          .GetText(0, 0)
-          .c_str());
-}
+// Counts the statements the server ran in one database (pg_stat_statements), through a
+// connection of its own opened before the first count, so that setting it up is not counted;
+// the counting statement itself is left out by its text.
+class TStatementCounter {
+ public:
+  explicit TStatementCounter(const std::string& Server)
+      : FConnection(Server, DefaultLockTimeout()) {}
+
+  double Count() {
+    return std::atof(
+        FConnection
+            .Execute("SELECT coalesce(sum(calls), 0) FROM pg_stat_statements s JOIN "
+                     "pg_database d ON d.oid = s.dbid WHERE d.datname = current_database()"
+                     " AND s.query NOT LIKE '%pg_stat_statements%'")
+            .GetText(0, 0)
+            .c_str());
+  }
+
+ private:
+  TPgConnection FConnection;
+};
 
 // Followers tables open on the live table, each on its own connection, on the first record.
 struct TCrowd {
@@ -195,7 +206,10 @@ void BM_FollowerCrowd(benchmark::State& State) {
   std::vector<double> Latencies;
   const double OwnBefore = OwnProcessorSeconds();
   const double ServerBefore = Engine == Postgres ? ServerProcessorSeconds() : 0;
-  const double StatementsBefore = Engine == Postgres ? ServerStatements(Database) : 0;
+  std::optional<TStatementCounter> Statements;
+  if (Engine == Postgres)
+    Statements.emplace(Database);
+  const double StatementsBefore = Statements ? Statements->Count() : 0;
   int Count = Rows;
   for (auto _ : State) {
     const bool Insert = Count == Rows;
@@ -227,8 +241,7 @@ void BM_FollowerCrowd(benchmark::State& State) {
     State.counters["server_cpu_ms_per_commit"] =
         (ServerProcessorSeconds() - ServerBefore) * 1e3 / Commits;
     // The counting query itself is left out by its text.
-    State.counters["statements_per_commit"] =
-        (ServerStatements(Database) - StatementsBefore) / Commits;
+    State.counters["statements_per_commit"] = (Statements->Count() - StatementsBefore) / Commits;
   }
 }
 

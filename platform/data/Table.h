@@ -29,9 +29,11 @@ inline constexpr int32_t DefaultTableLockTimeout = 2000;
 //
 // An open table follows other connections' commits to its database, in this program or
 // another one on the machine, while the program runs the event loop: without any Refresh, the
-// records are read anew, the table stays on its current record (on the next one when that
-// record was deleted) and the data links hear of the change. Nothing is read while the
-// database is unchanged; see DataSet.h for a record being edited meanwhile.
+// count and the place follow, the table stays on its current record (on the next one when that
+// record was deleted) and the data links hear of the change. On a followable table (see
+// MakeTableFollowable) a commit costs reading what it changed and, when it touched the current
+// record, that record; otherwise the records are read anew. Nothing is read while the database
+// is unchanged; see DataSet.h for a record being edited meanwhile.
 //
 // Several programs may use one database at a time. Readers go on reading while another program
 // writes; a write waits LockTimeout milliseconds for another writer's lock and then fails with
