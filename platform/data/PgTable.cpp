@@ -159,9 +159,10 @@ TChangeReach TPgTable::ApplyKeyChanges(const std::vector<TKeyChanges>& Notices) 
   if (CurrentGone) {
     // The next record takes the place; after the last, the new last one.
     if (!Fetch(KeyOf("s") + " > " + KeyParameters(1), Current, false, 0)) {
-      if (!Fetch("", {}, true, 0))
+      if (Fetch("", {}, true, 0))
+        FIndex = FCount - 1;
+      else
         Refresh();
-      FIndex = FCount - 1;
     }
     return chCurrentRecord;
   }
