@@ -12,7 +12,7 @@
 #include "bench/DemoBarWindow.h"
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
-#include "platform/core/ProcessUsage.h"
+#include "platform/core/private/ProcessUsage.h"
 #include "platform/windows/Windows.h"
 
 using namespace zorv;

@@ -13,7 +13,7 @@
 #include "bench/DemoBarWindow.h"
 #include "bench/QtStatusBarPeer.h"
 #include "platform/controls/Application.h"
-#include "platform/core/ProcessUsage.h"
+#include "platform/core/private/ProcessUsage.h"
 
 using namespace zorv;
 using namespace bench;

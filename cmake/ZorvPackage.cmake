@@ -1,23 +1,29 @@
 # The installed package ZorvStatusbar: its libraries, their public headers and the files that let
 # find_package(ZorvStatusbar CONFIG) find them.
 #
-# zorv_install_library(<target> <export-name> [HEADERS <dir>...] [QT_COMPONENTS <component>...]
+# zorv_install_library(<target> <export-name> [HEADERS <header>...] [QT_COMPONENTS <component>...]
 #                      [DEPENDS <package>...])
 #
 # Makes <target> a library of the package: users link it as Zorv::<export-name>, both from the
-# installed package and, through an ALIAS target, from add_subdirectory or FetchContent. Each
-# HEADERS folder (relative to the current source folder) installs its public headers under
-# <prefix>/include/zorv with the path they have in the source tree, so that users include them
-# exactly as the library's own sources do. Folders named qt/ or private/ and headers ending in
-# _p.h are private and never installed. QT_COMPONENTS names the Qt 6 components, and
+# installed package and, through an ALIAS target, from add_subdirectory or FetchContent. The
+# library file is libzorv<export-name in lower case>, version 1.0.0 with the SONAME of major
+# version 1 when it is shared. Its export macro ZORV_<EXPORT-NAME>_EXPORT comes from the header
+# Zorv<export-name>Export.h, generated in the folder of the library's sources. Each
+# HEADERS file (relative to the current source folder) is a public header, installed under
+# <prefix>/include/zorv with the path it has in the source tree, so that users include it
+# exactly as the library's own sources do. The list is the library's public interface: a header
+# that is not named in it (those in folders named qt/ or private/ and those ending in _p.h among
+# them) is never installed, and scripts/check-installed-headers fails when an installed header
+# includes one. QT_COMPONENTS names the Qt 6 components, and
 # DEPENDS the other packages, that the package's configuration must find for the target: a static
 # library passes what it links on to the program that links it.
 #
-# zorv_write_package() writes and installs the configuration, its version file and the exported
-# targets; it is called once, after every library has been added.
+# zorv_write_package() writes and installs the configuration, its version file, the exported
+# targets and the pkg-config files; it is called once, after every library has been added.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+include(GenerateExportHeader)
 
 set(ZORV_INCLUDE_ROOT "${CMAKE_INSTALL_INCLUDEDIR}/zorv")
 set(ZORV_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/ZorvStatusbar")
@@ -25,7 +31,16 @@ set(ZORV_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/ZorvStatusbar")
 function(zorv_install_library TARGET EXPORT_NAME)
   cmake_parse_arguments(ARG "" "" "HEADERS;QT_COMPONENTS;DEPENDS" ${ARGN})
   add_library(Zorv::${EXPORT_NAME} ALIAS ${TARGET})
-  set_target_properties(${TARGET} PROPERTIES EXPORT_NAME ${EXPORT_NAME})
+  string(TOLOWER "zorv${EXPORT_NAME}" output_name)
+  set_target_properties(${TARGET} PROPERTIES EXPORT_NAME ${EXPORT_NAME} OUTPUT_NAME ${output_name}
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  zorv_export_header(${TARGET} ${EXPORT_NAME})
+  # A shared library names every library it needs, so a symbol it uses and none of them exports
+  # fails its link rather than the program's. The sanitizers' runtime comes with the program.
+  get_target_property(type ${TARGET} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" AND NOT ZORV_SANITIZE AND NOT ZORV_FUZZ)
+    target_link_options(${TARGET} PRIVATE "LINKER:--no-undefined")
+  endif()
   # The public headers are C++20, so every program that includes them compiles as C++20.
   target_compile_features(${TARGET} PUBLIC cxx_std_20)
   target_include_directories(${TARGET} PUBLIC
@@ -33,18 +48,32 @@ function(zorv_install_library TARGET EXPORT_NAME)
   install(TARGETS ${TARGET} EXPORT ZorvStatusbarTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  foreach(folder IN LISTS ARG_HEADERS)
-    get_filename_component(folder "${folder}" ABSOLUTE)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${folder}/*.h")
-    list(FILTER headers EXCLUDE REGEX "/(qt|private)/|_p\\.h$")
-    foreach(header IN LISTS headers)
-      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${header}")
-      get_filename_component(destination "${ZORV_INCLUDE_ROOT}/${relative}" DIRECTORY)
-      install(FILES "${header}" DESTINATION "${destination}")
-    endforeach()
+  foreach(header IN LISTS ARG_HEADERS)
+    if(header MATCHES "(^|/)(qt|private)/|_p\\.h$")
+      message(FATAL_ERROR "${header} is private and cannot be installed")
+    endif()
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${header}")
+    get_filename_component(destination "${ZORV_INCLUDE_ROOT}/${relative}" DIRECTORY)
+    install(FILES "${header}" DESTINATION "${destination}")
   endforeach()
   set_property(GLOBAL APPEND PROPERTY ZORV_PACKAGE_QT_COMPONENTS ${ARG_QT_COMPONENTS})
   set_property(GLOBAL APPEND PROPERTY ZORV_PACKAGE_DEPENDENCIES ${ARG_DEPENDS})
+endfunction()
+
+# Generates the export macro of <target> into the build tree's exports/ folder, under the path of
+# the library's sources, and installs it with the library's headers. A static library defines
+# the macro empty for itself and for the programs that link it.
+function(zorv_export_header TARGET EXPORT_NAME)
+  string(TOUPPER "ZORV_${EXPORT_NAME}" base_name)
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(header "${PROJECT_BINARY_DIR}/exports/${folder}/Zorv${EXPORT_NAME}Export.h")
+  generate_export_header(${TARGET} BASE_NAME ${base_name} EXPORT_FILE_NAME "${header}")
+  target_include_directories(${TARGET} PUBLIC "$<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/exports>")
+  get_target_property(type ${TARGET} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    target_compile_definitions(${TARGET} PUBLIC ${base_name}_STATIC_DEFINE)
+  endif()
+  install(FILES "${header}" DESTINATION "${ZORV_INCLUDE_ROOT}/${folder}")
 endfunction()
 
 function(zorv_write_package)
@@ -69,4 +98,12 @@ function(zorv_write_package)
   install(FILES "${generated}/ZorvStatusbarConfig.cmake"
     "${generated}/ZorvStatusbarConfigVersion.cmake" DESTINATION "${ZORV_PACKAGE_DIR}")
   install(EXPORT ZorvStatusbarTargets NAMESPACE Zorv:: DESTINATION "${ZORV_PACKAGE_DIR}")
+  # pkg-config files for builds without CMake; they name the shared libraries, so a static build
+  # is used through the CMake package only.
+  if(BUILD_SHARED_LIBS)
+    foreach(module zorvstatusbar zorvstatusbarqt)
+      configure_file("${PROJECT_SOURCE_DIR}/cmake/${module}.pc.in" "${generated}/${module}.pc" @ONLY)
+      install(FILES "${generated}/${module}.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+    endforeach()
+  endif()
 endfunction()

@@ -6,6 +6,7 @@
 
 #include "component/PanelTypes.h"
 #include "component/ProgressRange.h"
+#include "component/ZorvStatusbarExport.h"
 #include "platform/core/Collection.h"
 #include "platform/graphics/Font.h"
 
@@ -18,7 +19,7 @@ class TPopupMenu;
 // image, hint, progress range and events. A panel follows the bar's font and reading
 // direction until it is given its own, and after every change tells its collection whether
 // only this panel or the whole bar must be repainted.
-class TPanelItem : public TCollectionItem {
+class ZORV_STATUSBAR_EXPORT TPanelItem : public TCollectionItem {
   DECLARE_CLASS_INFO()
 
  public:

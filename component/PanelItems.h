@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "component/PanelItem.h"
+#include "component/ZorvStatusbarExport.h"
 #include "platform/core/Collection.h"
 
 namespace zorv {
@@ -11,7 +12,7 @@ class TCustomStatusBarZorv;
 
 // The panels of a status bar. Every change of the collection becomes a repaint request to the
 // bar: one panel's rectangle for a change confined to it, the whole bar otherwise.
-class TPanelItems : public TCollection {
+class ZORV_STATUSBAR_EXPORT TPanelItems : public TCollection {
   DECLARE_CLASS_INFO()
 
  public:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "component/ZorvStatusbarExport.h"
 #include "platform/core/Events.h"
 #include "platform/core/Sets.h"
 #include "platform/core/TypInfo.h"
@@ -33,22 +34,22 @@ enum TPanelStyle : uint8_t {
 constexpr TPanelStyle LastPanelStyle = psOwnerDraw;
 constexpr int PanelStyleCount = LastPanelStyle + 1;
 // The names of the styles in form definitions, in ordinal order, made from the style table.
-extern const TIdentMap PanelStyleIdents;
+extern ZORV_STATUSBAR_EXPORT const TIdentMap PanelStyleIdents;
 // The styles a simple panel can take (psText and psProgress), made from the style table.
-extern const TIdentMap SimplePanelStyleIdents;
+extern ZORV_STATUSBAR_EXPORT const TIdentMap SimplePanelStyleIdents;
 using TSimplePanelStyle = TPanelStyle;
 // The name people choose a style by, for lists of styles ("Dataset State" for psDataState), in
 // the language in effect.
-std::string PanelStyleCaption(TPanelStyle Style);
+ZORV_STATUSBAR_EXPORT std::string PanelStyleCaption(TPanelStyle Style);
 
 // A set of panel styles in 16 bits, bit n for the style of ordinal n.
 using TPanelStyles = TSet<TPanelStyle, uint16_t>;
 
 enum TPanelBevel : uint8_t { pbNone, pbLowered, pbRaised };
-extern const TIdentMap PanelBevelIdents;
+extern ZORV_STATUSBAR_EXPORT const TIdentMap PanelBevelIdents;
 
 enum TPanelHintStyle : uint8_t { phsDefault, phsText, phsSmart };
-extern const TIdentMap PanelHintStyleIdents;
+extern ZORV_STATUSBAR_EXPORT const TIdentMap PanelHintStyleIdents;
 
 using TImageIndex = int32_t;
 

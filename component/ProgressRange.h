@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "component/ZorvStatusbarExport.h"
+
 namespace zorv {
 
 // The progress of a panel or of the simple panel: Min, Max and a Position kept within them when
 // it is written, and the percentage of the range that Position has reached.
-class TProgressRange {
+class ZORV_STATUSBAR_EXPORT TProgressRange {
  public:
   uint32_t GetMin() const { return FMin; }
   uint32_t GetMax() const { return FMax; }

@@ -5,6 +5,7 @@
 
 #include "component/PanelTypes.h"
 #include "component/ProgressRange.h"
+#include "component/ZorvStatusbarExport.h"
 #include "platform/core/Persistent.h"
 
 namespace zorv {
@@ -13,7 +14,7 @@ class TCanvas;
 
 // The bar's single full-width panel: while Visible it is shown instead of the row of panels.
 // Every change that affects its look repaints the whole bar.
-class TSimplePanelZorv : public TPersistent {
+class ZORV_STATUSBAR_EXPORT TSimplePanelZorv : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:

@@ -73,30 +73,50 @@ TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner)
   EnsureStatusbarZorvResources();
   SetAlign(alBottom);
   SetHeight(20);
-  FDataLink = std::make_unique<TStatusbarZorvDataLink>(this);
-  FPanels = std::make_unique<TPanelItems>(this);
-  FImageChangeLink = std::make_unique<TChangeLink>();
-  FImageChangeLink->OnChange = TNotifyEvent(this, &TCustomStatusBarZorv::ImageListChange);
-  FSimplePanel = std::make_unique<TSimplePanelZorv>(this);
+  d->FDataLink = std::make_unique<TStatusbarZorvDataLink>(this);
+  d->FPanels = std::make_unique<TPanelItems>(this);
+  d->FImageChangeLink = std::make_unique<TChangeLink>();
+  d->FImageChangeLink->OnChange = TNotifyEvent(this, &TCustomStatusBarZorv::ImageListChange);
+  d->FSimplePanel = std::make_unique<TSimplePanelZorv>(this);
   const TComponentState State = GetComponentState();
   if (!State.Contains(csDesigning) || State.Contains(csDestroying))
     d->FObjectInstance = MakeObjectInstance([this](TMessage& M) { OwnerWndProc(M); });
-  FBuffer = std::make_unique<TBitmap>();
+  d->FBuffer = std::make_unique<TBitmap>();
   d->FLanguageWatch =
       std::make_unique<TLanguageWatch>([this] { RefreshPanels(StylesRefreshedBy(rtLanguage)); });
 }
 
 TCustomStatusBarZorv::~TCustomStatusBarZorv() {
   Destroying();
-  FSimplePanel.reset();
-  FDataLink.reset();
-  FImageChangeLink.reset();
-  FPanels.reset();
-  FBuffer.reset();
+  d->FSimplePanel.reset();
+  d->FDataLink.reset();
+  d->FImageChangeLink.reset();
+  d->FPanels.reset();
+  d->FBuffer.reset();
   // Destruction never makes a window: a bar without one has no timer.
   if (HandleAllocated())
     UpdateTimer(false);
   UnhookOwner();
+}
+
+TPanelItems* TCustomStatusBarZorv::GetPanels() const {
+  return d->FPanels.get();
+}
+
+TSimplePanelZorv* TCustomStatusBarZorv::GetSimplePanel() const {
+  return d->FSimplePanel.get();
+}
+
+bool TCustomStatusBarZorv::GetSizeGrip() const {
+  return d->FSizeGrip;
+}
+
+TCustomImageList* TCustomStatusBarZorv::GetImages() const {
+  return d->FImages;
+}
+
+bool TCustomStatusBarZorv::GetStyled() const {
+  return d->FStyled;
 }
 
 void TCustomStatusBarZorv::CreateWnd() {
@@ -134,11 +154,11 @@ void TCustomStatusBarZorv::WndProc(TMessage& Message) {
 }
 
 TDataSource* TCustomStatusBarZorv::GetDataSource() const {
-  return FDataLink ? FDataLink->GetDataSource() : nullptr;
+  return d->FDataLink ? d->FDataLink->GetDataSource() : nullptr;
 }
 
 void TCustomStatusBarZorv::SetDataSource(TDataSource* Value) {
-  FDataLink->SetDataSource(Value);
+  d->FDataLink->SetDataSource(Value);
   if (!GetComponentState().Contains(csLoading))
     DataLinkDataChanged();
   if (Value)
@@ -146,11 +166,11 @@ void TCustomStatusBarZorv::SetDataSource(TDataSource* Value) {
 }
 
 void TCustomStatusBarZorv::SetImages(TCustomImageList* Value) {
-  if (FImages)
-    FImages->UnRegisterChanges(FImageChangeLink.get());
-  FImages = Value;
+  if (d->FImages)
+    d->FImages->UnRegisterChanges(d->FImageChangeLink.get());
+  d->FImages = Value;
   if (Value) {
-    Value->RegisterChanges(FImageChangeLink.get());
+    Value->RegisterChanges(d->FImageChangeLink.get());
     Value->FreeNotification(this);
   }
 }
@@ -160,21 +180,21 @@ void TCustomStatusBarZorv::ImageListChange(TObject*) {
 }
 
 void TCustomStatusBarZorv::SetSizeGrip(bool Value) {
-  if (Value == FSizeGrip)
+  if (Value == d->FSizeGrip)
     return;
-  FSizeGrip = Value;
+  d->FSizeGrip = Value;
   Invalidate();
 }
 
 void TCustomStatusBarZorv::SetStyled(bool Value) {
-  if (Value == FStyled)
+  if (Value == d->FStyled)
     return;
-  FStyled = Value;
+  d->FStyled = Value;
   Invalidate();
 }
 
 HWND TCustomStatusBarZorv::GetStyledWindow() const {
-  return FStyled ? GetAllocatedHandle() : nullptr;
+  return d->FStyled ? GetAllocatedHandle() : nullptr;
 }
 
 void TCustomStatusBarZorv::Notification(TComponent* AComponent, TOperation Operation) {
@@ -182,20 +202,20 @@ void TCustomStatusBarZorv::Notification(TComponent* AComponent, TOperation Opera
   if (Operation != opRemove)
     return;
   // The removed component is being destroyed: it is only compared, never used.
-  for (int I = 0; FPanels && I < FPanels->GetCount(); ++I) {
-    TPanelItem* Panel = FPanels->GetItem(I);
+  for (int I = 0; d->FPanels && I < d->FPanels->GetCount(); ++I) {
+    TPanelItem* Panel = d->FPanels->GetItem(I);
     if (Panel->GetPopupMenu() && Panel->GetPopupMenu() == AComponent)
       Panel->SetPopupMenu(nullptr);
   }
-  if (FImages && AComponent == FImages)
-    FImages = nullptr;
-  if (FDataLink && AComponent == GetDataSource())
+  if (d->FImages && AComponent == d->FImages)
+    d->FImages = nullptr;
+  if (d->FDataLink && AComponent == GetDataSource())
     SetDataSource(nullptr);
 }
 
 TPanelItem* TCustomStatusBarZorv::FindPanel(const std::string& Name) const {
-  for (int I = 0; I < FPanels->GetCount(); ++I) {
-    TPanelItem* Panel = FPanels->GetItem(I);
+  for (int I = 0; I < d->FPanels->GetCount(); ++I) {
+    TPanelItem* Panel = d->FPanels->GetItem(I);
     if (AnsiCompareStr(Panel->GetName(), Name) == 0)
       return Panel;
   }
@@ -206,7 +226,7 @@ void TCustomStatusBarZorv::UpdatePanel(int Index) {
   if (Index < 0)
     Invalidate();
   else
-    InvalidatePanel(FPanels->GetItem(Index)->GetRect());
+    InvalidatePanel(d->FPanels->GetItem(Index)->GetRect());
 }
 
 void TCustomStatusBarZorv::InvalidatePanel(const TRect& R) {
@@ -229,10 +249,10 @@ void TCustomStatusBarZorv::CMBiDiModeChanged(TMessage& Message) {
 void TCustomStatusBarZorv::PassToFollowingPanels(bool (TPanelItem::*Follows)() const,
                                                  void (TPanelItem::*Take)()) {
   // Panels follow the bar only once it has a window, and not while the simple panel shows.
-  if (!HandleAllocated() || FSimplePanel->GetVisible())
+  if (!HandleAllocated() || d->FSimplePanel->GetVisible())
     return;
-  for (int I = 0; I < FPanels->GetCount(); ++I) {
-    TPanelItem* Panel = FPanels->GetItem(I);
+  for (int I = 0; I < d->FPanels->GetCount(); ++I) {
+    TPanelItem* Panel = d->FPanels->GetItem(I);
     if ((Panel->*Follows)())
       (Panel->*Take)();
   }
@@ -275,7 +295,7 @@ void TCustomStatusBarZorv::DataLinkEditingChanged() {
 }
 
 void TCustomStatusBarZorv::WMTimer(TMessage&) {
-  if (FPanels->GetCount() != 0)
+  if (d->FPanels->GetCount() != 0)
     RefreshPanels(StylesRefreshedBy(rtTimer));
 }
 
@@ -287,7 +307,7 @@ int TCustomStatusBarZorv::PanelAtPos(TPoint P) const {
 }
 
 TRect TCustomStatusBarZorv::GetSizeGripRect() const {
-  if (!FSizeGrip || FMaximized || !HasSizeableParentForm())
+  if (!d->FSizeGrip || d->FMaximized || !HasSizeableParentForm())
     return {};
   TRect Result{0, 0, SizeGripWidth, GetClientHeight()};
   if (!UseRightToLeftAlignment())

@@ -5,6 +5,7 @@
 
 #include "component/PanelItems.h"
 #include "component/SimplePanel.h"
+#include "component/ZorvStatusbarExport.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/TypInfo.h"
 #include "platform/windows/Accessibility.h"
@@ -12,8 +13,6 @@
 
 namespace zorv {
 
-class TBitmap;
-class TChangeLink;
 class TCustomForm;
 class TCustomImageList;
 class TDataSource;
@@ -24,18 +23,18 @@ class TStatusbarZorvDataLink;
 // live panels follow a 50 ms timer on its window and the notices of its data link. Screen
 // readers read it as a status bar with one child per visible panel (or the simple panel alone),
 // and hear the changes of the panels' texts, states and progress, but not a clock's ticks.
-class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
+class ZORV_STATUSBAR_EXPORT TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
   explicit TCustomStatusBarZorv(TComponent* AOwner);
   ~TCustomStatusBarZorv() override;
 
-  TPanelItems* GetPanels() const { return FPanels.get(); }
-  TSimplePanelZorv* GetSimplePanel() const { return FSimplePanel.get(); }
-  bool GetSizeGrip() const { return FSizeGrip; }
+  TPanelItems* GetPanels() const;
+  TSimplePanelZorv* GetSimplePanel() const;
+  bool GetSizeGrip() const;
   void SetSizeGrip(bool Value);
-  TCustomImageList* GetImages() const { return FImages; }
+  TCustomImageList* GetImages() const;
   void SetImages(TCustomImageList* Value);
   TDataSource* GetDataSource() const;
   void SetDataSource(TDataSource* Value);
@@ -43,7 +42,7 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   // progress, grip and colours as the style draws a status bar's) rather than the classic look.
   // Off by default, and not stored in form definitions: a host that shows the bar among a
   // program's own widgets turns it on.
-  bool GetStyled() const { return FStyled; }
+  bool GetStyled() const;
   void SetStyled(bool Value);
   // The window whose style draws the bar while it is styled, or none for the classic look.
   HWND GetStyledWindow() const;
@@ -61,7 +60,7 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   TCustomForm* GetOwnerForm() const;
 
   // The name screen readers give the bar; empty by default, as status bars usually are.
-  const std::string& GetAccessibleName() const { return FAccessibleName; }
+  const std::string& GetAccessibleName() const;
   void SetAccessibleName(const std::string& Value);
   TAccessibleItem GetAccessibleSelf() const override;
   std::vector<TAccessibleItem> GetAccessibleItems() const override;
@@ -87,7 +86,8 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   friend class TPanelItem;
   friend class TSimplePanelZorv;
   friend class TStatusbarZorvDataLink;
-  // What the bar keeps beyond its documented state: the paint's memory and the owner hook.
+  // Everything the bar keeps, behind one pointer, so that what it keeps can change without
+  // changing the size of the class.
   struct TPrivate;
 
   // Brings every visible panel of the given styles up to date and repaints those that changed.
@@ -127,23 +127,11 @@ class TCustomStatusBarZorv : public TCustomControl, public TAccessibleSource {
   // The grip sizes the form the bar sits on, so it needs a sizeable form as parent.
   bool HasSizeableParentForm() const;
 
-  // First, so that it outlives every other member.
   std::unique_ptr<TPrivate> const d;
-  int FHintPanel = 0;
-  std::unique_ptr<TStatusbarZorvDataLink> FDataLink;
-  std::unique_ptr<TChangeLink> FImageChangeLink;
-  TCustomImageList* FImages = nullptr;
-  std::unique_ptr<TPanelItems> FPanels;
-  bool FSizeGrip = true;
-  bool FStyled = false;
-  bool FMaximized = false;
-  std::unique_ptr<TBitmap> FBuffer;
-  std::unique_ptr<TSimplePanelZorv> FSimplePanel;
-  std::string FAccessibleName;
 };
 
 // The status bar as forms store it: it publishes the properties and adds nothing else.
-class TStatusbarZorv : public TCustomStatusBarZorv {
+class ZORV_STATUSBAR_EXPORT TStatusbarZorv : public TCustomStatusBarZorv {
   DECLARE_CLASS_INFO()
 
  public:

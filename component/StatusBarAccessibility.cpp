@@ -52,23 +52,27 @@ std::string SpokenNameOf(const TPanelItem& Panel, const TCustomStatusBarZorv& Ba
 
 }  // namespace
 
+const std::string& TCustomStatusBarZorv::GetAccessibleName() const {
+  return d->FAccessibleName;
+}
+
 void TCustomStatusBarZorv::SetAccessibleName(const std::string& Value) {
-  if (Value == FAccessibleName)
+  if (Value == d->FAccessibleName)
     return;
-  FAccessibleName = Value;
+  d->FAccessibleName = Value;
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetAllocatedHandle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 TAccessibleItem TCustomStatusBarZorv::GetAccessibleSelf() const {
   return {.Role = arStatusBar,
-          .Name = FAccessibleName,
+          .Name = d->FAccessibleName,
           .Description = GetHint(),
           .Disabled = !GetEnabled()};
 }
 
 std::vector<TAccessibleItem> TCustomStatusBarZorv::GetAccessibleItems() const {
-  if (FSimplePanel->GetVisible()) {
-    const TSimplePanelZorv& Simple = *FSimplePanel;
+  if (d->FSimplePanel->GetVisible()) {
+    const TSimplePanelZorv& Simple = *d->FSimplePanel;
     const bool ShowsProgress = RulesOf(Simple.GetStyle()).ShowsProgress;
     return {{.Role = ShowsProgress ? arProgressBar : arStaticText,
              .Name = ShowsProgress ? Phrase(&TSpokenPhrases::Progress) : Simple.GetText(),
@@ -94,17 +98,17 @@ std::vector<TAccessibleItem> TCustomStatusBarZorv::GetAccessibleItems() const {
 }
 
 void TCustomStatusBarZorv::AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event) {
-  if (!AccessibilityActive() || FSimplePanel->GetVisible() || !Panel->GetVisible())
+  if (!AccessibilityActive() || d->FSimplePanel->GetVisible() || !Panel->GetVisible())
     return;
   // The panel's child number counts the visible panels up to it, from 1.
   int32_t Child = 0;
   for (int Index = 0; Index <= Panel->GetIndex(); ++Index)
-    Child += FPanels->GetItem(Index)->GetVisible() ? 1 : 0;
+    Child += d->FPanels->GetItem(Index)->GetVisible() ? 1 : 0;
   NotifyWinEvent(Event, GetAllocatedHandle(), OBJID_CLIENT, Child);
 }
 
 void TCustomStatusBarZorv::AnnounceSimplePanelChange(uint32_t Event) {
-  if (FSimplePanel->GetVisible())
+  if (d->FSimplePanel->GetVisible())
     NotifyWinEvent(Event, GetAllocatedHandle(), OBJID_CLIENT, 1);
 }
 
@@ -122,12 +126,12 @@ void TCustomStatusBarZorv::QueueNews(const TPanelItem* Panel) {
 
 void TCustomStatusBarZorv::SpeakNews() {
   const std::vector<int32_t> Unspoken = std::exchange(d->FUnspokenPanelIds, {});
-  if (FSimplePanel->GetVisible())
+  if (d->FSimplePanel->GetVisible())
     return;
   const std::string Joiner = Phrase(&TSpokenPhrases::NewsJoiner);
   std::string News;
-  for (int Index = 0; Index < FPanels->GetCount(); ++Index) {
-    const TPanelItem& Panel = *FPanels->GetItem(Index);
+  for (int Index = 0; Index < d->FPanels->GetCount(); ++Index) {
+    const TPanelItem& Panel = *d->FPanels->GetItem(Index);
     if (!Panel.GetVisible() ||
         std::find(Unspoken.begin(), Unspoken.end(), Panel.GetID()) == Unspoken.end())
       continue;

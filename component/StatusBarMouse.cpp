@@ -9,7 +9,7 @@ namespace zorv {
 void TCustomStatusBarZorv::WMLButtonDown(TMessage& Message) {
   const TPoint P = LParamToPoint(Message.LParam);
   auto* Form = dynamic_cast<TCustomForm*>(GetParent());
-  if (FSizeGrip && PtInRect(GetSizeGripRect(), P) && Form) {
+  if (d->FSizeGrip && PtInRect(GetSizeGripRect(), P) && Form) {
     // Posted, so the form starts sizing after this press is handled; the press itself is not
     // captured, reported or remembered for a click.
     const WPARAM Corner = UseRightToLeftAlignment() ? WMSZ_BOTTOMLEFT : WMSZ_BOTTOMRIGHT;
@@ -28,17 +28,17 @@ void TCustomStatusBarZorv::WMMouseMove(TMessage& Message) {
     Application->HintMouseMessage(this, Message);
   }
   TCursor Cursor = crDefault;
-  if (FSizeGrip && PtInRect(GetSizeGripRect(), P))
+  if (d->FSizeGrip && PtInRect(GetSizeGripRect(), P))
     Cursor = UseRightToLeftAlignment() ? crSizeNESW : crSizeNWSE;
   SetCursor(Cursor);
 }
 
 void TCustomStatusBarZorv::UpdateHint(int Index) {
-  if (Index != FHintPanel) {
+  if (Index != d->FHintPanel) {
     Application->CancelHint();
-    FHintPanel = Index;
+    d->FHintPanel = Index;
   }
-  SetHint(FPanels->GetItem(FHintPanel)->GetHint());
+  SetHint(d->FPanels->GetItem(d->FHintPanel)->GetHint());
 }
 
 void TCustomStatusBarZorv::WMRButtonUp(TMessage& Message) {
@@ -46,7 +46,7 @@ void TCustomStatusBarZorv::WMRButtonUp(TMessage& Message) {
   const int Index = PanelAtPos(P);
   if (Index >= 0) {
     // A disabled panel still shows its menu.
-    TPopupMenu* Menu = FPanels->GetItem(Index)->GetPopupMenu();
+    TPopupMenu* Menu = d->FPanels->GetItem(Index)->GetPopupMenu();
     if (Menu && Menu->GetAutoPopup()) {
       const TPoint Screen = ClientToScreen(P);
       Menu->Popup(Screen.X, Screen.Y);
@@ -63,7 +63,7 @@ TPanelItem* TCustomStatusBarZorv::ClickablePanelAtCursor(
   const int Index = PanelAtPos(ScreenToClient(Cursor));
   if (Index < 0)
     return nullptr;
-  TPanelItem* Panel = FPanels->GetItem(Index);
+  TPanelItem* Panel = d->FPanels->GetItem(Index);
   return Panel->GetEnabled() && (Panel->*Event).Assigned() ? Panel : nullptr;
 }
 
@@ -113,7 +113,7 @@ void TCustomStatusBarZorv::OwnerWndProc(TMessage& Message) {
     Message.Result = CallWindowProc(reinterpret_cast<WNDPROC>(d->FOldWndProc), d->FOwnerHandle,
                                     Message.Msg, Message.WParam, Message.LParam);
     if (Message.Msg == WM_SIZE)
-      FMaximized = Message.WParam == SIZE_MAXIMIZED;
+      d->FMaximized = Message.WParam == SIZE_MAXIMIZED;
   } catch (...) {
     Application->HandleException(this);
   }

@@ -58,21 +58,21 @@ TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
   const TGripFill Fill = GripFillAfterPanels(*this, &Decider);
   const bool DeciderPainted =
       Fill == TGripFill::ByHandler &&
-      !IsRectEmpty(IntersectRect(FPanels->GetItem(Decider)->GetRect(), Bounds));
+      !IsRectEmpty(IntersectRect(d->FPanels->GetItem(Decider)->GetRect(), Bounds));
   if (!IsRectEmpty(IntersectRect(Bounds, Grip)) || Fill != d->FGripFill || DeciderPainted)
     return Client;
   return Bounds;
 }
 
 void TCustomStatusBarZorv::Paint() {
-  const bool BufferKept = d->FBufferValid && FBuffer->GetWidth() == GetClientWidth() &&
-                          FBuffer->GetHeight() == GetClientHeight() &&
-                          FBuffer->GetPixelRatio() == GetDevicePixelRatio();
+  const bool BufferKept = d->FBufferValid && d->FBuffer->GetWidth() == GetClientWidth() &&
+                          d->FBuffer->GetHeight() == GetClientHeight() &&
+                          d->FBuffer->GetPixelRatio() == GetDevicePixelRatio();
   const TRect Area = AreaToPaint(BufferKept);
-  FBuffer->SetSize(GetClientWidth(), GetClientHeight());
+  d->FBuffer->SetSize(GetClientWidth(), GetClientHeight());
   if (IsRectEmpty(Area))
     return;
-  TCanvas* Canvas = FBuffer->GetCanvas();
+  TCanvas* Canvas = d->FBuffer->GetCanvas();
   // An owner-draw handler that fails must not leave the bar half painted: the pass completes,
   // and the first failure is passed on once the picture is on the window.
   std::exception_ptr Failure;
@@ -84,8 +84,8 @@ void TCustomStatusBarZorv::Paint() {
     const HWND StyledWindow = GetStyledWindow();
     Canvas->GetBrush()->SetColor(StyledWindow ? StyledWindowColor(StyledWindow) : clBtnFace);
     Canvas->FillRect(Area);
-    if (FSimplePanel->GetVisible()) {
-      FSimplePanel->Paint(Canvas);
+    if (d->FSimplePanel->GetVisible()) {
+      d->FSimplePanel->Paint(Canvas);
     } else {
       for (TPanelWalk Walk(*this); Walk.Next();) {
         TPanelItem* Panel = Walk.Panel();
@@ -108,10 +108,10 @@ void TCustomStatusBarZorv::Paint() {
       Canvas->FillRect(Grip);
       d->FGripFill = GripFillAfterPanels(*this);
     }
-    if (FSizeGrip && StyledWindow)
+    if (d->FSizeGrip && StyledWindow)
       DrawStyledSizeGrip(StyledWindow, Canvas->GetHandle(), GetSizeGripRect(),
                          UseRightToLeftAlignment());
-    else if (FSizeGrip)
+    else if (d->FSizeGrip)
       DrawFrameControl(
           Canvas->GetHandle(), GetSizeGripRect(), DFC_SCROLL,
           UseRightToLeftAlignment() ? DFCS_SCROLLSIZEGRIPRIGHT + 1 : DFCS_SCROLLSIZEGRIP);
@@ -121,7 +121,7 @@ void TCustomStatusBarZorv::Paint() {
   const HWND Window = GetHandle();
   const HDC WindowDC = GetWindowDC(Window);
   const HDC MemoryDC = CreateCompatibleDC(WindowDC);
-  const HBITMAP Old = SelectObject(MemoryDC, FBuffer->GetHandle());
+  const HBITMAP Old = SelectObject(MemoryDC, d->FBuffer->GetHandle());
   BitBlt(WindowDC, Area.Left, Area.Top, Area.Width(), Area.Height(), MemoryDC, Area.Left, Area.Top,
          SRCCOPY);
   SelectObject(MemoryDC, Old);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/controls/Application.h"
-#include "platform/core/FlagScope.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
+#include "platform/core/private/FlagScope.h"
 #include "platform/data/DatabaseError.h"
 #include "qthost/private/ModelFields.h"
 #include "qthost/private/SourceRow.h"

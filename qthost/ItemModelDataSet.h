@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/data/DataSet.h"
+#include "qthost/ZorvStatusbarQtExport.h"
 
 class QAbstractItemModel;
 class QItemSelectionModel;
@@ -35,7 +36,7 @@ struct TSourceRow;
 // the model still shows it; where it no longer does, the record that took its place is. Delete
 // removes the row with removeRows. A lazily filled model counts the rows it has fetched so far
 // and fetches more as the dataset moves past them.
-class TItemModelDataSet : public TDataSet {
+class ZORV_STATUSBARQT_EXPORT TItemModelDataSet : public TDataSet {
   DECLARE_CLASS_INFO()
 
  public:

@@ -6,6 +6,8 @@
 #include <QStatusBar>
 #include <memory>
 
+#include "qthost/ZorvStatusbarQtExport.h"
+
 namespace zorv {
 
 class TPanelItem;
@@ -29,7 +31,7 @@ class TStatusbarZorv;
 //
 // The widget owns the bar and everything the bar owns; deleting the widget frees them all. Any
 // number of hosts may live in one process, inside the program's own QApplication.
-class TStatusBarHost : public QStatusBar {
+class ZORV_STATUSBARQT_EXPORT TStatusBarHost : public QStatusBar {
   Q_OBJECT
   Q_PROPERTY(QString definition READ definition WRITE setDefinition DESIGNABLE true)
   Q_PROPERTY(bool simplePanel READ simplePanel WRITE setSimplePanel)

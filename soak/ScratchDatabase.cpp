@@ -6,7 +6,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/data/DatabaseAliases.h"
-#include "platform/data/SampleDatabase.h"
+#include "platform/data/private/SampleDatabase.h"
 
 namespace soak {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "platform/controls/Application.h"
-#include "platform/core/ProcessUsage.h"
+#include "platform/core/private/ProcessUsage.h"
 #include "platform/data/Field.h"
 
 namespace soak {

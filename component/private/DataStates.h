@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "component/ZorvStatusbarExport.h"
+
 namespace zorv {
 
 class TCustomImageList;
@@ -14,14 +16,14 @@ inline constexpr std::string_view StatusbarTextContext = "StatusbarZorv";
 
 // Registers the component's compiled-in resources (the glyph strip, the string table and its
 // translations) once.
-void EnsureStatusbarZorvResources();
+ZORV_STATUSBAR_EXPORT void EnsureStatusbarZorvResources();
 
 // The display names of the data source states 0 to 12 in the language in effect, and their glyphs,
 // one 16 x 16 image per state 0 to 9 (image index = state ordinal). Every bar of the process shares
 // them. Each is made on first use (by the first bar constructed, or the first read) from the
 // resources compiled into the program, so no start-up call is needed, and lives until the process
 // ends: the glyphs are images, which must not be destroyed once the application object is gone.
-const std::array<std::string, 13>& DataStateNames();
-const TCustomImageList* DataStateImages();
+ZORV_STATUSBAR_EXPORT const std::array<std::string, 13>& DataStateNames();
+ZORV_STATUSBAR_EXPORT const TCustomImageList* DataStateImages();
 
 }  // namespace zorv

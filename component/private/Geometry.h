@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "component/ZorvStatusbarExport.h"
 #include "platform/core/Types.h"
 
 namespace zorv {
@@ -16,11 +17,12 @@ constexpr int32_t PanelTop = 2;
 constexpr int32_t ImageInset = 2;
 
 // Moves R to its mirrored place inside 0..Width when Flag is set.
-void MirrorRect(TRect& R, int32_t Width, bool Flag);
+ZORV_STATUSBAR_EXPORT void MirrorRect(TRect& R, int32_t Width, bool Flag);
 
 // The place of an image at the leading edge of Area: 2 pixels inside that edge and centred
 // vertically, but never above the client area's top. Only Left, Top and the width count.
-TRect CalcImageRect(const TRect& Area, int32_t ImageWidth, int32_t ImageHeight, bool RightToLeft);
+ZORV_STATUSBAR_EXPORT TRect CalcImageRect(const TRect& Area, int32_t ImageWidth,
+                                          int32_t ImageHeight, bool RightToLeft);
 
 // Walks the panels of a bar once, in order, giving each panel's rectangle by the rules of
 // TPanelItem::GetRect: painting or hit-testing every panel costs one pass over them, not one
@@ -30,7 +32,7 @@ TRect CalcImageRect(const TRect& Area, int32_t ImageWidth, int32_t ImageHeight, 
 // and a walk that asks for no rectangle measures no panel. A panel that changes after the walk
 // has passed it (an owner-draw handler widening an earlier panel) makes the walk add up the
 // widths before the current panel anew. Nothing is kept between walks.
-class TPanelWalk {
+class ZORV_STATUSBAR_EXPORT TPanelWalk {
  public:
   explicit TPanelWalk(const TCustomStatusBarZorv& Bar);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "component/PanelItem.h"
+#include "component/ZorvStatusbarExport.h"
 #include "platform/core/Types.h"
 
 namespace zorv {
@@ -11,7 +12,7 @@ class TCanvas;
 
 // The panel's internals that the painting steps, the style table and the tests use: measuring,
 // the text flags of its reading direction and its named paint steps.
-struct TPanelItemAccess {
+struct ZORV_STATUSBAR_EXPORT TPanelItemAccess {
   static int32_t CalcAutoWidth(const TPanelItem& Panel) { return Panel.CalcAutoWidth(); }
   static uint32_t DrawTextBiDiModeFlags(const TPanelItem& Panel, uint32_t Flags) {
     return Panel.DrawTextBiDiModeFlags(Flags);

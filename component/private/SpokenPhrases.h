@@ -9,7 +9,8 @@ namespace zorv {
 // The fixed words the bar adds to what its panels show when screen readers read them. They are
 // kept together here so that they are translated together, in a context of their own (a key's
 // spoken name is not the dataset state of the same English word); %s marks where the panel's
-// own words go, so a translation may put them in its own order.
+// own words go, numbered from 0 (%0:s, %1:s) where there are two, so that a translation may put
+// them in its own order.
 // The context of the phrases below, which lupdate reads as the literal each of them repeats.
 inline constexpr std::string_view SpokenContext = "StatusbarSpoken";
 
@@ -30,7 +31,7 @@ struct TSpokenPhrases {
 
 // clang-format off
 inline constexpr TSpokenPhrases SpokenPhrases{
-  .Labelled   = TranslatableText("StatusbarSpoken", "%s: %s"),
+  .Labelled   = TranslatableText("StatusbarSpoken", "%0:s: %1:s"),
   .NumLock    = TranslatableText("StatusbarSpoken", "Num Lock"),
   .CapsLock   = TranslatableText("StatusbarSpoken", "Caps Lock"),
   .Insert     = TranslatableText("StatusbarSpoken", "Insert"),

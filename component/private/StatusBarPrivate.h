@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "component/StatusBar.h"
@@ -10,6 +11,9 @@
 
 namespace zorv {
 
+class TBitmap;
+class TChangeLink;
+
 // The bar's own message, past the framework's: tell the news that waits (SpeakNews).
 constexpr uint32_t CM_SPEAKNEWS = CM_BASE + 0x100;
 
@@ -17,7 +21,7 @@ constexpr uint32_t CM_SPEAKNEWS = CM_BASE + 0x100;
 // filled with it. ByHandler: as the owner-draw handler of a panel left it.
 enum class TGripFill : uint8_t { Face, Clear, ByHandler };
 
-// The bar's state that only its own sources see.
+// The bar's state, which only its own sources see.
 struct TCustomStatusBarZorv::TPrivate {
   // Whether the buffer holds the bar's picture, so a paint need redraw only what changed.
   bool FBufferValid = false;
@@ -33,6 +37,20 @@ struct TCustomStatusBarZorv::TPrivate {
   std::vector<int32_t> FUnspokenPanelIds;
   // Refreshes the panels whose texts are translated when the language changes.
   std::unique_ptr<TLanguageWatch> FLanguageWatch;
+  // The panel whose text the bar's hint shows.
+  int FHintPanel = 0;
+  std::unique_ptr<TStatusbarZorvDataLink> FDataLink;
+  std::unique_ptr<TChangeLink> FImageChangeLink;
+  TCustomImageList* FImages = nullptr;
+  std::unique_ptr<TPanelItems> FPanels;
+  bool FSizeGrip = true;
+  bool FStyled = false;
+  // Whether the form the bar sits on is maximised, which hides the grip.
+  bool FMaximized = false;
+  // The bar's picture, painted off screen and copied to the window.
+  std::unique_ptr<TBitmap> FBuffer;
+  std::unique_ptr<TSimplePanelZorv> FSimplePanel;
+  std::string FAccessibleName;
 };
 
 }  // namespace zorv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/ZorvStatusbarExport.h"
 #include "platform/data/DataLink.h"
 
 namespace zorv {
@@ -9,7 +10,7 @@ class TCustomStatusBarZorv;
 // The bar's link to its data source: forwards the active, data and editing notices to the
 // bar's reactions. The back reference goes first when the link is destroyed, so no reaction
 // reaches a bar while its link is torn down.
-class TStatusbarZorvDataLink : public TDataLink {
+class ZORV_STATUSBAR_EXPORT TStatusbarZorvDataLink : public TDataLink {
   DECLARE_CLASS_INFO()
 
  public:

@@ -4,8 +4,8 @@
     <context>
         <name>StatusbarZorv</name>
         <message>
-            <source>%d of %d</source>
-            <translation>%d von %d</translation>
+            <source>%0:d of %1:d</source>
+            <translation>%0:d von %1:d</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -106,8 +106,8 @@
             <translation>%s ein</translation>
         </message>
         <message>
-            <source>%s: %s</source>
-            <translation>%s: %s</translation>
+            <source>%0:s: %1:s</source>
+            <translation>%0:s: %1:s</translation>
         </message>
         <message>
             <source>. </source>

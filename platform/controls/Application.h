@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/controls/Forms.h"
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
@@ -16,7 +17,7 @@ using TExceptionEvent = TEvent<TObject*, const Exception&>;
 
 // The application: its forms and main form, the event loop, hints and the handling of
 // exceptions that escape message handlers. There is one, Application, for the whole process.
-class TApplication : public TComponent {
+class ZORV_PLATFORM_EXPORT TApplication : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -94,6 +95,6 @@ class TApplication : public TComponent {
   TControl* FHintControl = nullptr;
 };
 
-extern TApplication* Application;
+extern ZORV_PLATFORM_EXPORT TApplication* Application;
 
 }  // namespace zorv

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
 #include "platform/core/Exceptions.h"
@@ -18,14 +19,14 @@
 namespace zorv {
 
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
-extern const TIdentMap AlignIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap AlignIdents;
 
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateItem : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateItem, uint8_t>;
 // The keys and buttons of a mouse message's MK_ flags; Alt, which they leave out, comes from
 // the key state.
-TShiftState KeysToShiftState(WPARAM Keys);
+ZORV_PLATFORM_EXPORT TShiftState KeysToShiftState(WPARAM Keys);
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, int32_t, int32_t>;
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, int32_t, int32_t>;
@@ -42,7 +43,7 @@ class TWinControl;
 // Font, colour, reading direction and ShowHint follow the parent while their Parent... property
 // is True: they are taken when the control is placed in a parent and whenever the parent's
 // change, and setting one of them directly ends the following.
-class TControl : public TComponent {
+class ZORV_PLATFORM_EXPORT TControl : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Component.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Colors.h"
@@ -24,7 +25,7 @@ std::function<TPersistent*(TPersistent*)> ComponentCreator() {
 // and Visible. Color, Font and ShowHint are stored only while they do not follow the parent. A
 // class with a colour of its own (OwnColor) does not follow its parent's by default, and stores
 // its colour only when it is another.
-std::vector<TPropInfo> WithControlProperties(std::vector<TPropInfo> Own,
-                                             std::optional<TColor> OwnColor = std::nullopt);
+ZORV_PLATFORM_EXPORT std::vector<TPropInfo> WithControlProperties(
+    std::vector<TPropInfo> Own, std::optional<TColor> OwnColor = std::nullopt);
 
 }  // namespace zorv

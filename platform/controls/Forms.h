@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Events.h"
 #include "platform/core/Persistent.h"
@@ -20,10 +21,10 @@ enum TFormBorderStyle : uint8_t {
   bsToolWindow,
   bsSizeToolWin
 };
-extern const TIdentMap FormBorderStyleIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap FormBorderStyleIdents;
 
 enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
-extern const TIdentMap WindowStateIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap WindowStateIdents;
 
 // Where a form appears when it is shown: the centring placements centre it on the screen or on
 // the main form; the others leave it at Left and Top.
@@ -37,10 +38,10 @@ enum TPosition : uint8_t {
   poMainFormCenter,
   poOwnerFormCenter
 };
-extern const TIdentMap PositionIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap PositionIdents;
 
 // Limits of a form's size; 0 sets no limit. OnChange fires after every change.
-class TSizeConstraints : public TPersistent {
+class ZORV_PLATFORM_EXPORT TSizeConstraints : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -68,7 +69,7 @@ class TSizeConstraints : public TPersistent {
 // Its bounds are its client area: the window manager draws the frame outside them. Controls a
 // form definition places directly in the form get the form as their parent when the definition
 // has been read.
-class TCustomForm : public TCustomControl {
+class ZORV_PLATFORM_EXPORT TCustomForm : public TCustomControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -133,7 +134,7 @@ class TCustomForm : public TCustomControl {
 };
 
 // The form that form definitions describe and applications derive their windows from.
-class TForm : public TCustomForm {
+class ZORV_PLATFORM_EXPORT TForm : public TCustomForm {
   DECLARE_CLASS_INFO()
 
  public:

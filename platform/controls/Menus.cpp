@@ -9,7 +9,7 @@
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
-#include "platform/windows/PopupMenuWindow.h"
+#include "platform/windows/private/PopupMenuWindow.h"
 
 namespace zorv {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
 #include "platform/core/TypInfo.h"
@@ -18,7 +19,7 @@ class TPopupMenu;
 // A command of a menu, or a submenu when it holds items of its own. Items are components of
 // the form (the menu's owner), so form definitions hold them nested in their menu; the menu or
 // item they are placed in lists them and frees them with itself.
-class TMenuItem : public TComponent {
+class ZORV_PLATFORM_EXPORT TMenuItem : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -61,7 +62,7 @@ class TMenuItem : public TComponent {
 };
 
 // A menu shown at a point of the screen, for example on a right click.
-class TPopupMenu : public TComponent {
+class ZORV_PLATFORM_EXPORT TPopupMenu : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:

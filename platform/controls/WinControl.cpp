@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/controls/Application.h"
-#include "platform/core/FlagScope.h"
 #include "platform/core/SysUtils.h"
+#include "platform/core/private/FlagScope.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/windows/Accessibility.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/controls/Control.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/windows/WindowClient.h"
@@ -20,7 +21,7 @@ namespace zorv {
 // destroys its window with its timers, and takes it out of its parent. The control is its
 // window's client: the window adds to its update region, asks it for hints, and asks for the
 // label that names it to screen readers.
-class TWinControl : public TControl, public TWindowClient {
+class ZORV_PLATFORM_EXPORT TWinControl : public TControl, public TWindowClient {
   DECLARE_CLASS_INFO()
 
  public:
@@ -116,7 +117,7 @@ class TWinControl : public TControl, public TWindowClient {
 
 // A windowed control that paints itself: on WM_PAINT its canvas draws on the window's context
 // while Paint runs.
-class TCustomControl : public TWinControl {
+class ZORV_PLATFORM_EXPORT TCustomControl : public TWinControl {
   DECLARE_CLASS_INFO()
 
  public:

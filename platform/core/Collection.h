@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Persistent.h"
 
 namespace zorv {
@@ -11,7 +12,7 @@ class TCollection;
 
 // An item of a TCollection. Creating an item with a collection appends it there; deleting it
 // takes it out again. Both report a change of the whole collection.
-class TCollectionItem : public TPersistent {
+class ZORV_PLATFORM_EXPORT TCollectionItem : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -48,7 +49,7 @@ class TCollectionItem : public TPersistent {
 };
 
 // An owned, ordered list of items of one class, created through that class's constructor.
-class TCollection : public TPersistent {
+class ZORV_PLATFORM_EXPORT TCollection : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:

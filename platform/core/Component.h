@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Persistent.h"
 #include "platform/core/Sets.h"
 
@@ -23,7 +24,7 @@ class TFormReader;
 //
 // A removal notice arrives while the removed component is being destroyed: receivers compare
 // the pointer with what they hold and never use the object itself.
-class TComponent : public TPersistent {
+class ZORV_PLATFORM_EXPORT TComponent : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -79,6 +80,6 @@ class TComponent : public TPersistent {
   std::vector<TComponent*> FFreeNotifies;
 };
 
-bool IsValidIdent(std::string_view Name);
+ZORV_PLATFORM_EXPORT bool IsValidIdent(std::string_view Name);
 
 }  // namespace zorv

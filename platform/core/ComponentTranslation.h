@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 class TComponent;
@@ -16,6 +18,6 @@ inline constexpr std::string_view TranslatedPropertyNames[] = {"Caption", "Hint"
 // TranslatedPropertyNames, on the components, their sub-objects and the items of their collections.
 // Read from a form definition in English, a form is then in the language in effect; the definition
 // itself is left as it is.
-void TranslateComponent(TComponent& Root);
+ZORV_PLATFORM_EXPORT void TranslateComponent(TComponent& Root);
 
 }  // namespace zorv

@@ -3,10 +3,12 @@
 #include <exception>
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 // Base of every error the framework raises: a fixed, human-readable message.
-class Exception : public std::exception {
+class ZORV_PLATFORM_EXPORT Exception : public std::exception {
  public:
   explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
   const char* what() const noexcept override { return FMessage.c_str(); }

@@ -1,10 +1,10 @@
-#include "platform/core/FormParser.h"
+#include "platform/core/private/FormParser.h"
 
 #include <limits>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/private/Utf8.h"
 
 namespace zorv {
 

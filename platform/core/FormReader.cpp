@@ -10,9 +10,9 @@
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/FormParser.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
+#include "platform/core/private/FormParser.h"
 
 namespace zorv {
 

@@ -7,10 +7,10 @@
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/FormParser.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/private/FormParser.h"
+#include "platform/core/private/Utf8.h"
 
 namespace zorv {
 

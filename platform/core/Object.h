@@ -2,13 +2,15 @@
 
 #include <string_view>
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 class TClassInfo;
 
 // Root of the framework's classes: every object knows its class description (name, base,
 // published properties), which the form reader and writer and the error messages use.
-class TObject {
+class ZORV_PLATFORM_EXPORT TObject {
  public:
   virtual ~TObject() = default;
   static const TClassInfo& StaticClassInfo();

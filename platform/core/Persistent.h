@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Object.h"
 
 namespace zorv {
 
 // An object that can copy another of its kind and be stored in a form definition.
-class TPersistent : public TObject {
+class ZORV_PLATFORM_EXPORT TPersistent : public TObject {
   DECLARE_CLASS_INFO()
 
  public:

@@ -1,4 +1,4 @@
-#include "platform/core/ProcessUsage.h"
+#include "platform/core/private/ProcessUsage.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -14,12 +14,27 @@ namespace {
   throw EConvertError("Format '" + std::string(Fmt) + "' invalid or incompatible with argument");
 }
 
+// Reads the argument position of a directive such as %12:s, from the first digit at At to the
+// colon, and leaves At on the directive's letter.
+size_t ArgumentIndex(std::string_view Fmt, size_t& At) {
+  size_t Index = 0;
+  for (; At < Fmt.size() && std::isdigit(static_cast<unsigned char>(Fmt[At])); ++At) {
+    Index = Index * 10 + static_cast<size_t>(Fmt[At] - '0');
+    if (Index > Fmt.size())
+      InvalidFormat(Fmt);
+  }
+  if (At + 1 >= Fmt.size() || Fmt[At] != ':')
+    InvalidFormat(Fmt);
+  ++At;
+  return Index;
+}
+
 }  // namespace
 
 std::string Format(std::string_view Fmt, std::initializer_list<TFormatArg> Args) {
   std::string Result;
   Result.reserve(Fmt.size() + 16);
-  auto Next = Args.begin();
+  size_t Next = 0;
   for (size_t I = 0; I < Fmt.size(); ++I) {
     const char C = Fmt[I];
     if (C != '%') {
@@ -28,17 +43,20 @@ std::string Format(std::string_view Fmt, std::initializer_list<TFormatArg> Args)
     }
     if (++I >= Fmt.size())
       InvalidFormat(Fmt);
-    const char Directive = Fmt[I];
-    if (Directive == '%') {
+    if (Fmt[I] == '%') {
       Result += '%';
       continue;
     }
-    if (Next == Args.end())
+    if (std::isdigit(static_cast<unsigned char>(Fmt[I])))
+      Next = ArgumentIndex(Fmt, I);
+    if (Next >= Args.size())
       InvalidFormat(Fmt);
-    if (Directive == 'd' && std::holds_alternative<int64_t>(*Next)) {
-      Result += std::to_string(std::get<int64_t>(*Next));
-    } else if (Directive == 's' && std::holds_alternative<std::string>(*Next)) {
-      Result += std::get<std::string>(*Next);
+    const TFormatArg& Arg = Args.begin()[Next];
+    const char Directive = Fmt[I];
+    if (Directive == 'd' && std::holds_alternative<int64_t>(Arg)) {
+      Result += std::to_string(std::get<int64_t>(Arg));
+    } else if (Directive == 's' && std::holds_alternative<std::string>(Arg)) {
+      Result += std::get<std::string>(Arg);
     } else {
       InvalidFormat(Fmt);
     }

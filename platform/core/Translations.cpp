@@ -1,6 +1,5 @@
 #include "platform/core/Translations.h"
 
-#include <QtCore/private/qcoreapplication_p.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
@@ -109,16 +108,17 @@ std::optional<std::string> SystemLanguage() {
   return std::nullopt;
 }
 
-// The language of the translators a Qt program installed that are children of its application
-// object; the one made last counts. Qt lists the installed translators only to itself: its
-// private interface tells whether one is installed, so one that was removed no longer counts.
+// The language of the translators a Qt program keeps as children of its application object; the
+// one made last counts. Qt's public interface does not list the installed translators; it tells
+// the application object that they changed (a LanguageChange event, heard below), and a
+// translator that is deleted, which also removes it, leaves the application's children.
 std::optional<std::string> ProgramLanguage() {
   const QCoreApplication* Application = QCoreApplication::instance();
   if (!Application)
     return std::nullopt;
   const auto Translators = Application->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
   for (auto It = Translators.rbegin(); It != Translators.rend(); ++It)
-    if (QCoreApplicationPrivate::isTranslatorInstalled(*It) && !(*It)->language().isEmpty())
+    if (!(*It)->language().isEmpty())
       if (auto Language = ShippedLanguageFor((*It)->language().toStdString()))
         return Language;
   return std::nullopt;
@@ -135,11 +135,14 @@ std::string ResolveLanguage() {
 
 void LanguageMayHaveChanged();
 
-// Hears a Qt program install or remove a translator: Qt tells the application object.
+// Hears a Qt program install or remove a translator, which Qt tells the application object, and
+// a translator leave the application's children, which it does last when it is deleted.
 class TApplicationLanguageFilter : public QObject {
  public:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::LanguageChange && Watched == QCoreApplication::instance())
+    const bool Heard =
+        Event->type() == QEvent::LanguageChange || Event->type() == QEvent::ChildRemoved;
+    if (Heard && Watched == QCoreApplication::instance())
       LanguageMayHaveChanged();
     return false;
   }

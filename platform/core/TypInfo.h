@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Events.h"
 #include "platform/core/Object.h"
 
@@ -23,7 +24,7 @@ class TComponent;
 
 // Names of the values of an enumeration, or of the well-known values of an integer type such
 // as colours. Each entry pairs a value with its identifier.
-struct TIdentMap {
+struct ZORV_PLATFORM_EXPORT TIdentMap {
   std::string_view TypeName;
   std::vector<std::pair<int64_t, std::string_view>> Entries;
 
@@ -33,13 +34,13 @@ struct TIdentMap {
   int64_t MaxValue() const;
 };
 
-extern const TIdentMap BooleanIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap BooleanIdents;
 
 enum TTypeKind { tkInteger, tkEnumeration, tkSet, tkString, tkStrings, tkClass, tkMethod };
 
 // A handler as a property value: its name and, once resolved against the root's published
 // handlers, the bound event (a TEvent of the property's own signature) in Binding.
-struct TMethodValue {
+struct ZORV_PLATFORM_EXPORT TMethodValue {
   std::string Name;
   std::any Binding;
 };
@@ -51,7 +52,7 @@ using TValue = std::variant<std::monostate, int64_t, std::string, std::vector<st
 
 // One published property: its kind, its range, how to read and write it, when it is stored
 // and its declared default.
-struct TPropInfo {
+struct ZORV_PLATFORM_EXPORT TPropInfo {
   std::string_view Name;
   TTypeKind Kind = tkInteger;
   int64_t MinValue = 0;
@@ -72,19 +73,19 @@ struct TPropInfo {
 };
 
 // A handler of a root class that form definitions may name.
-struct TPublishedMethod {
+struct ZORV_PLATFORM_EXPORT TPublishedMethod {
   std::string_view Name;
   std::function<std::any(TPersistent& Root)> Bind;
 };
 
 // A field of a root class that the reader points at the component of the same name.
-struct TPublishedField {
+struct ZORV_PLATFORM_EXPORT TPublishedField {
   std::string_view Name;
   std::function<void(TPersistent& Root, TComponent* Component)> Assign;
 };
 
 // The description of a class: its name, base, how to create one, and what it publishes.
-class TClassInfo {
+class ZORV_PLATFORM_EXPORT TClassInfo {
  public:
   std::string_view Name;
   const TClassInfo* Parent = nullptr;
@@ -104,8 +105,8 @@ class TClassInfo {
 };
 
 // Classes that form definitions may create by name.
-void RegisterClass(const TClassInfo& Class);
-const TClassInfo* FindClass(std::string_view Name);
+ZORV_PLATFORM_EXPORT void RegisterClass(const TClassInfo& Class);
+ZORV_PLATFORM_EXPORT const TClassInfo* FindClass(std::string_view Name);
 
 // How the classes that form definitions may name become known to FindClass. Each library lists
 // all of its own in one table, in one file of its own,
@@ -117,7 +118,7 @@ const TClassInfo* FindClass(std::string_view Name);
 //   REGISTER_CLASS(TStatusbarDemoWnd);
 // The descriptions are asked for only at the first FindClass, never while statics of other
 // files may still be unmade.
-class TClassRegistration {
+class ZORV_PLATFORM_EXPORT TClassRegistration {
  public:
   TClassRegistration(std::initializer_list<const TClassInfo& (*)()> StaticClassInfos);
 };

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/TypInfo.h"
 
 namespace zorv {
 
 // A rectangle in pixels; Right and Bottom are exclusive.
-struct TRect {
+struct ZORV_PLATFORM_EXPORT TRect {
   int32_t Left = 0;
   int32_t Top = 0;
   int32_t Right = 0;
@@ -19,7 +20,7 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
-struct TPoint {
+struct ZORV_PLATFORM_EXPORT TPoint {
   int32_t X = 0;
   int32_t Y = 0;
   bool operator==(const TPoint&) const = default;
@@ -62,7 +63,7 @@ inline TRect UnionRect(const TRect& A, const TRect& B) {
 }
 
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
-extern const TIdentMap AlignmentIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap AlignmentIdents;
 
 enum TBiDiMode : uint8_t {
   bdLeftToRight,
@@ -70,13 +71,13 @@ enum TBiDiMode : uint8_t {
   bdRightToLeftNoAlign,
   bdRightToLeftReadingOnly
 };
-extern const TIdentMap BiDiModeIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap BiDiModeIdents;
 
 // The system's Middle-East flag: right-to-left layout is possible only while it is set. The
 // application sets it at start-up from the locale's text direction; tests set it directly.
-struct TSysLocale {
+struct ZORV_PLATFORM_EXPORT TSysLocale {
   bool MiddleEast = false;
 };
-extern TSysLocale SysLocale;
+extern ZORV_PLATFORM_EXPORT TSysLocale SysLocale;
 
 }  // namespace zorv

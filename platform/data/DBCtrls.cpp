@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/controls/ControlProperties.h"
-#include "platform/core/FlagScope.h"
 #include "platform/core/TypInfo.h"
+#include "platform/core/private/FlagScope.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"

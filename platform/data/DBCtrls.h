@@ -7,6 +7,7 @@
 
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataLink.h"
+#include "platform/data/ZorvDataExport.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace zorv {
@@ -22,7 +23,7 @@ class TField;
 // read anew (another record, another value, the dataset opened or closed), OnEditingChange when
 // the dataset starts or stops editing, OnUpdateData when the control's pending edit is to be
 // written into the field, and OnActiveChange when the dataset opens or closes.
-class TFieldDataLink : public TDataLink {
+class ZORV_DATA_EXPORT TFieldDataLink : public TDataLink {
   DECLARE_CLASS_INFO()
 
  public:
@@ -70,7 +71,7 @@ class TFieldDataLink : public TDataLink {
 // value again, so the edit never shows what the record does not hold. The edit is read-only
 // while the dataset is closed, cannot be modified or has no such field; it takes no more
 // characters than a text field's Size.
-class TDBEdit : public TEdit {
+class ZORV_DATA_EXPORT TDBEdit : public TEdit {
   DECLARE_CLASS_INFO()
 
  public:
@@ -130,7 +131,7 @@ class TNavDataLink;
 // posting and cancelling while editing; with no open dataset none is. With ConfirmDelete, Delete
 // first asks "Delete record?" and deletes only on Yes. An error of the dataset operation a click
 // started reaches Application->HandleException.
-class TDBNavigator : public TWinControl {
+class ZORV_DATA_EXPORT TDBNavigator : public TWinControl {
   DECLARE_CLASS_INFO()
 
  public:

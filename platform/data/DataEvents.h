@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/data/ZorvDataExport.h"
+
 namespace zorv {
 
 class TField;
@@ -47,7 +49,7 @@ enum TDataEvent : uint8_t {
 };
 
 // What a data event carries besides its kind.
-struct TDataEventInfo {
+struct ZORV_DATA_EXPORT TDataEventInfo {
   TField* Field = nullptr;  // deFieldChange, deFocusControl
   int Distance = 0;         // deDataSetScroll
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Persistent.h"
 #include "platform/data/DataEvents.h"
+#include "platform/data/ZorvDataExport.h"
 
 namespace zorv {
 
@@ -18,7 +19,7 @@ class TField;
 // Editing (that State is dsEdit, dsInsert or dsSetKey, and the link is not ReadOnly). A flip
 // calls ActiveChanged or EditingChanged. While active, the link turns the dataset's notices
 // into calls of the virtual reactions below; a field write reaches RecordChanged only.
-class TDataLink : public TPersistent {
+class ZORV_DATA_EXPORT TDataLink : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/data/DataEvents.h"
 #include "platform/data/Field.h"
+#include "platform/data/ZorvDataExport.h"
 
 namespace zorv {
 
@@ -19,7 +20,7 @@ enum TChangeReach { chNone, chPlaces, chCurrentRecord };
 
 // What a concrete dataset reports of one of its columns when it opens. Size 0 means that the
 // column declares no width.
-struct TFieldDef {
+struct ZORV_DATA_EXPORT TFieldDef {
   std::string Name;
   TFieldType DataType = ftString;
   int32_t Size = 0;
@@ -34,7 +35,7 @@ struct TFieldDef {
 // is refused the error propagates and the dataset stays on the record in its edit state, so no
 // edit is ever lost silently; an unmodified one is cancelled. Only a dataset being destroyed
 // drops its edits.
-class TDataSet : public TComponent {
+class ZORV_DATA_EXPORT TDataSet : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:

@@ -6,6 +6,7 @@
 #include "platform/core/Events.h"
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataEvents.h"
+#include "platform/data/ZorvDataExport.h"
 
 namespace zorv {
 
@@ -19,7 +20,7 @@ using TDataChangeEvent = TEvent<TObject*, TField*>;
 // Connects data-aware controls, through their data links, to a dataset. The data source passes
 // on the dataset's notices to its links while it is switched on and the dataset is open, and
 // tells them when its State changes, which is when the links re-evaluate themselves.
-class TDataSource : public TComponent {
+class ZORV_DATA_EXPORT TDataSource : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:

@@ -8,8 +8,8 @@
 
 #include "platform/core/SysUtils.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/SampleDatabase.h"
 #include "platform/data/private/SameText.h"
+#include "platform/data/private/SampleDatabase.h"
 #include "platform/data/private/TableConnection.h"
 
 namespace zorv {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/ZorvDataExport.h"
+
 namespace zorv {
 
 // Database aliases: names (not case-sensitive) that stand for databases, which is what a table's
@@ -21,13 +23,13 @@ inline constexpr std::string_view SampleDatabaseAlias = "DBDEMOS";
 
 // Makes Name stand for the database file or connection string Path, in place of what it stood
 // for.
-void RegisterDatabaseAlias(std::string_view Name, const std::string& Path);
+ZORV_DATA_EXPORT void RegisterDatabaseAlias(std::string_view Name, const std::string& Path);
 // Forgets an alias registered in code (DBDEMOS then stands for the sample database again).
-void UnregisterDatabaseAlias(std::string_view Name);
+ZORV_DATA_EXPORT void UnregisterDatabaseAlias(std::string_view Name);
 // The file or connection string that Name stands for, ready to be opened: the sample database
 // file, or its table on a server, is created first when it is not there yet. Raises EDatabaseError
 // "Unknown database alias
 // '%s'", or when the sample cannot be created.
-std::string DatabaseAliasFile(std::string_view Name);
+ZORV_DATA_EXPORT std::string DatabaseAliasFile(std::string_view Name);
 
 }  // namespace zorv

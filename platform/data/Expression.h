@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/data/ZorvDataExport.h"
+
 namespace zorv {
 
 // A value in an expression: unknown (NULL), a text, a number or a truth value.
@@ -27,6 +29,6 @@ using TExprNames = std::function<std::optional<TExprValue>(std::string_view Name
 // The text is only ever evaluated here, never handed to a database. Raises EDatabaseError
 // "Invalid expression '<Text>': <reason>" for a malformed text, an unknown name, or a comparison
 // or a logical operator applied to values of the wrong kind.
-TExprValue EvaluateExpression(std::string_view Text, const TExprNames& Names);
+ZORV_DATA_EXPORT TExprValue EvaluateExpression(std::string_view Text, const TExprNames& Names);
 
 }  // namespace zorv

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/TypInfo.h"
+#include "platform/data/ZorvDataExport.h"
 
 namespace zorv {
 
@@ -23,7 +24,7 @@ using TFieldData = std::variant<std::monostate, std::string, double>;
 //
 // Values are written only while the dataset edits or inserts a record; each write marks the
 // record modified and is announced to the data sources as deFieldChange.
-class TField : public TComponent {
+class ZORV_DATA_EXPORT TField : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -107,7 +108,7 @@ class TField : public TComponent {
 // A text field of at most Size characters (0: the column declares no width, and any length
 // goes). A longer value is refused with EDatabaseError, never cut to fit; data-aware editors
 // take no more than Size characters.
-class TStringField : public TField {
+class ZORV_DATA_EXPORT TStringField : public TField {
   DECLARE_CLASS_INFO()
 
  public:
@@ -129,7 +130,7 @@ class TStringField : public TField {
 
 // A number field. DisplayFormat lays out DisplayText (see FormatFloat), "#,##0" for instance;
 // AsString keeps the plain number.
-class TFloatField : public TField {
+class ZORV_DATA_EXPORT TFloatField : public TField {
   DECLARE_CLASS_INFO()
 
  public:

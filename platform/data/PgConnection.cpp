@@ -4,14 +4,19 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "platform/data/private/ConstraintFailure.h"
 #include "platform/data/private/SqlText.h"
-#include "platform/windows/EventWatches.h"
 #include "platform/windows/WindowSystem.h"
+#include "platform/windows/private/BusyWait.h"
+#include "platform/windows/private/EventWatches.h"
 
 namespace zorv {
 
@@ -21,9 +26,24 @@ namespace {
 constexpr std::string_view LockNotAvailable = "55P03";
 constexpr std::string_view NotNullViolation = "23502";
 constexpr std::string_view UniqueViolation = "23505";
+constexpr std::string_view QueryCanceled = "57014";
 
 // How many prepared statements a connection keeps before it lets all go and starts anew.
 constexpr size_t MaxPreparedStatements = 200;
+
+// How long a cancelled statement waits for the server to confirm that it stopped before the
+// connection is dropped instead, in seconds.
+constexpr int CancelGraceSeconds = 3;
+
+// The pauses between tries to make a broken listening connection anew: doubled after each
+// failed try, up to the last.
+constexpr uint32_t FirstRetryDelayMs = 1000;
+constexpr uint32_t LastRetryDelayMs = 30000;
+
+// How long a call waits for the server in the kernel, the window held, before it waits with
+// the window painting: a nearby server's usual answer comes within it, and saves the cost of
+// running the event loop for each statement, while nobody notices a window held that long.
+constexpr int QuickAnswerMs = 5;
 
 // The first line of a libpq message, without its end.
 std::string FirstLine(const char* Message) {
@@ -36,41 +56,85 @@ std::string ErrorField(const PGresult* Result, int Field) {
   return Value ? Value : "";
 }
 
-}  // namespace
-
-std::string DescribeServerDatabase(const std::string& ConnectionString) {
-  char* Error = nullptr;
-  const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> Options(
-      PQconninfoParse(ConnectionString.c_str(), &Error), &PQconninfoFree);
-  PQfreemem(Error);
-  if (!Options)
-    return "a database server";
-  std::string Host, Port, Database, User;
-  for (const PQconninfoOption* Option = Options.get(); Option->keyword; ++Option) {
-    if (!Option->val)
-      continue;
-    const std::string_view Keyword = Option->keyword;
-    if (Keyword == "host" || (Keyword == "hostaddr" && Host.empty()))
-      Host = Option->val;
-    else if (Keyword == "port")
-      Port = Option->val;
-    else if (Keyword == "dbname")
-      Database = Option->val;
-    else if (Keyword == "user")
-      User = Option->val;
-  }
-  // Without a name the server takes the user's, and without a host its default socket.
-  if (Database.empty())
-    Database = User;
-  std::string Description =
-      Database.empty() ? "the default database" : "the database '" + Database + "'";
-  if (Host.empty())
-    return Description + " on the default server";
-  // A host starting with a slash is the folder of the server's socket.
-  const bool Socket = Host.starts_with('/') || Host.starts_with('@');
-  return Description + " on the server at '" + Host + (Port.empty() || Socket ? "" : ":" + Port) +
-         "'";
+bool IsFailure(const PGresult* Result) {
+  const ExecStatusType Status = PQresultStatus(Result);
+  return !Result || (Status != PGRES_COMMAND_OK && Status != PGRES_TUPLES_OK);
 }
+
+// The first word of a statement, in capitals.
+std::string FirstWord(const std::string& Sql) {
+  std::string Word;
+  for (const char C : Sql) {
+    const auto Letter = static_cast<unsigned char>(C);
+    if (std::isalpha(Letter))
+      Word += static_cast<char>(std::toupper(Letter));
+    else if (!Word.empty() || !std::isspace(Letter))
+      break;
+  }
+  return Word;
+}
+
+// Marks a connection as waiting for the object's life.
+class TWaitMark {
+ public:
+  explicit TWaitMark(bool& Waiting) : FWaiting(Waiting) { FWaiting = true; }
+  ~TWaitMark() { FWaiting = false; }
+  TWaitMark(const TWaitMark&) = delete;
+  TWaitMark& operator=(const TWaitMark&) = delete;
+
+ private:
+  bool& FWaiting;
+};
+
+// A point in time some seconds from now; none for 0 seconds.
+class TDeadline {
+ public:
+  explicit TDeadline(int Seconds)
+      : FEnd(Seconds > 0 ? std::optional(TClock::now() + std::chrono::seconds(Seconds))
+                         : std::nullopt) {}
+  // The milliseconds left, 0 once it passed, -1 without a deadline.
+  int Left() const {
+    if (!FEnd)
+      return -1;
+    const auto Ms = std::chrono::ceil<std::chrono::milliseconds>(*FEnd - TClock::now()).count();
+    return static_cast<int>(std::max<int64_t>(Ms, 0));
+  }
+  bool Passed() const { return Left() == 0; }
+
+ private:
+  using TClock = std::chrono::steady_clock;
+  std::optional<TClock::time_point> FEnd;
+};
+
+// The wait of one call for the server's socket: a short one in the kernel first, then, when the
+// server takes longer, a busy wait with the windows painting, which Esc can cancel.
+class TServerWait {
+ public:
+  explicit TServerWait(std::function<void()> OnCancel) : FOnCancel(std::move(OnCancel)) {}
+
+  // True when Socket became ready within LeftMs milliseconds (-1: no limit); false when the
+  // time ran out or the user asked to cancel.
+  bool Ready(int Socket, bool Writing, int LeftMs) {
+    if (!FWait) {
+      pollfd Watched{Socket, static_cast<short>(Writing ? POLLOUT : POLLIN), 0};
+      const int Quick = LeftMs < 0 ? QuickAnswerMs : std::min(LeftMs, QuickAnswerMs);
+      if (poll(&Watched, 1, Quick) > 0)
+        return true;
+      if (LeftMs == Quick)
+        return false;
+      FWait.emplace(FOnCancel);
+      LeftMs = LeftMs < 0 ? LeftMs : LeftMs - Quick;
+    }
+    return FWait->WaitForDescriptor(Socket, Writing, LeftMs);
+  }
+  bool CancelRequested() const { return FWait && FWait->CancelRequested(); }
+
+ private:
+  std::function<void()> FOnCancel;
+  std::optional<TBusyWait> FWait;
+};
+
+}  // namespace
 
 TPgResult::~TPgResult() {
   PQclear(FHandle);
@@ -93,17 +157,15 @@ std::string TPgResult::GetText(int Row, int Column) const {
   return GetValue(Row, Column).value_or("");
 }
 
-TPgConnection::TPgConnection(const std::string& ConnectionString, int LockTimeout)
-    : FHandle(PQconnectdb(ConnectionString.c_str())),
+TPgConnection::TPgConnection(const std::string& ConnectionString, int LockTimeout,
+                             int CommandTimeout)
+    : FConnectionString(ConnectionString),
       FDescription(DescribeServerDatabase(ConnectionString)),
-      FLockTimeout(LockTimeout) {
-  if (!FHandle)
-    throw EDatabaseError("out of memory for a connection to " + FDescription);
-  if (PQstatus(FHandle) != CONNECTION_OK) {
-    const std::string Reason = FirstLine(PQerrorMessage(FHandle));
-    PQfinish(FHandle);
-    throw EDatabaseError("cannot reach " + FDescription + ": " + Reason);
-  }
+      FLockTimeout(LockTimeout),
+      FCommandTimeout(CommandTimeout) {
+  FTarget = ReadPgTarget(ConnectionString);
+  FConnectTimeout = FTarget.ConnectTimeout > 0 ? FTarget.ConnectTimeout : DefaultConnectTimeout;
+  Connect();
   try {
     PrepareSession();
   } catch (...) {
@@ -120,6 +182,14 @@ struct TPgConnection::TListening {
   // connection is reading.
   TOneShotTimer Deliver{[this] { OnNotified(); }};
   std::unique_ptr<TReadableWatch> Socket;
+  // Makes a broken connection anew, waiting longer after each failed try.
+  TOneShotTimer Retry;
+  uint32_t RetryDelay = FirstRetryDelayMs;
+
+  TListening(TPgConnection& Connection, std::string Channel, std::function<void()> OnNotified)
+      : Channel(std::move(Channel)),
+        OnNotified(std::move(OnNotified)),
+        Retry([&Connection] { Connection.Reconnect(); }) {}
 };
 
 TPgConnection::~TPgConnection() {
@@ -128,10 +198,53 @@ TPgConnection::~TPgConnection() {
   PQfinish(FHandle);
 }
 
+void TPgConnection::CheckIdle() const {
+  // What runs while a call waits (an action a screen reader asked for, a window's timer) may
+  // reach this connection again: it fails rather than talk into the middle of the call.
+  if (FWaiting)
+    throw EDatabaseError(FDescription + " is busy with another operation of this program");
+}
+
+void TPgConnection::Connect() {
+  // The defaults come first, so that the connection string's own settings win.
+  const char* const Keywords[] = {"keepalives",
+                                  "keepalives_idle",
+                                  "keepalives_interval",
+                                  "keepalives_count",
+                                  "tcp_user_timeout",
+                                  "dbname",
+                                  nullptr};
+  const char* const Values[] = {"1", "20", "10", "4", "60000", FConnectionString.c_str(), nullptr};
+  FHandle = PQconnectStartParams(Keywords, Values, 1);
+  if (!FHandle)
+    throw EDatabaseError("out of memory for a connection to " + FDescription);
+  // libpq leaves connect_timeout to its blocking calls: the deadline is kept here.
+  const TDeadline Deadline(FConnectTimeout);
+  const TWaitMark Waiting(FWaiting);
+  TServerWait Wait({});
+  PostgresPollingStatusType Polling = PGRES_POLLING_WRITING;
+  while (PQstatus(FHandle) != CONNECTION_BAD && Polling != PGRES_POLLING_OK &&
+         Polling != PGRES_POLLING_FAILED) {
+    if (!Wait.Ready(PQsocket(FHandle), Polling == PGRES_POLLING_WRITING, Deadline.Left())) {
+      if (!Deadline.Passed() && !Wait.CancelRequested())
+        continue;
+      const std::string Reason = Wait.CancelRequested()
+                                     ? "connecting was cancelled"
+                                     : "no answer within " + std::to_string(FConnectTimeout) + " s";
+      Drop();
+      throw EDatabaseError("cannot reach " + FDescription + ": " + Reason);
+    }
+    Polling = PQconnectPoll(FHandle);
+  }
+  if (PQstatus(FHandle) != CONNECTION_OK) {
+    const std::string Reason = FirstLine(PQerrorMessage(FHandle));
+    Drop();
+    throw EDatabaseError("cannot reach " + FDescription + ": " + Reason);
+  }
+}
+
 void TPgConnection::Listen(const std::string& Channel, std::function<void()> OnNotified) {
-  FListening = std::make_unique<TListening>();
-  FListening->Channel = Channel;
-  FListening->OnNotified = std::move(OnNotified);
+  FListening = std::make_unique<TListening>(*this, Channel, std::move(OnNotified));
   StartListening();
 }
 
@@ -143,13 +256,24 @@ void TPgConnection::StartListening() {
 }
 
 void TPgConnection::SocketReadable() {
-  // A connection the server closed stays readable: its watch stops until the connection is
-  // made anew, by the next statement.
+  // A connection the server closed, or whose link was found dead, stays readable: its watch
+  // stops, and the connection is made anew soon.
   if (!PQconsumeInput(FHandle) || PQstatus(FHandle) != CONNECTION_OK) {
     FListening->Socket->Stop();
+    FListening->Retry.Start(FListening->RetryDelay);
     return;
   }
   TakeNotifications();
+}
+
+void TPgConnection::Reconnect() {
+  try {
+    EnsureConnected();
+    FListening->RetryDelay = FirstRetryDelayMs;
+  } catch (const EDatabaseError&) {
+    FListening->RetryDelay = std::min(FListening->RetryDelay * 2, LastRetryDelayMs);
+    FListening->Retry.Start(FListening->RetryDelay);
+  }
 }
 
 void TPgConnection::TakeNotifications() {
@@ -181,10 +305,10 @@ void TPgConnection::PrepareSession() {
       FHandle, [](void*, const char*) {}, nullptr);
   // Dates and times are read and written in ISO form, numbers to their last digit, texts in
   // UTF-8, whatever the server or the role is configured with.
-  if (PQsetClientEncoding(FHandle, "UTF8") != 0)
-    RaiseUnreachable();
-  ExecuteScript("SET DateStyle = 'ISO, YMD'; SET extra_float_digits = 1; SET lock_timeout = " +
-                std::to_string(FLockTimeout));
+  ExecuteScript(
+      "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, YMD'; SET extra_float_digits = 1; "
+      "SET lock_timeout = " +
+      std::to_string(FLockTimeout));
 }
 
 void TPgConnection::SetLockTimeout(int Milliseconds) {
@@ -193,6 +317,7 @@ void TPgConnection::SetLockTimeout(int Milliseconds) {
 }
 
 void TPgConnection::EnsureConnected() {
+  CheckIdle();
   // Reading what the server sent while the connection was idle finds a connection it closed
   // (stopped or restarted) before a statement is sent into it: the server's last words, then
   // the end of the stream. Notifications read on the way stay queued for PQnotifies.
@@ -204,11 +329,8 @@ void TPgConnection::EnsureConnected() {
     TakeNotifications();
     return;
   }
-  // A new session knows none of the old one's prepared statements.
-  FPrepared.clear();
-  PQreset(FHandle);
-  if (PQstatus(FHandle) != CONNECTION_OK)
-    RaiseUnreachable();
+  Drop();
+  Connect();
   PrepareSession();
   if (FListening) {
     StartListening();
@@ -217,15 +339,114 @@ void TPgConnection::EnsureConnected() {
   }
 }
 
+void TPgConnection::Drop() {
+  if (FListening) {
+    FListening->Socket.reset();
+    FListening->Retry.Start(FListening->RetryDelay);
+  }
+  PQfinish(FHandle);
+  FHandle = nullptr;
+  // A new session knows none of the old one's prepared statements, nor its transaction.
+  FPrepared.clear();
+  FTransactionLost = FTransactionLost || FInTransaction;
+  FInTransaction = false;
+}
+
+void TPgConnection::CheckTransactionLost(const std::string& Sql) {
+  if (!FTransactionLost)
+    return;
+  const std::string Word = FirstWord(Sql);
+  const bool RollsBack = Word == "ROLLBACK" || Word == "ABORT";
+  FTransactionLost = !RollsBack && Word != "COMMIT" && Word != "END";
+  if (!RollsBack)
+    throw EDatabaseError("the connection to " + FDescription +
+                         " broke inside a transaction: nothing of the transaction was stored");
+}
+
 void TPgConnection::RaiseUnreachable() const {
   throw EDatabaseError("cannot reach " + FDescription + ": " + FirstLine(PQerrorMessage(FHandle)));
 }
 
-void TPgConnection::ExecuteScript(const std::string& Sql) {
+PGresult* TPgConnection::Run(const std::string& Sql, const std::function<int()>& Send) {
   EnsureConnected();
-  PGresult* Result = PQexec(FHandle, Sql.c_str());
+  CheckTransactionLost(Sql);
+  const TWaitMark Waiting(FWaiting);
+  // The listening watch rests while the statement reads from the same socket.
+  TReadableWatch* Listening = FListening ? FListening->Socket.get() : nullptr;
+  if (Listening)
+    Listening->Stop();
+  if (!Send())
+    RaiseUnreachable();
+  const TDeadline Deadline(FCommandTimeout);
+  TServerWait Wait([this] { SendCancel(); });
+  std::optional<TDeadline> CancelGrace;
+  std::unique_ptr<PGresult, decltype(&PQclear)> Kept(nullptr, &PQclear);
+  for (;;) {
+    const int Flushed = PQflush(FHandle);
+    if (Flushed < 0)
+      break;
+    if (Flushed == 0 && !PQisBusy(FHandle)) {
+      PGresult* Result = PQgetResult(FHandle);
+      if (!Result)
+        break;
+      if (!Kept || (IsFailure(Result) && !IsFailure(Kept.get())))
+        Kept.reset(Result);
+      else
+        PQclear(Result);
+      continue;
+    }
+    if (Wait.CancelRequested() && !CancelGrace)
+      CancelGrace.emplace(CancelGraceSeconds);
+    const int Left = CancelGrace ? CancelGrace->Left() : Deadline.Left();
+    if (!Wait.Ready(PQsocket(FHandle), Flushed == 1, Left)) {
+      if (Wait.CancelRequested() ? CancelGrace && CancelGrace->Passed() : Deadline.Passed()) {
+        // A statement abandoned at its deadline is cancelled too, so that a server that only
+        // waited for a lock does not store it later.
+        if (!Wait.CancelRequested())
+          SendCancel();
+        Drop();
+        throw EDatabaseError(Wait.CancelRequested() ? CancelledMessage() : DeadlineMessage());
+      }
+      continue;
+    }
+    if (Flushed == 0 && !PQconsumeInput(FHandle))
+      break;
+  }
+  if (Listening && PQstatus(FHandle) == CONNECTION_OK)
+    Listening->Resume();
   TakeNotifications();
-  if (PQresultStatus(Result) != PGRES_COMMAND_OK && PQresultStatus(Result) != PGRES_TUPLES_OK)
+  const PGTransactionStatusType Transaction = PQtransactionStatus(FHandle);
+  FInTransaction = Transaction == PQTRANS_INTRANS || Transaction == PQTRANS_INERROR;
+  if (Wait.CancelRequested() && Kept && ErrorField(Kept.get(), PG_DIAG_SQLSTATE) == QueryCanceled)
+    throw EDatabaseError(CancelledMessage());
+  return Kept.release();
+}
+
+std::string TPgConnection::DeadlineMessage() const {
+  return FTarget.Server + " did not answer within " + std::to_string(FCommandTimeout) +
+         " s: the connection to " + FTarget.Database + " was closed";
+}
+
+std::string TPgConnection::CancelledMessage() const {
+  return "the operation on " + FDescription + " was cancelled";
+}
+
+void TPgConnection::SendCancel() const {
+  // libpq's cancel request connects to the server and waits for it to hang up, which a server
+  // that does not answer never does; so it goes from a thread that owns what it needs.
+  PGcancel* Cancel = PQgetCancel(FHandle);
+  if (!Cancel)
+    return;
+  std::thread([Cancel] {
+    char Error[256];
+    PQcancel(Cancel, Error, sizeof(Error));
+    PQfreeCancel(Cancel);
+  }).detach();
+}
+
+void TPgConnection::ExecuteScript(const std::string& Sql) {
+  PGresult* Result = Run(Sql, [&] { return PQsendQuery(FHandle, Sql.c_str()); });
+  if (IsFailure(Result))
     RaiseFailure(Result);
   PQclear(Result);
 }
@@ -247,9 +468,11 @@ TPgResult TPgConnection::Execute(const std::string& Sql, const std::vector<TPgVa
       FPrepared.clear();
     }
     const std::string Name = "zorv_" + std::to_string(++FPreparedCount);
-    PGresult* Result =
-        PQprepare(FHandle, Name.c_str(), Sql.c_str(), static_cast<int>(Oids.size()), Oids.data());
-    if (PQresultStatus(Result) != PGRES_COMMAND_OK)
+    PGresult* Result = Run(Sql, [&] {
+      return PQsendPrepare(FHandle, Name.c_str(), Sql.c_str(), static_cast<int>(Oids.size()),
+                           Oids.data());
+    });
+    if (IsFailure(Result))
       RaiseFailure(Result);
     PQclear(Result);
     Prepared = FPrepared.emplace(std::move(Key), Name).first;
@@ -257,14 +480,14 @@ TPgResult TPgConnection::Execute(const std::string& Sql, const std::vector<TPgVa
   std::vector<const char*> Texts;
   for (const TPgValue& Value : Values)
     Texts.push_back(Value ? Value->c_str() : nullptr);
-  PGresult* Result =
-      PQexecPrepared(FHandle, Prepared->second.c_str(), static_cast<int>(Values.size()),
-                     Texts.data(), nullptr, nullptr, 0);
-  TakeNotifications();
-  const ExecStatusType Status = PQresultStatus(Result);
-  if (Status == PGRES_COMMAND_OK || Status == PGRES_TUPLES_OK)
-    return TPgResult(Result);
-  RaiseFailure(Result);
+  const std::string& Name = Prepared->second;
+  PGresult* Result = Run(Sql, [&] {
+    return PQsendQueryPrepared(FHandle, Name.c_str(), static_cast<int>(Values.size()), Texts.data(),
+                               nullptr, nullptr, 0);
+  });
+  if (IsFailure(Result))
+    RaiseFailure(Result);
+  return TPgResult(Result);
 }
 
 void TPgConnection::RaiseFailure(PGresult* Result) {

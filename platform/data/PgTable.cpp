@@ -183,8 +183,9 @@ void TPgTable::FollowChanges(std::function<void()> OnChange) {
 }
 
 TPgTable::TPgTable(const std::string& ConnectionString, const std::string& TableName,
-                   int LockTimeout)
-    : FConnection(ConnectionString, LockTimeout), FTable(QuoteIdentifier(TableName)) {
+                   int LockTimeout, int CommandTimeout)
+    : FConnection(ConnectionString, LockTimeout, CommandTimeout),
+      FTable(QuoteIdentifier(TableName)) {
   const TPgResult Table =
       FConnection.Execute("SELECT to_regclass(quote_ident($1))::oid", {TableName});
   FTableId = Table.GetText(0, 0);

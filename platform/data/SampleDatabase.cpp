@@ -1,4 +1,4 @@
-#include "platform/data/SampleDatabase.h"
+#include "platform/data/private/SampleDatabase.h"
 
 #include <unistd.h>
 

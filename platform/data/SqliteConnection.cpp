@@ -77,7 +77,7 @@ TSqliteConnection::TSqliteConnection(const std::string& Path, bool Create) {
     sqlite3_close(FHandle);
     throw EDatabaseError(Reason);
   }
-  sqlite3_busy_timeout(FHandle, DefaultLockTimeout());
+  FLockWait = std::make_unique<TSqliteLockWait>(FHandle, DefaultLockTimeout());
   try {
     if (!IsReadOnly())
       Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
@@ -92,12 +92,14 @@ TSqliteConnection::~TSqliteConnection() {
 }
 
 void TSqliteConnection::Execute(const std::string& Sql) {
-  if (sqlite3_exec(FHandle, Sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+  const int Result = sqlite3_exec(FHandle, Sql.c_str(), nullptr, nullptr, nullptr);
+  FLockWait->End();
+  if (Result != SQLITE_OK)
     RaiseFailure(FHandle);
 }
 
 void TSqliteConnection::SetBusyTimeout(int Milliseconds) {
-  sqlite3_busy_timeout(FHandle, Milliseconds);
+  FLockWait->SetTimeout(Milliseconds);
 }
 
 void TSqliteConnection::CheckWritable() const {
@@ -119,8 +121,11 @@ int64_t TSqliteConnection::DataVersion() const {
 }
 
 TSqliteStatement::TSqliteStatement(const TSqliteConnection& Connection, std::string_view Sql)
-    : FDatabase(Connection.FHandle) {
-  Check(sqlite3_prepare_v2(FDatabase, Sql.data(), static_cast<int>(Sql.size()), &FHandle, nullptr));
+    : FDatabase(Connection.FHandle), FLockWait(*Connection.FLockWait) {
+  const int Result =
+      sqlite3_prepare_v2(FDatabase, Sql.data(), static_cast<int>(Sql.size()), &FHandle, nullptr);
+  FLockWait.End();
+  Check(Result);
 }
 
 TSqliteStatement::~TSqliteStatement() {
@@ -156,6 +161,7 @@ void TSqliteStatement::BindText(int Index, std::string_view Value) {
 
 bool TSqliteStatement::Step() {
   const int Result = sqlite3_step(FHandle);
+  FLockWait.End();
   if (Result == SQLITE_ROW)
     return true;
   if (Result == SQLITE_DONE)

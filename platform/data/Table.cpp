@@ -22,6 +22,8 @@ const TClassInfo& TTable::StaticClassInfo() {
                      StringProp<P>("TableName", &P::GetTableName, &P::SetTableName),
                      IntegerProp<P, int32_t>("LockTimeout", &P::GetLockTimeout, &P::SetLockTimeout,
                                              DefaultTableLockTimeout),
+                     IntegerProp<P, int32_t>("CommandTimeout", &P::GetCommandTimeout,
+                                             &P::SetCommandTimeout, DefaultTableCommandTimeout),
                      BoolProp<P>("Active", &P::GetActive, &P::SetActive, false)}};
   return Info;
 }
@@ -51,6 +53,15 @@ void TTable::SetLockTimeout(int32_t Value) {
   FLockTimeout = Value;
   if (FConnection)
     FConnection->SetLockTimeout(Value);
+}
+
+void TTable::SetCommandTimeout(int32_t Value) {
+  if (Value < 0)
+    throw EDatabaseError(
+        Format("%d is not a valid command timeout: it counts seconds, 0 for none", {Value}));
+  FCommandTimeout = Value;
+  if (FConnection)
+    FConnection->SetCommandTimeout(Value);
 }
 
 bool TTable::GetCanModify() const {
@@ -101,7 +112,7 @@ void MakeTableFollowable(const std::string& DatabaseName, const std::string& Tab
 
 std::vector<TFieldDef> TTable::InternalOpen() {
   OnTableOf(FDatabaseName, FTableName, "open", "", [&](const std::string& Target) {
-    FConnection = OpenTableConnection(Target, FTableName, FLockTimeout);
+    FConnection = OpenTableConnection(Target, FTableName, FLockTimeout, FCommandTimeout);
     FConnection->FollowChanges([this] { FollowChange(); });
   });
   return FConnection->GetColumns();

@@ -5,6 +5,7 @@
 
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/ZorvDataExport.h"
 
 namespace zorv {
 
@@ -14,6 +15,18 @@ class EConstraintFailure;
 // How long a table waits for another program's lock on its database before a read or a write
 // fails, in milliseconds, unless set.
 inline constexpr int32_t DefaultTableLockTimeout = 2000;
+// How long a read or a write on a server may wait for the server's answer before it fails, in
+// seconds, unless set.
+inline constexpr int32_t DefaultTableCommandTimeout = 30;
+
+// Makes the table TableName of the database that DatabaseName (an alias) tell the tables that
+// follow it what each commit changed, so that they take in a commit without reading the whole
+// table: on PostgreSQL it creates or replaces the table's notice trigger, on SQLite it creates the
+// file's change log and the table's triggers that write it. Running it again changes nothing.
+// Needs the right to create triggers (on SQLite, to write the file). Raises EDatabaseError
+// "Cannot make table '<table>' of database '<alias>' (<database>) followable: <reason>".
+ZORV_DATA_EXPORT void MakeTableFollowable(const std::string& DatabaseName,
+                                          const std::string& TableName);
 
 // A table of a database. DatabaseName is a database alias (see DatabaseAliases.h) that stands
 // for an SQLite file or a PostgreSQL server's database; TableName is the table's name as the
@@ -42,15 +55,13 @@ inline constexpr int32_t DefaultTableLockTimeout = 2000;
 // record was changed by another user" (or "deleted"), and Cancel or Refresh then show the other
 // program's data. A server that went away fails the operation with an error naming the server
 // and database; the next operation once it is back connects anew.
-// Makes the table TableName of the database that DatabaseName (an alias) tell the tables that
-// follow it what each commit changed, so that they take in a commit without reading the whole
-// table: on PostgreSQL it creates or replaces the table's notice trigger, on SQLite it creates the
-// file's change log and the table's triggers that write it. Running it again changes nothing.
-// Needs the right to create triggers (on SQLite, to write the file). Raises EDatabaseError
-// "Cannot make table '<table>' of database '<alias>' (<database>) followable: <reason>".
-void MakeTableFollowable(const std::string& DatabaseName, const std::string& TableName);
-
-class TTable : public TDataSet {
+//
+// A table on a server never holds the program's windows while the server is slow: the windows
+// go on painting while an operation waits, the user can cancel it with Esc, and it fails with
+// an error naming the server when the server did not answer within CommandTimeout seconds (0:
+// without end) or connecting took longer than the connection string's connect_timeout (10 s
+// unless set). A failed operation keeps the dataset's state and the record being edited.
+class ZORV_DATA_EXPORT TTable : public TDataSet {
   DECLARE_CLASS_INFO()
 
  public:
@@ -64,6 +75,8 @@ class TTable : public TDataSet {
   void SetTableName(const std::string& Value);
   int32_t GetLockTimeout() const { return FLockTimeout; }
   void SetLockTimeout(int32_t Value);
+  int32_t GetCommandTimeout() const { return FCommandTimeout; }
+  void SetCommandTimeout(int32_t Value);
   // False while closed, and when the database cannot be written (a read-only file, a server
   // role without the right to update the table).
   bool GetCanModify() const override;
@@ -98,6 +111,7 @@ class TTable : public TDataSet {
   std::string FDatabaseName;
   std::string FTableName;
   int32_t FLockTimeout;
+  int32_t FCommandTimeout = DefaultTableCommandTimeout;
   std::unique_ptr<TTableConnection> FConnection;
   // The current record's values, one per column, as they were read.
   std::vector<TFieldData> FLoaded;

@@ -31,9 +31,10 @@ bool IsServerConnectionString(const std::string& Target) {
 }
 
 std::unique_ptr<TTableConnection> OpenTableConnection(const std::string& Target,
-                                                      const std::string& Table, int LockTimeout) {
+                                                      const std::string& Table, int LockTimeout,
+                                                      int CommandTimeout) {
   if (IsServerConnectionString(Target))
-    return std::make_unique<TPgTable>(Target, Table, LockTimeout);
+    return std::make_unique<TPgTable>(Target, Table, LockTimeout, CommandTimeout);
   return std::make_unique<TSqliteTable>(Target, Table, LockTimeout);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Persistent.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DibReader.h"
@@ -16,7 +17,7 @@ namespace zorv {
 // the bitmap is sized, so that what is drawn is crisp on a high-density screen while every
 // coordinate stays logical. A new bitmap is empty (0 x 0); new areas of a resized bitmap are
 // white, and what it held before stays at its place.
-class TBitmap : public TPersistent {
+class ZORV_PLATFORM_EXPORT TBitmap : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -57,7 +58,7 @@ class TBitmap : public TPersistent {
 // The device pixels per logical pixel of bitmaps sized from now on: 1 by default; the
 // application sets it from its screen at start-up. Raises EInvalidOp for a ratio that is not
 // positive.
-double GetDevicePixelRatio();
-void SetDevicePixelRatio(double Value);
+ZORV_PLATFORM_EXPORT double GetDevicePixelRatio();
+ZORV_PLATFORM_EXPORT void SetDevicePixelRatio(double Value);
 
 }  // namespace zorv

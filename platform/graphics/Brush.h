@@ -2,17 +2,18 @@
 
 #include <cstdint>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Persistent.h"
 #include "platform/graphics/Colors.h"
 
 namespace zorv {
 
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
-extern const TIdentMap BrushStyleIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap BrushStyleIdents;
 
 // How a canvas fills areas and the background of text: solid in a colour, or clear, which
 // leaves what lies beneath untouched. A new brush is solid white.
-class TBrush : public TPersistent {
+class ZORV_PLATFORM_EXPORT TBrush : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:

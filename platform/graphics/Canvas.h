@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Persistent.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Brush.h"
@@ -18,7 +19,7 @@ class TBitmap;
 // A drawing surface with a font, a brush and a copy mode. The canvas draws through a device
 // context: one it makes itself when it first needs one (a bitmap's canvas makes a memory context
 // with the bitmap selected), or one it borrows through SetHandle.
-class TCanvas : public TPersistent {
+class ZORV_PLATFORM_EXPORT TCanvas : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:

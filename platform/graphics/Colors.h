@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/TypInfo.h"
 
 namespace zorv {
@@ -64,7 +65,7 @@ constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
 // The names under which colours are stored in form definitions.
-extern const TIdentMap ColorIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap ColorIdents;
 
 // An RGB value as drawing calls take it: $00BBGGRR, never a system colour.
 using TColorRef = uint32_t;
@@ -85,10 +86,10 @@ constexpr uint8_t GetBValue(TColorRef Color) {
 // The RGB value of Color. A system colour is read from the application palette, so whatever
 // draws with it follows the desktop theme, dark themes included; any other value passes through
 // unchanged. An unknown system colour index gives black.
-TColorRef ColorToRGB(TColor Color);
+ZORV_PLATFORM_EXPORT TColorRef ColorToRGB(TColor Color);
 // Changes the system colour Color for the whole application, as a new desktop theme does, and
 // with it the system colours drawn from the same palette colour; false when Color is not a
 // known system colour.
-bool SetSysColor(TColor Color, TColorRef Value);
+ZORV_PLATFORM_EXPORT bool SetSysColor(TColor Color, TColorRef Value);
 
 }  // namespace zorv

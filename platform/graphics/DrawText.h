@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Handles.h"
 #include "platform/graphics/TextFormat.h"
@@ -18,6 +19,7 @@ namespace zorv {
 // line; DT_END_ELLIPSIS cuts a line too wide for R and ends it with "…"; DT_RTLREADING lays the
 // text out in right-to-left reading order. DT_CALCRECT draws nothing and sets R.Right and
 // R.Bottom to the extent of the text from R.Left and R.Top (an empty text is 0 wide).
-int DrawText(HDC DC, std::string_view Text, int Length, TRect& R, uint32_t Flags);
+ZORV_PLATFORM_EXPORT int DrawText(HDC DC, std::string_view Text, int Length, TRect& R,
+                                  uint32_t Flags);
 
 }  // namespace zorv

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Events.h"
 #include "platform/core/Persistent.h"
 #include "platform/core/Sets.h"
@@ -12,7 +13,7 @@ namespace zorv {
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle, uint8_t>;
-extern const TIdentMap FontStyleIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap FontStyleIdents;
 
 // Logical pixels per inch of the screen; font sizes in points convert through it.
 constexpr int ScreenPixelsPerInch = 96;
@@ -20,7 +21,7 @@ constexpr int ScreenPixelsPerInch = 96;
 // Text attributes. A new font has the framework's default attributes: "MS Sans Serif", height
 // -11 (8 points), clWindowText, no style. OnChange fires when, and only when, an attribute
 // actually changed, once per write or Assign.
-class TFont : public TPersistent {
+class ZORV_PLATFORM_EXPORT TFont : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
 #include "platform/core/Resources.h"
@@ -23,7 +24,7 @@ constexpr TColorRef CLR_NONE = 0xFFFFFFFF;
 
 // A subscription to the changes of an image list: the list calls OnChange with itself after
 // every change. A link that is freed leaves its list.
-class TChangeLink : public TObject {
+class ZORV_PLATFORM_EXPORT TChangeLink : public TObject {
   DECLARE_CLASS_INFO()
 
  public:
@@ -47,7 +48,7 @@ class TChangeLink : public TObject {
 // by index. The images live in a native list (Handle), made when the first image is added or
 // taken over from elsewhere. Every change (adding, clearing, a new Handle, a new size) calls
 // OnChange and every registered change link.
-class TCustomImageList : public TComponent {
+class ZORV_PLATFORM_EXPORT TCustomImageList : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -101,7 +102,7 @@ class TCustomImageList : public TComponent {
 
 // The image list that form definitions create and store (its images are not stored, but the
 // bitmap resource they come from is).
-class TImageList : public TCustomImageList {
+class ZORV_PLATFORM_EXPORT TImageList : public TCustomImageList {
   DECLARE_CLASS_INFO()
 
  public:
@@ -126,9 +127,10 @@ class TImageList : public TCustomImageList {
 // ResourceName draw as they are. The native list grows as
 // needed, so Grow only mirrors the usual call, and all resources belong to the executable, as
 // does Instance. Returns none when the resource is missing or is not a bitmap.
-HIMAGELIST ImageList_LoadBitmap(HINSTANCE Instance, std::string_view ResourceName, int Cx, int Grow,
-                                TColorRef Mask);
+ZORV_PLATFORM_EXPORT HIMAGELIST ImageList_LoadBitmap(HINSTANCE Instance,
+                                                     std::string_view ResourceName, int Cx,
+                                                     int Grow, TColorRef Mask);
 // Frees a native list that no image list has taken over.
-bool ImageList_Destroy(HIMAGELIST List);
+ZORV_PLATFORM_EXPORT bool ImageList_Destroy(HIMAGELIST List);
 
 }  // namespace zorv

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Events.h"
 #include "platform/core/TypInfo.h"
 #include "platform/stdctrls/StdCtrls.h"
@@ -20,7 +21,7 @@ enum TUDBtnType : uint8_t { btNext, btPrev };
 // edit, whose text follows Position; a number the user types there is the position, brought
 // inside Min..Max, and text that is no number leaves the last valid one. The Up and Down keys
 // pressed in the associate step as the arrows do.
-class TUpDown : public TNativeControl {
+class ZORV_PLATFORM_EXPORT TUpDown : public TNativeControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -76,7 +77,7 @@ class TTabSheet;
 // Pages behind a row of tabs: clicking a tab (or pressing the accelerator of its caption) shows
 // its page, makes it ActivePage and raises OnChange; setting ActivePage in code raises nothing.
 // The client area is the part below the tabs, inside the frame, where every page lies.
-class TPageControl : public TCustomControl {
+class ZORV_PLATFORM_EXPORT TPageControl : public TCustomControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -121,7 +122,7 @@ class TPageControl : public TCustomControl {
 // A page of a page control, and a container for the controls on it. It joins its page control
 // through PageControl, or when a definition nests it there. Its caption is its tab's, with
 // accelerators marked as a label's.
-class TTabSheet : public TWinControl, public TAccessibleSource {
+class ZORV_PLATFORM_EXPORT TTabSheet : public TWinControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Component.h"
 #include "platform/core/Sets.h"
 #include "platform/core/TypInfo.h"
@@ -14,7 +15,7 @@ namespace zorv {
 // Modal dialogs: choosing a font, telling the user something, and asking a question.
 
 // A dialog, placed on a form but not shown on it, in which the user chooses a font.
-class TFontDialog : public TComponent {
+class ZORV_PLATFORM_EXPORT TFontDialog : public TComponent {
   DECLARE_CLASS_INFO()
 
  public:
@@ -42,7 +43,7 @@ class TFontDialog : public TComponent {
 
 // Shows Msg in a modal message box with an OK button, titled with the application's title, and
 // waits until the user closes it.
-void ShowMessage(const std::string& Msg);
+ZORV_PLATFORM_EXPORT void ShowMessage(const std::string& Msg);
 
 // What a message dialog is about, which gives its title and icon.
 enum TMsgDlgType : uint8_t { mtWarning, mtError, mtInformation, mtConfirmation };
@@ -56,6 +57,7 @@ enum TModalResult : uint8_t { mrNone, mrOk, mrCancel, mrYes, mrNo };
 // mtConfirmation) with Buttons, and waits for the user's answer. Escape, or closing the box,
 // answers Cancel when it is offered, else No, else OK, so that dismissing a question never
 // agrees to it.
-TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
+ZORV_PLATFORM_EXPORT TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType,
+                                             TMsgDlgButtons Buttons);
 
 }  // namespace zorv

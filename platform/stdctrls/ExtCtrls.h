@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/TypInfo.h"
 #include "platform/core/Types.h"
@@ -18,11 +19,11 @@ class TBitmap;
 // The cut of a panel's bevel: raised and lowered bevels are drawn in clBtnHighlight and
 // clBtnShadow, a space bevel in the panel's colour.
 enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
-extern const TIdentMap BevelCutIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap BevelCutIdents;
 
 // A container with an outer and an inner bevel, each BevelWidth pixels wide, and a caption drawn
 // in its Font, centred vertically and placed across by Alignment.
-class TPanel : public TCustomControl, public TAccessibleSource {
+class ZORV_PLATFORM_EXPORT TPanel : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
@@ -62,16 +63,16 @@ enum TBevelShape : uint8_t {
   bsRightLine,
   bsSpacer
 };
-extern const TIdentMap BevelShapeIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap BevelShapeIdents;
 
 // Whether a bevel looks pressed in (its top and left in clBtnShadow) or raised (in
 // clBtnHighlight).
 enum TBevelStyle : uint8_t { bsLowered, bsRaised };
-extern const TIdentMap BevelStyleIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap BevelStyleIdents;
 
 // Lines in clBtnShadow and clBtnHighlight that make a box, a frame or an edge look three-
 // dimensional; what its parent painted shows between them.
-class TBevel : public TCustomControl, public TAccessibleSource {
+class ZORV_PLATFORM_EXPORT TBevel : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
@@ -96,7 +97,7 @@ class TBevel : public TCustomControl, public TAccessibleSource {
 // its parent painted shows around it. With AutoSize the image takes the picture's size. When
 // the executable also carries the resource's art at twice its size (the name with
 // LargeArtSuffix), that art draws the picture on screens of a pixel ratio above 1.
-class TImage : public TCustomControl, public TAccessibleSource {
+class ZORV_PLATFORM_EXPORT TImage : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Events.h"
 #include "platform/core/Sets.h"
@@ -21,7 +22,7 @@ namespace zorv {
 // covering it. What the user does to the widget reaches the control through its window
 // procedure, so OnClick, OnChange and the like are raised for the user's actions and handlers'
 // errors go to the application.
-class TNativeControl : public TWinControl {
+class ZORV_PLATFORM_EXPORT TNativeControl : public TWinControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -55,7 +56,7 @@ class TNativeControl : public TWinControl {
 // breaks into lines at the label's width, and AutoSize then fits only the height. A Transparent
 // label shows what its parent painted behind it. Readers read it as static text that labels
 // FocusControl.
-class TLabel : public TCustomControl, public TAccessibleSource {
+class ZORV_PLATFORM_EXPORT TLabel : public TCustomControl, public TAccessibleSource {
   DECLARE_CLASS_INFO()
 
  public:
@@ -99,7 +100,7 @@ class TLabel : public TCustomControl, public TAccessibleSource {
 };
 
 // A push button; clicking it raises OnClick. Its caption marks an accelerator as a label's does.
-class TButton : public TNativeControl {
+class ZORV_PLATFORM_EXPORT TButton : public TNativeControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -118,7 +119,7 @@ class TButton : public TNativeControl {
 
 // A one-line text editor. OnChange is raised whenever Text changes, by the user's typing or by
 // code; a ReadOnly edit shows its text without letting the user change it.
-class TEdit : public TNativeControl {
+class ZORV_PLATFORM_EXPORT TEdit : public TNativeControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -153,7 +154,7 @@ class TEdit : public TNativeControl {
 
 // A check box. Changing Checked, by clicking or by code, raises OnClick once the definition is
 // read.
-class TCheckBox : public TNativeControl {
+class ZORV_PLATFORM_EXPORT TCheckBox : public TNativeControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -183,7 +184,7 @@ enum TComboBoxStyle : uint8_t {
   csOwnerDrawFixed,
   csOwnerDrawVariable
 };
-extern const TIdentMap ComboBoxStyleIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap ComboBoxStyleIdents;
 
 // The state of an item being drawn. odComboBoxEdit marks the item shown in the closed combo box
 // rather than in its list.
@@ -211,7 +212,7 @@ using TDrawItemEvent = TEvent<TWinControl*, int, const TRect&, TOwnerDrawState>;
 // (-1 for none) and Text its text, or what the user typed in an editable style. OnChange is
 // raised only when the user chooses an item or types; changing ItemIndex, Text or the items in
 // code raises nothing.
-class TComboBox : public TNativeControl {
+class ZORV_PLATFORM_EXPORT TComboBox : public TNativeControl {
   DECLARE_CLASS_INFO()
 
  public:
@@ -273,13 +274,13 @@ class TComboBox : public TNativeControl {
 };
 
 enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
-extern const TIdentMap ScrollBarKindIdents;
+extern ZORV_PLATFORM_EXPORT const TIdentMap ScrollBarKindIdents;
 
 // A scroll bar whose thumb stands for Position in Min..Max; PageSize (0: none) is the part of
 // that range one page shows, so Position goes up to Max - PageSize + 1. The arrows move it by
 // SmallChange, a click beside the thumb by PageSize or, without one, by LargeChange. OnChange is
 // raised whenever Position changes, by the user or by code, once the definition is read.
-class TScrollBar : public TNativeControl {
+class ZORV_PLATFORM_EXPORT TScrollBar : public TNativeControl {
   DECLARE_CLASS_INFO()
 
  public:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Handles.h"
 
@@ -28,7 +29,7 @@ enum TAccessibleRole : uint8_t {
 };
 
 // One element as a reader sees it.
-struct TAccessibleItem {
+struct ZORV_PLATFORM_EXPORT TAccessibleItem {
   TAccessibleRole Role = arPane;
   std::string Name{};
   std::string Description{};
@@ -44,7 +45,7 @@ struct TAccessibleItem {
 
 // Implemented by a control to describe itself and the items it paints. Everything is asked for
 // only while an assistive technology reads the window, so it may take its time.
-class TAccessibleSource {
+class ZORV_PLATFORM_EXPORT TAccessibleSource {
  public:
   virtual ~TAccessibleSource() = default;
 
@@ -66,19 +67,20 @@ constexpr int32_t OBJID_CLIENT = -4;
 constexpr int32_t CHILDID_SELF = 0;
 
 // A caption as a reader says it: without the '&' that marks its accelerator ("&&" is one '&').
-std::string AccessibleCaption(const std::string& Caption);
+ZORV_PLATFORM_EXPORT std::string AccessibleCaption(const std::string& Caption);
 
 // Whether an assistive technology follows the application now. Cheap: callers ask before they
 // work out what changed.
-bool AccessibilityActive();
+ZORV_PLATFORM_EXPORT bool AccessibilityActive();
 // Tells an active assistive technology that element ChildId of the window Wnd changed; nothing
 // while none is active, for a dead window or an item it does not have.
-void NotifyWinEvent(uint32_t Event, HWND Wnd, int32_t ObjectId, int32_t ChildId);
+ZORV_PLATFORM_EXPORT void NotifyWinEvent(uint32_t Event, HWND Wnd, int32_t ObjectId,
+                                         int32_t ChildId);
 // Tells an active assistive technology, without the user asking, of a change in the window Wnd
 // that it should say as Text: a reader speaks it once, as news, wherever the user's focus is.
 // Nothing while none is active, for a dead window or an empty Text, and nothing while Wnd's
 // top-level window is not the active one, so that a reader speaks only of the window the user
 // works in.
-void RaiseNotificationEvent(HWND Wnd, const std::string& Text);
+ZORV_PLATFORM_EXPORT void RaiseNotificationEvent(HWND Wnd, const std::string& Text);
 
 }  // namespace zorv

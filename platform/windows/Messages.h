@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Types.h"
 
 namespace zorv {
@@ -12,7 +13,7 @@ using LRESULT = intptr_t;
 
 // A message to a control or window: its number, its two parameters and the result the
 // handler leaves.
-struct TMessage {
+struct ZORV_PLATFORM_EXPORT TMessage {
   uint32_t Msg = 0;
   WPARAM WParam = 0;
   LPARAM LParam = 0;

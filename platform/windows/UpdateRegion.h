@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Types.h"
 
 namespace zorv {
 
 // The part of a control that waits to be repainted: either the whole control or a list of
 // rectangles. Empty rectangles add nothing.
-class TUpdateRegion {
+class ZORV_PLATFORM_EXPORT TUpdateRegion {
  public:
   void AddAll() {
     FWhole = true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/graphics/Handles.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/UpdateRegion.h"
@@ -11,7 +12,7 @@ namespace zorv {
 // What a window asks of the object it was made for (a windowed control), so that the window
 // layer needs nothing of the layers above it. A window holds its client from CreateClientWindow
 // until DestroyClientWindow, and asks nothing of it afterwards.
-class TWindowClient {
+class ZORV_PLATFORM_EXPORT TWindowClient {
  public:
   // What waits to be repainted: invalidating the window adds to it, and the window's own
   // repaints (uncovered, resized) add the area they need before WM_PAINT; the client's paint
@@ -35,6 +36,6 @@ class TWindowClient {
 using TWindowExceptionHandler = void (*)(TWindowClient* Client) noexcept;
 // Sets the one handler of the process; the application sets it when it is made. An exception
 // raised while no handler is set ends the program, as one escaping the event loop would.
-void SetWindowExceptionHandler(TWindowExceptionHandler Handler);
+ZORV_PLATFORM_EXPORT void SetWindowExceptionHandler(TWindowExceptionHandler Handler);
 
 }  // namespace zorv

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/graphics/Handles.h"
 
 namespace zorv {
 
 // Renders the window Wnd as it shows, with everything inside it, and saves the picture as a PNG
 // file at Path. False for a dead window or when the file cannot be written.
-bool SaveWindowImage(HWND Wnd, const std::string& Path);
+ZORV_PLATFORM_EXPORT bool SaveWindowImage(HWND Wnd, const std::string& Path);
 
 }  // namespace zorv

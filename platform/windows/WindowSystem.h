@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/graphics/Handles.h"
 
 namespace zorv {
@@ -16,31 +17,32 @@ namespace zorv {
 // not the last window hidden; the Middle-East flag follows the locale's text direction and the
 // device pixel ratio the primary screen's; on X11 the lock keys are read from the keyboard's
 // indicators.
-void InitializeWindowSystem();
+ZORV_PLATFORM_EXPORT void InitializeWindowSystem();
 // Starts the window system with the program's command line: it takes the standard options it
 // knows (-style, -reverse, -platform, ...) and removes them from argc and argv, which must stay
 // valid while the program runs (main's own do). Raises EInvalidOp when the window system has
 // already started, since it could no longer apply them.
-void StartWindowSystem(int& argc, char** argv);
+ZORV_PLATFORM_EXPORT void StartWindowSystem(int& argc, char** argv);
 // Processes events until QuitMessageLoop.
-void RunMessageLoop();
-void QuitMessageLoop();
+ZORV_PLATFORM_EXPORT void RunMessageLoop();
+ZORV_PLATFORM_EXPORT void QuitMessageLoop();
 // Processes the events waiting now, without waiting for more.
-void ProcessWaitingMessages();
+ZORV_PLATFORM_EXPORT void ProcessWaitingMessages();
 
 // The program's name as the window system knows it (from its command line), empty before the
 // window system starts.
-std::string GetProgramName();
+ZORV_PLATFORM_EXPORT std::string GetProgramName();
 // Shows Text as an error in a modal message box titled Title over the window Owner (none: over
 // no window) and returns once the user closed it.
-void ShowErrorMessage(HWND Owner, const std::string& Title, const std::string& Text);
+ZORV_PLATFORM_EXPORT void ShowErrorMessage(HWND Owner, const std::string& Title,
+                                           const std::string& Text);
 
 // Shows Text as a tooltip of the window Wnd where the mouse is; HideToolTip hides it.
-void ShowToolTip(HWND Wnd, const std::string& Text);
-void HideToolTip();
+ZORV_PLATFORM_EXPORT void ShowToolTip(HWND Wnd, const std::string& Text);
+ZORV_PLATFORM_EXPORT void HideToolTip();
 
 // A timer of no window that calls OnTimeout once, Ms milliseconds after Start.
-class TOneShotTimer {
+class ZORV_PLATFORM_EXPORT TOneShotTimer {
  public:
   explicit TOneShotTimer(std::function<void()> OnTimeout);
   ~TOneShotTimer();

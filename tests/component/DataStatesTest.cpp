@@ -45,7 +45,7 @@ TEST(DataStatesTest, NamesComeFromTheStringTable) {
                                   "Browse",      "Browse", "Browse"};
   for (size_t State = 0; State < DataStateNames().size(); ++State)
     EXPECT_EQ(DataStateNames()[State], Expected[State]) << "state " << State;
-  EXPECT_EQ(LoadResString(65244), "%d of %d");
+  EXPECT_EQ(LoadResString(65244), "%0:d of %1:d");
   EXPECT_EQ(LoadResString(65246), "CAP");
 }
 

@@ -58,7 +58,9 @@ TEST_F(StatusBarHostLanguageTest, TheBarFollowsTheProgramsTranslatorUnlessTheHos
   Host->setLanguage("");
   EXPECT_EQ(State->GetText(), "Inactif");
 
-  QApplication::removeTranslator(ProgramTranslation);
+  // Deleting the translator removes it, and it leaves the application's children last.
+  delete ProgramTranslation;
+  ProgramTranslation = nullptr;
   EXPECT_EQ(Host->language().toStdString(), "en");
   EXPECT_EQ(State->GetText(), "Inactive");
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs scripts/check-translations on a copy of the sources it reads: it passes on them as they
 are, and fails, naming the text, on a translation left unfinished, on a new text of the code, of
-a string table and of a form definition that no .ts file has, and on a translation that drops
-the record position's %d."""
+a string table and of a form definition that no .ts file has, and on a translation that uses
+other arguments than its source: one dropped, one of the other kind, one numbered past the
+source's. A translation that only reorders the numbered arguments passes."""
 
 import os
 import shutil
@@ -57,8 +58,17 @@ def main():
              '<translation type="unfinished">Ouvrir la table</translation>',
              "demo_fr.ts: untranslated: TStatusbarDemoWnd: 'Open Dataset'"),
             ("component/translations/statusbar_de.ts",
-             "<translation>%d von %d</translation>", "<translation>%d von</translation>",
-             "statusbar_de.ts: StatusbarZorv: '%d of %d': the translation '%d von' must keep"),
+             "<translation>%0:d von %1:d</translation>", "<translation>%0:d von</translation>",
+             "statusbar_de.ts: StatusbarZorv: '%0:d of %1:d': the translation '%0:d von' uses "
+             "the arguments %0:d where the source uses %0:d, %1:d"),
+            ("component/translations/statusbar_fr.ts",
+             "<translation>%0:s : %1:s</translation>", "<translation>%0:s : %1:d</translation>",
+             "statusbar_fr.ts: StatusbarSpoken: '%0:s: %1:s': the translation '%0:s : %1:d' "
+             "uses the arguments %0:s, %1:d where the source uses %0:s, %1:s"),
+            ("component/translations/statusbar_ar.ts",
+             "<translation>%0:d من %1:d</translation>", "<translation>%0:d من %2:d</translation>",
+             "statusbar_ar.ts: StatusbarZorv: '%0:d of %1:d': the translation '%0:d من %2:d' "
+             "uses the arguments %0:d, %2:d where the source uses %0:d, %1:d"),
             ("demo/DemoU.cpp", 'Translate("TStatusbarDemoWnd", "< NONE >")',
              'Translate("TStatusbarDemoWnd", "< NOTHING >")',
              "demo_ar.ts: missing: TStatusbarDemoWnd: '< NOTHING >'"),
@@ -73,6 +83,13 @@ def main():
             expect(code == 1 and message in output, f"{message!r} after editing {path}:\n{output}")
             edit(scratch, path, new, old)
         expect(check(scratch)[0] == 0, "the tree passes again once every fault is undone")
+
+        reordered = ("component/translations/statusbar_de.ts",
+                     "<translation>%0:s: %1:s</translation>",
+                     "<translation>%1:s (%0:s)</translation>")
+        edit(scratch, *reordered)
+        code, output = check(scratch)
+        expect(code == 0, f"a translation that reorders the numbered arguments passes:\n{output}")
 
     for failure in failures:
         print(f"FAILED: {failure}")

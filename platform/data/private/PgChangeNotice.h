@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/ZorvDataExport.h"
+
 namespace zorv {
 
 // The statements that make the table Table (a quoted name) notify its followers at the commit of
@@ -16,7 +18,7 @@ namespace zorv {
 // (a key changed by an update counts as deleted and inserted), or "*" when they would not fit in
 // a notice, and for a TRUNCATE. They replace the keyless trigger of earlier versions. Run once
 // per table, by whoever may create triggers on it; running them again changes nothing.
-std::string ChangeNoticeSql(const std::string& Table);
+ZORV_DATA_EXPORT std::string ChangeNoticeSql(const std::string& Table);
 
 // A key: its columns' values in the server's text form, in the key's order.
 using TKeyText = std::vector<std::string>;

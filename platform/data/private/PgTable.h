@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/ZorvDataExport.h"
 #include "platform/data/private/PgChangeNotice.h"
 #include "platform/data/private/PgConnection.h"
 #include "platform/data/private/TableConnection.h"
@@ -27,11 +28,12 @@ namespace zorv {
 // earlier versions), a reconnection, keys of an order not reproduced here (texts of a collation
 // other than "C"), or notices that may overlap the table's own write make it count and place
 // anew. A table without the trigger is not followed live.
-class TPgTable final : public TTableConnection {
+class ZORV_DATA_EXPORT TPgTable final : public TTableConnection {
  public:
   // Raises EDatabaseError when the server cannot be reached, or the table is missing or has no
   // primary key.
-  TPgTable(const std::string& ConnectionString, const std::string& TableName, int LockTimeout);
+  TPgTable(const std::string& ConnectionString, const std::string& TableName, int LockTimeout,
+           int CommandTimeout);
 
   // Creates or replaces the notice trigger (ChangeNoticeSql) of the table TableName.
   static void MakeFollowable(const std::string& ConnectionString, const std::string& TableName);
@@ -39,6 +41,7 @@ class TPgTable final : public TTableConnection {
   const std::vector<TFieldDef>& GetColumns() const override { return FColumns; }
   bool IsReadOnly() const override { return FReadOnly; }
   void SetLockTimeout(int Milliseconds) override;
+  void SetCommandTimeout(int Seconds) override { FConnection.SetCommandTimeout(Seconds); }
   int64_t GetRecordCount() const override { return FCount; }
   int64_t GetIndex() const override { return FIndex; }
   int64_t MoveBy(int64_t Distance) override;

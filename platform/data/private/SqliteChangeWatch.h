@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/windows/EventWatches.h"
 #include "platform/windows/WindowSystem.h"
+#include "platform/windows/private/EventWatches.h"
 
 namespace zorv {
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/data/DatabaseError.h"
+#include "platform/data/ZorvDataExport.h"
 #include "platform/data/private/ConstraintFailure.h"
+#include "platform/data/private/SqliteLockWait.h"
 #include "platform/data/private/TableConnection.h"
 
 struct sqlite3;
@@ -19,7 +21,7 @@ struct sqlite3_stmt;
 namespace zorv {
 
 // The bytes of a BLOB value, told apart from a text.
-struct TSqlBlob {
+struct ZORV_DATA_EXPORT TSqlBlob {
   std::string Bytes;
   bool operator==(const TSqlBlob&) const = default;
 };
@@ -33,7 +35,7 @@ using TSqlValue = std::variant<std::monostate, int64_t, double, std::string, TSq
 // while a writer works, and every commit is synced to the log before it is reported done: a
 // change once reported is kept when the process is killed, and also when the power fails on a
 // disk that honours flushes.
-class TSqliteConnection {
+class ZORV_DATA_EXPORT TSqliteConnection {
  public:
   // Opens Path for reading and writing (for reading only when the file cannot be written);
   // Create makes the file when it does not exist. Raises EDatabaseError with SQLite's reason.
@@ -59,11 +61,14 @@ class TSqliteConnection {
  private:
   friend class TSqliteStatement;
   sqlite3* FHandle = nullptr;
+  // Waits for other connections' locks with the windows painting; mutable since reading waits
+  // as writing does.
+  mutable std::unique_ptr<TSqliteLockWait> FLockWait;
 };
 
 // A prepared statement, finalized with the object. Values are always bound to its numbered
 // parameters (from 1); columns count from 0. Errors raise EDatabaseError with SQLite's reason.
-class TSqliteStatement {
+class ZORV_DATA_EXPORT TSqliteStatement {
  public:
   TSqliteStatement(const TSqliteConnection& Connection, std::string_view Sql);
   ~TSqliteStatement();
@@ -91,6 +96,7 @@ class TSqliteStatement {
   void Check(int Result) const;
 
   sqlite3* const FDatabase;
+  TSqliteLockWait& FLockWait;
   sqlite3_stmt* FHandle = nullptr;
 };
 

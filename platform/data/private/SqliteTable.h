@@ -34,6 +34,8 @@ class TSqliteTable final : public TTableConnection {
   const std::vector<TFieldDef>& GetColumns() const override;
   bool IsReadOnly() const override;
   void SetLockTimeout(int Milliseconds) override;
+  // A file answers at once: its only wait, for another writer's lock, ends at the lock timeout.
+  void SetCommandTimeout(int) override {}
   int64_t GetRecordCount() const override;
   int64_t GetIndex() const override;
   int64_t MoveBy(int64_t Distance) override;

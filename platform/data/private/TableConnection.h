@@ -12,6 +12,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/data/ZorvDataExport.h"
 
 namespace zorv {
 
@@ -19,7 +20,7 @@ inline constexpr const char* RecordDeletedMessage = "The record was deleted by a
 inline constexpr const char* RecordChangedMessage = "The record was changed by another user";
 
 // The value to store in one column: Column counts from 0 in the order of GetColumns.
-struct TColumnValue {
+struct ZORV_DATA_EXPORT TColumnValue {
   int Column = 0;
   TFieldData Data;
 };
@@ -27,7 +28,7 @@ struct TColumnValue {
 // An open table of one database, with one current record among its records in key order.
 // Every operation raises EDatabaseError with a reason that names the database (never a
 // password); constraint failures raise EConstraintFailure naming the columns.
-class TTableConnection {
+class ZORV_DATA_EXPORT TTableConnection {
  public:
   virtual ~TTableConnection() = default;
 
@@ -37,6 +38,8 @@ class TTableConnection {
   virtual bool IsReadOnly() const = 0;
   // How long a write waits for another connection's lock before it fails as busy.
   virtual void SetLockTimeout(int Milliseconds) = 0;
+  // How long a statement may wait for a server's answer, in seconds (0: no end).
+  virtual void SetCommandTimeout(int Seconds) = 0;
 
   // The number of records, as counted at open and kept by this connection's own writes, and
   // the current record's place among them (from 0).
@@ -73,26 +76,29 @@ class TTableConnection {
 // How long a new connection of either engine waits for another connection's lock before it fails:
 // 2000 ms unless set. Connections opened from then on wait Milliseconds; returns the wait it
 // replaces.
-int SetLockTimeout(int Milliseconds);
-int DefaultLockTimeout();
+ZORV_DATA_EXPORT int SetLockTimeout(int Milliseconds);
+ZORV_DATA_EXPORT int DefaultLockTimeout();
 
 // Opens Table of the database that Target stands for: a PostgreSQL connection string (see
 // IsServerConnectionString) opens it on that server, anything else is an SQLite file's path.
-// LockTimeout is how long writes wait for other connections' locks, in milliseconds.
-std::unique_ptr<TTableConnection> OpenTableConnection(const std::string& Target,
-                                                      const std::string& Table, int LockTimeout);
+// LockTimeout is how long writes wait for other connections' locks, in milliseconds;
+// CommandTimeout how long a server's statement may take, in seconds (0: no end).
+ZORV_DATA_EXPORT std::unique_ptr<TTableConnection> OpenTableConnection(const std::string& Target,
+                                                                       const std::string& Table,
+                                                                       int LockTimeout,
+                                                                       int CommandTimeout);
 
 // Makes Table of the database that Target stands for tell its followers what each commit
 // changed: the notice trigger on a server, the change log and its triggers on an SQLite file.
 // Running it again changes nothing.
-void MakeFollowable(const std::string& Target, const std::string& Table);
+ZORV_DATA_EXPORT void MakeFollowable(const std::string& Target, const std::string& Table);
 
 // True for a PostgreSQL connection string: a "postgresql://" or "postgres://" URI, or libpq's
 // "keyword=value" form.
-bool IsServerConnectionString(const std::string& Target);
+ZORV_DATA_EXPORT bool IsServerConnectionString(const std::string& Target);
 
 // The database that Target stands for, as errors name it: the file's path, or the database and
 // the server of a connection string without its password or other settings.
-std::string DescribeDatabase(const std::string& Target);
+ZORV_DATA_EXPORT std::string DescribeDatabase(const std::string& Target);
 
 }  // namespace zorv

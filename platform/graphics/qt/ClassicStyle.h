@@ -2,13 +2,15 @@
 
 #include <QProxyStyle>
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 // Private to the framework's sources. The look of the platform's style with the metrics of the
 // classic desktop controls that form definitions are laid out for: a tab is its caption with six
 // pixels on either side, and a combo box's arrow button is 14 pixels wide, so that captions and
 // items fit where their layouts put them.
-class TClassicStyle : public QProxyStyle {
+class ZORV_PLATFORM_EXPORT TClassicStyle : public QProxyStyle {
  public:
   TClassicStyle();
 

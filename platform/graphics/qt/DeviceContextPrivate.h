@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Handles.h"
@@ -17,7 +18,7 @@ namespace zorv {
 
 // The pixels of a bitmap. The bitmap keeps one handle for its life and replaces the image in it
 // when it is resized, so contexts that have the bitmap selected keep drawing on it.
-struct TBitmapHandle {
+struct ZORV_PLATFORM_EXPORT TBitmapHandle {
   QImage Image;
   // While a drawing batch is open: how many, and the painter the drawing calls share, begun on
   // the first call. Whoever replaces Image ends the painter first (EndBatchPainter); the next
@@ -33,7 +34,7 @@ struct TBitmapHandle {
 
 // A device context. It draws on the bitmap selected into it; the screen context has none. A
 // window context, made by the controls layer, has the window's surface as its bitmap.
-struct TDeviceContext {
+struct ZORV_PLATFORM_EXPORT TDeviceContext {
   HBITMAP Bitmap = nullptr;
   QFont Font;
   TColorRef TextColor = RGB(0, 0, 0);
@@ -53,7 +54,7 @@ inline QRect ToQRect(const TRect& R) {
 // render hints the call set are put back when it ends), or else a painter of the call's own.
 // False when DC has nothing to draw on. A call clips itself with ClipTo, which keeps it inside
 // the batch's area too.
-class TPainting {
+class ZORV_PLATFORM_EXPORT TPainting {
  public:
   explicit TPainting(HDC DC);
   ~TPainting();
@@ -72,6 +73,6 @@ class TPainting {
   bool FClipped = false;
 };
 // Fills R with Color inside the painter's clip; an empty or inverted R fills nothing.
-void FillSolid(QPainter& Painter, const TRect& R, TColorRef Color);
+ZORV_PLATFORM_EXPORT void FillSolid(QPainter& Painter, const TRect& R, TColorRef Color);
 
 }  // namespace zorv

@@ -4,12 +4,14 @@
 
 #include <QFont>
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 class TFont;
 
 // The Qt font for the attributes of Font (name, height, style), made once per distinct set of
 // attributes and kept for the life of the process.
-const QFont& CachedFont(const TFont& Font);
+ZORV_PLATFORM_EXPORT const QFont& CachedFont(const TFont& Font);
 
 }  // namespace zorv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 // Private to the framework's sources. Fonts, palettes and windows need the process's one Qt
@@ -7,6 +9,6 @@ namespace zorv {
 
 // Makes sure the process has its QApplication, creating one on the first call when the program
 // has not made its own.
-void EnsureQtRuntime();
+ZORV_PLATFORM_EXPORT void EnsureQtRuntime();
 
 }  // namespace zorv

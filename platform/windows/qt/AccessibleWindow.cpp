@@ -5,6 +5,7 @@
 
 #include "platform/windows/qt/AccessibleItem.h"
 #include "platform/windows/qt/AccessibleNotification.h"
+#include "platform/windows/qt/BusyState.h"
 #include "platform/windows/qt/NativeWidget.h"
 #include "platform/windows/qt/WindowWidget.h"
 
@@ -104,6 +105,7 @@ QAccessible::State TAccessibleWindow::state() const {
   QAccessible::State State = QAccessibleWidget::state();
   if (const TAccessibleSource* Source = this->Source())
     State.disabled = State.disabled || Source->GetAccessibleSelf().Disabled;
+  State.busy = ShowingBusy();
   return State;
 }
 

@@ -1,9 +1,11 @@
-#include "platform/windows/EventWatches.h"
+#include "platform/windows/private/EventWatches.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
+
+#include "platform/windows/qt/BusyState.h"
 
 namespace zorv {
 
@@ -25,8 +27,14 @@ TFileChangeWatch::TFileChangeWatch(std::vector<std::string> Paths, std::function
   if (!EventLoopRunning())
     return;
   d->Watcher = std::make_unique<QFileSystemWatcher>();
+  // A change seen while the program waits for a database is delivered once the wait ended.
   QObject::connect(d->Watcher.get(), &QFileSystemWatcher::fileChanged,
-                   [OnChange = std::move(OnChange)](const QString&) { OnChange(); });
+                   [Watcher = d->Watcher.get(), OnChange = std::move(OnChange)](const QString&) {
+                     if (WaitingForOutside())
+                       HoldUntilWaitEnds(Watcher, OnChange);
+                     else
+                       OnChange();
+                   });
   Rewatch();
 }
 
@@ -59,6 +67,11 @@ TReadableWatch::~TReadableWatch() = default;
 void TReadableWatch::Stop() {
   if (d->Notifier)
     d->Notifier->setEnabled(false);
+}
+
+void TReadableWatch::Resume() {
+  if (d->Notifier)
+    d->Notifier->setEnabled(true);
 }
 
 }  // namespace zorv

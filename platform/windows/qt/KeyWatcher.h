@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 // Private to the framework's sources: the key state's view of the keyboard.
@@ -9,6 +11,6 @@ namespace zorv {
 // program's own widget) and whether or not that widget takes the key. A widget that takes the
 // release of a key but leaves its press to its parent (a line edit does so with Insert and the
 // lock keys) would otherwise leave the key held for good.
-void WatchApplicationKeys();
+ZORV_PLATFORM_EXPORT void WatchApplicationKeys();
 
 }  // namespace zorv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 // Private to the framework's sources: the keyboard's lock indicators as the key state reads
@@ -9,9 +11,9 @@ namespace zorv {
 // on: the X server's indicators on X11, the compositor's keyboard state on Wayland. Elsewhere,
 // and in builds without that platform's libraries, the lock keys follow the key events the
 // application sees.
-void InstallLockIndicatorReader();
+ZORV_PLATFORM_EXPORT void InstallLockIndicatorReader();
 // Tells the reader that the indicators may have changed (a key was pressed, the keyboard
 // focus moved), so the next reading asks the keyboard again.
-void LockIndicatorsMayHaveChanged();
+ZORV_PLATFORM_EXPORT void LockIndicatorsMayHaveChanged();
 
 }  // namespace zorv

@@ -1,4 +1,4 @@
-#include "platform/windows/PopupMenuWindow.h"
+#include "platform/windows/private/PopupMenuWindow.h"
 
 #include <QAction>
 #include <QIcon>

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ZorvPlatformExport.h"
+
 struct wl_display;
 struct wl_event_queue;
 struct wl_keyboard;
@@ -21,7 +23,7 @@ namespace zorv {
 // masks it sends on every change and whenever a window of the application gains the keyboard
 // focus. Caps Lock and Num Lock are read from the keymap's indicators, as the X server's are, so
 // a lock set before the application started or in another window shows once it has the focus.
-class TXkbLockState {
+class ZORV_PLATFORM_EXPORT TXkbLockState {
  public:
   TXkbLockState();
   ~TXkbLockState();
@@ -51,7 +53,7 @@ class TXkbLockState {
 // The application's own keyboard object on a compositor's first seat. It receives the same
 // keymap and modifier events as Qt's, on an event queue of its own: they are handled when the
 // lock state is read, not inside Qt's dispatch. Whoever reads the connection (Qt) queues them.
-class TWaylandKeyboard {
+class ZORV_PLATFORM_EXPORT TWaylandKeyboard {
  public:
   explicit TWaylandKeyboard(wl_display* Display);
   ~TWaylandKeyboard();
@@ -81,6 +83,6 @@ class TWaylandKeyboard {
 
 // When the application runs on Wayland, listens to the compositor's keyboard events for the
 // application and installs a reader of the lock keys fed by them.
-void InstallWaylandLockReader();
+ZORV_PLATFORM_EXPORT void InstallWaylandLockReader();
 
 }  // namespace zorv

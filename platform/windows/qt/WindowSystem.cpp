@@ -12,6 +12,7 @@
 #include "platform/core/Types.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/qt/QtRuntime.h"
+#include "platform/windows/qt/BusyState.h"
 #include "platform/windows/qt/LockIndicators.h"
 #include "platform/windows/qt/WindowWidget.h"
 
@@ -87,7 +88,14 @@ void TOneShotTimer::Start(uint32_t Ms) {
   if (!d->Timer) {
     d->Timer = std::make_unique<QTimer>();
     d->Timer->setSingleShot(true);
-    QObject::connect(d->Timer.get(), &QTimer::timeout, [this] { d->OnTimeout(); });
+    // A timer that comes due while the program waits for a database fires once the wait ended,
+    // so that what it delivers never reaches a database in the middle of a call.
+    QObject::connect(d->Timer.get(), &QTimer::timeout, [this] {
+      if (WaitingForOutside())
+        HoldUntilWaitEnds(d->Timer.get(), [this] { d->OnTimeout(); });
+      else
+        d->OnTimeout();
+    });
   }
   d->Timer->start(static_cast<int>(Ms));
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/graphics/qt/DeviceContextPrivate.h"
 #include "platform/windows/Windows.h"
 
@@ -16,7 +17,7 @@ namespace zorv {
 // A window: a widget that turns Qt's events into messages for the window's current procedure
 // and shows the window's retained surface, which its client paints into. Once its window is
 // destroyed the widget ignores every event until Qt deletes it.
-class TWindowWidget final : public QWidget {
+class ZORV_PLATFORM_EXPORT TWindowWidget final : public QWidget {
  public:
   TWindowWidget(HWND Handle, TWindowClient* Client, WNDPROC Proc, QWidget* Parent);
   ~TWindowWidget() override;
@@ -90,7 +91,7 @@ class TWindowWidget final : public QWidget {
 };
 
 // A message queued by PostMessage.
-class TPostedMessageEvent : public QEvent {
+class ZORV_PLATFORM_EXPORT TPostedMessageEvent : public QEvent {
  public:
   static QEvent::Type Kind();
   explicit TPostedMessageEvent(const TMessage& Message) : QEvent(Kind()), FMessage(Message) {}
@@ -102,11 +103,11 @@ class TPostedMessageEvent : public QEvent {
 
 // The virtual key of a Qt key, or 0 for a key the framework does not name. Letters and digits
 // have the same codes in both.
-int VirtualKeyOf(int Key);
+ZORV_PLATFORM_EXPORT int VirtualKeyOf(int Key);
 
 // The widget of a live window; none for a dead handle or none at all.
-TWindowWidget* WindowWidgetOf(HWND Wnd);
+ZORV_PLATFORM_EXPORT TWindowWidget* WindowWidgetOf(HWND Wnd);
 // Forgets a window; its widget calls this when Qt deletes it.
-void UnregisterWindow(HWND Wnd);
+ZORV_PLATFORM_EXPORT void UnregisterWindow(HWND Wnd);
 
 }  // namespace zorv

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/controls/Application.h"
-#include "platform/data/SampleDatabase.h"
 #include "platform/data/Table.h"
+#include "platform/data/private/SampleDatabase.h"
 #include "tests/platform/data/DatabaseFixture.h"
 #include "tests/platform/data/LiveFollowCases.h"
 

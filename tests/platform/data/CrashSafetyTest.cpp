@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/data/SampleDatabase.h"
+#include "platform/data/private/SampleDatabase.h"
 #include "tests/platform/data/DatabaseFixture.h"
 #include "tests/platform/data/WriterProcess.h"
 

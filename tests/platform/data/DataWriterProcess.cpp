@@ -20,8 +20,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/SampleDatabase.h"
 #include "platform/data/Table.h"
+#include "platform/data/private/SampleDatabase.h"
 #include "platform/data/private/SqliteConnection.h"
 
 namespace tests {

@@ -38,10 +38,11 @@ inline constexpr TLiveFollowCase LiveFollowCases[] = {
     {"a delete of every record", "DELETE FROM \"country.db\"", "0 of 0", "", ""},
 };
 
-// Runs the event loop until Condition holds, for at most five seconds.
-inline bool EventsBring(const std::function<bool()>& Condition) {
+// Runs the event loop until Condition holds, for at most Limit (five seconds unless given).
+inline bool EventsBring(const std::function<bool()>& Condition,
+                        std::chrono::milliseconds Limit = std::chrono::seconds(5)) {
   using namespace std::chrono_literals;
-  const auto Deadline = std::chrono::steady_clock::now() + 5s;
+  const auto Deadline = std::chrono::steady_clock::now() + Limit;
   while (!Condition()) {
     if (std::chrono::steady_clock::now() > Deadline)
       return false;

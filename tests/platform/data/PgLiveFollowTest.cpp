@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,16 @@ TEST_P(PgLiveFollowTest, ANoticeListsTheKeysOfAStatementOrSaysThereWereTooMany) 
                        R"({"n" : "1", "d" : [["Bolivia"]], "i" : [["Bolivia2"]], "u" : []})",
                        R"({"n" : "1", "d" : [], "i" : [], "u" : [["Chile"]]})", "*", "*"}))
       << "the rolled-back delete sent nothing";
+}
+
+TEST_P(PgLiveFollowTest, AFollowedServerThatCameBackIsListenedToAndReadAgainByItself) {
+  // The server goes away under the idle table; the table tries to connect anew by itself,
+  // and once the server is back reads what changed while nobody listened.
+  Server().Stop();
+  EXPECT_FALSE(EventsBring([] { return false; }, std::chrono::milliseconds(1500)));
+  Server().Start();
+  Execute("UPDATE \"country.db\" SET Capital = 'La Paz' WHERE Name = 'Bolivia'");
+  EXPECT_TRUE(EventsBring([&] { return Shown("Capital") == "La Paz"; }, std::chrono::seconds(10)));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeysOrKeyless, PgLiveFollowTest, testing::Bool(),

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/data/SampleDatabase.h"
+#include "platform/data/private/SampleDatabase.h"
 #include "tests/platform/data/PgDatabaseFixture.h"
 
 namespace tests {

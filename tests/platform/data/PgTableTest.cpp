@@ -385,6 +385,7 @@ TEST_F(PgTableTest, NamesValuesAndConnectionSettingsPassThroughUnchanged) {
 
   // libpq's settings as given: a URI with its options, and keywords libpq alone knows.
   const std::string Uri = "postgresql:///" + Database + "?host=" + Server().GetSocketFolder() +
+                          "&port=" + std::to_string(Server().GetPort()) +
                           "&user=postgres&application_name=order-desk&sslmode=disable";
   RegisterDatabaseAlias("URI", Uri);
   TTable* ByUri = NewTable("we\"ird; table", "URI");

@@ -1,10 +1,15 @@
 #include "tests/platform/data/PgTestServer.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +63,21 @@ std::string Tail(const fs::path& File) {
   return All.size() > 2000 ? All.substr(All.size() - 2000) : All;
 }
 
+// A TCP port of the loopback address that nothing listens on now.
+int FreeLoopbackPort() {
+  const int Socket = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in Address{};
+  Address.sin_family = AF_INET;
+  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t Size = sizeof(Address);
+  const bool Bound = bind(Socket, reinterpret_cast<sockaddr*>(&Address), Size) == 0 &&
+                     getsockname(Socket, reinterpret_cast<sockaddr*>(&Address), &Size) == 0;
+  close(Socket);
+  if (!Bound)
+    throw std::runtime_error("cannot find a free TCP port on the loopback address");
+  return ntohs(Address.sin_port);
+}
+
 }  // namespace
 
 TPgTestServer::TPgTestServer(const std::string& Settings) : FBinFolder(NewestServerBinFolder()) {
@@ -73,11 +93,19 @@ TPgTestServer::TPgTestServer(const std::string& Settings) : FBinFolder(NewestSer
       throw std::runtime_error("cannot give the test server's folder to the user postgres");
     RunServerProgram("initdb", {"-D", FDataFolder.string(), "-U", "postgres", "-A", "trust", "-E",
                                 "UTF8", "--no-locale", "--no-sync"});
-    // The socket in the test's folder only, no TCP; durability is not what the tests measure.
+    MakeCertificates();
+    FPort = FreeLoopbackPort();
+    // The socket in the test's folder, and TCP on the loopback address with TLS; durability is
+    // not what the tests measure.
     std::ofstream(FDataFolder / "postgresql.conf", std::ios::app)
-        << "\nlisten_addresses = ''\nunix_socket_directories = '" << FSocketFolder
+        << "\nlisten_addresses = '127.0.0.1'\nport = " << FPort << "\nunix_socket_directories = '"
+        << FSocketFolder << "'\nssl = on\nssl_cert_file = '" << (FFolder / "server.crt").string()
+        << "'\nssl_key_file = '" << (FFolder / "server.key").string()
         << "'\nfsync = off\nfull_page_writes = off\n"
         << Settings << "\n";
+    // Local users are trusted; over TCP only TLS with a password gets in.
+    std::ofstream(FDataFolder / "pg_hba.conf", std::ios::trunc)
+        << "local all all trust\nhostssl all all 127.0.0.1/32 scram-sha-256\n";
     Start();
   } catch (...) {
     fs::remove_all(FFolder);
@@ -87,6 +115,7 @@ TPgTestServer::TPgTestServer(const std::string& Settings) : FBinFolder(NewestSer
 
 TPgTestServer::~TPgTestServer() {
   try {
+    Resume();
     Stop();
   } catch (const std::exception& E) {
     std::fprintf(stderr, "%s\n", E.what());
@@ -121,15 +150,78 @@ int TPgTestServer::ServerPid() const {
 
 std::string TPgTestServer::ConnectionString(const std::string& Database,
                                             const std::string& User) const {
-  return "host=" + FSocketFolder + " dbname=" + Database + " user=" + User;
+  return "host=" + FSocketFolder + " port=" + std::to_string(FPort) + " dbname=" + Database +
+         " user=" + User;
+}
+
+void TPgTestServer::MakeCertificates() {
+  const std::string Folder = FFolder.string() + "/";
+  const std::vector<std::string> NewKey = {"-newkey", "ec", "-pkeyopt",
+                                           "ec_paramgen_curve:prime256v1", "-nodes"};
+  for (const std::string Authority : {"ca", "other-ca"}) {
+    std::vector<std::string> Arguments = {"req", "-x509", "-days",
+                                          "2",   "-subj", "/CN=Zorv test " + Authority};
+    Arguments.insert(Arguments.end(), NewKey.begin(), NewKey.end());
+    Arguments.insert(
+        Arguments.end(),
+        {"-keyout", Folder + Authority + ".key", "-out", Folder + Authority + ".crt", "-addext",
+         "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
+    RunAsServer("openssl", Arguments);
+  }
+  std::vector<std::string> Request = {"req", "-subj", "/CN=localhost"};
+  Request.insert(Request.end(), NewKey.begin(), NewKey.end());
+  Request.insert(Request.end(), {"-keyout", Folder + "server.key", "-out", Folder + "server.csr",
+                                 "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"});
+  RunAsServer("openssl", Request);
+  RunAsServer("openssl", {"x509", "-req", "-days", "2", "-in", Folder + "server.csr", "-CA",
+                          Folder + "ca.crt", "-CAkey", Folder + "ca.key", "-set_serial", "1",
+                          "-copy_extensions", "copy", "-out", Folder + "server.crt"});
+  // The server refuses a key that others may read.
+  fs::permissions(FFolder / "server.key", fs::perms::owner_read | fs::perms::owner_write);
+}
+
+std::vector<int> TPgTestServer::ServerProcesses() const {
+  const int Postmaster = ServerPid();
+  if (Postmaster <= 0)
+    return {};
+  std::vector<int> Processes = {Postmaster};
+  for (const fs::directory_entry& Entry : fs::directory_iterator("/proc")) {
+    // The fourth field of /proc/<pid>/stat is the parent; the second, the name in
+    // parentheses, holds no space in the server's processes.
+    std::ifstream Stat(Entry.path() / "stat");
+    int Pid = 0, Parent = 0;
+    std::string Name, State;
+    if (Stat >> Pid >> Name >> State >> Parent && Parent == Postmaster)
+      Processes.push_back(Pid);
+  }
+  return Processes;
+}
+
+void TPgTestServer::Pause() {
+  for (const int Process : ServerProcesses())
+    kill(Process, SIGSTOP);
+  FPaused = true;
+}
+
+void TPgTestServer::Resume() {
+  if (!FPaused)
+    return;
+  for (const int Process : ServerProcesses())
+    kill(Process, SIGCONT);
+  FPaused = false;
 }
 
 void TPgTestServer::RunServerProgram(const std::string& Program,
                                      const std::vector<std::string>& Arguments) {
+  RunAsServer((FBinFolder / Program).string(), Arguments);
+}
+
+void TPgTestServer::RunAsServer(const std::string& Program,
+                                const std::vector<std::string>& Arguments) {
   std::vector<std::string> Words;
   if (ServerUser())
     Words = {"runuser", "-u", "postgres", "--"};
-  Words.push_back((FBinFolder / Program).string());
+  Words.push_back(Program);
   Words.insert(Words.end(), Arguments.begin(), Arguments.end());
   std::vector<char*> Argv;
   for (std::string& Word : Words)
@@ -137,7 +229,7 @@ void TPgTestServer::RunServerProgram(const std::string& Program,
   Argv.push_back(nullptr);
   // The program's output goes to a file of the folder, shown only when it fails; the server
   // it starts inherits no pipe of the test run.
-  const fs::path Output = FFolder / (Program + ".out");
+  const fs::path Output = FFolder / (fs::path(Program).filename().string() + ".out");
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);

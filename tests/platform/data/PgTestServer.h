@@ -7,9 +7,12 @@
 namespace tests {
 
 // A private PostgreSQL server for the tests: a new cluster in a temporary folder, listening on
-// a Unix socket in that folder only (no TCP), with trust authentication for local users, so no
-// password exists anywhere. The server refuses to run as root; a test process run by root runs
-// the server's programs as the user "postgres" and gives that user the folder.
+// a Unix socket in that folder with trust authentication for local users, and on a free TCP
+// port of the loopback address with TLS and scram-sha-256 passwords only. Its certificate, made
+// for "localhost" and 127.0.0.1, is signed by a certificate authority that the server makes
+// for itself; another authority, which signed nothing of the server's, is there for tests of a
+// refused certificate. The server refuses to run as root; a test process run by root runs the
+// server's programs as the user "postgres" and gives that user the folder.
 //
 // The newest server installed under /usr/lib/postgresql/<version>/bin is used. Without one the
 // constructor raises std::runtime_error saying so (scripts/common.sh installs it).
@@ -26,11 +29,20 @@ class TPgTestServer {
   // Stop and start the running server, keeping its data, as an administrator would.
   void Stop();
   void Start();
+  // Stops all the server's processes (SIGSTOP), as a server under a long lock, on a swapping
+  // host or behind a broken link stops answering; Resume lets them go on.
+  void Pause();
+  void Resume();
 
   // The process id of the running server's postmaster, the parent of its other processes.
   int ServerPid() const;
   // The folder holding the server's socket (libpq's "host").
   const std::string& GetSocketFolder() const { return FSocketFolder; }
+  // The loopback TCP port, and the certificate files of the authority that signed the
+  // server's certificate and of the one that did not.
+  int GetPort() const { return FPort; }
+  std::string GetAuthorityFile() const { return (FFolder / "ca.crt").string(); }
+  std::string GetOtherAuthorityFile() const { return (FFolder / "other-ca.crt").string(); }
   // A keyword=value connection string to Database as User (the superuser "postgres" unless
   // given).
   std::string ConnectionString(const std::string& Database,
@@ -40,12 +52,20 @@ class TPgTestServer {
   // Runs one of the server's programs with Arguments, as the server's user; raises
   // std::runtime_error with the program's output when it fails.
   void RunServerProgram(const std::string& Program, const std::vector<std::string>& Arguments);
+  // Runs Program (found on the PATH when it names no folder) as the server's user.
+  void RunAsServer(const std::string& Program, const std::vector<std::string>& Arguments);
+  // Makes the authorities and the server's key and certificate.
+  void MakeCertificates();
+  // The postmaster's and its children's process ids.
+  std::vector<int> ServerProcesses() const;
 
   std::filesystem::path FBinFolder;
   std::filesystem::path FFolder;
   std::string FSocketFolder;
   std::filesystem::path FDataFolder;
   bool FRunning = false;
+  int FPort = 0;
+  bool FPaused = false;
 };
 
 // The server that the tests of this program share, started before the first test and stopped

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "platform/data/DB.h"
+#include "platform/windows/WindowSystem.h"
 #include "tests/platform/data/ConflictCases.h"
 #include "tests/platform/data/DatabaseFixture.h"
+#include "tests/platform/data/WaitTesting.h"
 #include "tests/platform/data/WriterProcess.h"
 
 namespace tests {
@@ -63,6 +65,28 @@ TEST_F(SharedDatabaseTest, AWriteWaitsForAnotherWritersLockAndThenSaysTheFileIsB
   EXPECT_EQ(Holder.Finish(), 0);
   Table->Post();
   EXPECT_EQ(StoredCapital("Bolivia"), "La Paz");
+}
+
+TEST_F(SharedDatabaseTest, AWaitForAnotherWritersLockKeepsTheEventLoopRunningAndEscEndsIt) {
+  InitializeWindowSystem();
+  Table->SetLockTimeout(20000);
+  TWriterProcess Holder({"hold", DatabaseFile});
+  std::string Line;
+  ASSERT_TRUE(Holder.ReadLine(Line));
+  Table->Edit();
+  Table->FieldByName("Capital")->SetAsString("Rosario");
+  const TEscapeLater Escape(500);
+  const TStallMeter Meter;
+  const TClock::time_point Start = TClock::now();
+  EXPECT_EQ(DatabaseErrorOf([&] { Table->Post(); }), "the database is busy: the database file '" +
+                                                         DatabaseFile +
+                                                         "' is locked by another connection");
+  EXPECT_LT(TClock::now() - Start, std::chrono::seconds(10)) << "Esc did not end the wait";
+  EXPECT_LT(Meter.LongestMs(), StallBoundMs);
+  EXPECT_EQ(Shown("Capital"), "Rosario");
+  EXPECT_EQ(Holder.Finish(), 0);
+  Table->Post();
+  EXPECT_EQ(StoredCapital("Argentina"), "Rosario");
 }
 
 TEST_F(SharedDatabaseTest, AWriteOverAnotherProcesssChangeOrDeleteIsRefused) {

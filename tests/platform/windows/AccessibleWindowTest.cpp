@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/stdctrls/ExtCtrls.h"
+#include "platform/windows/private/BusyWait.h"
 #include "platform/testing/WindowTesting.h"
 #include "platform/testing/qt/AccessibilityTesting.h"
 #include "tests/platform/stdctrls/StdCtrlsTesting.h"
@@ -160,6 +161,19 @@ TEST_F(AccessibleWindowTest, AnEditGivenItsLengthLimitAgainTellsNothing) {
   Edit->SetMaxLength(24);
   EXPECT_EQ(Recorder.Take(), std::vector<std::string>{})
       << "a data edit sets its limit each time it takes the focus";
+}
+
+TEST_F(AccessibleWindowTest, AWindowReadsBusyWhileAWaitShowsTheProgramBusy) {
+  ShowForm();
+  EXPECT_FALSE(Read(*Form)->state().busy);
+  {
+    TBusyWait Wait;
+    Wait.Sleep(100);
+    EXPECT_FALSE(Read(*Form)->state().busy) << "busy before 300 ms";
+    Wait.Sleep(300);
+    EXPECT_TRUE(Read(*Form)->state().busy);
+  }
+  EXPECT_FALSE(Read(*Form)->state().busy);
 }
 
 }  // namespace tests

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ZorvPlatformExport.h"
+
 namespace zorv {
 
 // Sources of events for the event loop besides windows and timers: files that change and a
@@ -14,12 +16,12 @@ namespace zorv {
 // EventLoopRunning), so that a program without windows can use the classes that own one.
 
 // True once the window system started, so that a watch made now delivers its events.
-bool EventLoopRunning();
+ZORV_PLATFORM_EXPORT bool EventLoopRunning();
 
 // Calls OnChange when one of Paths is written, truncated, removed or renamed. A path that does
 // not exist is watched from Rewatch on, once it does; one removed is watched again by Rewatch
 // when it has come back.
-class TFileChangeWatch {
+class ZORV_PLATFORM_EXPORT TFileChangeWatch {
  public:
   TFileChangeWatch(std::vector<std::string> Paths, std::function<void()> OnChange);
   ~TFileChangeWatch();
@@ -36,7 +38,7 @@ class TFileChangeWatch {
 
 // Calls OnReadable while the descriptor Fd has data to read (or was closed by its other end).
 // The handler reads what is there; until it does, it is called again.
-class TReadableWatch {
+class ZORV_PLATFORM_EXPORT TReadableWatch {
  public:
   TReadableWatch(int Fd, std::function<void()> OnReadable);
   ~TReadableWatch();
@@ -46,6 +48,8 @@ class TReadableWatch {
   // Stops watching, for a descriptor that will stay readable without anything to read (its
   // other end closed); may be called from the handler.
   void Stop();
+  // Watches again after Stop.
+  void Resume();
 
  private:
   struct TPrivate;
