@@ -168,7 +168,10 @@ TChangeReach TPgTable::ApplyKeyChanges(const std::vector<TKeyChanges>& Notices) 
   }
   FIndex = std::clamp(FIndex, int64_t{0}, FCount - 1);
   if (CurrentChanged) {
-    FRowFresh = false;
+    // Read now rather than when the record is shown: a commit whose notice has not come yet
+    // may have deleted it since, and then the table counts and places anew.
+    if (!Fetch(KeyOf("s") + " = " + KeyParameters(1), Current, false, 0))
+      Refresh();
     return chCurrentRecord;
   }
   return Moved ? chPlaces : chNone;
