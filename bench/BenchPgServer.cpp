@@ -7,7 +7,10 @@
 namespace bench {
 
 tests::TPgTestServer& BenchPgServer() {
-  static const auto Running = std::make_unique<tests::TPgTestServer>();
+  // Room for a hundred followers and the other benchmarks' connections, and the count of the
+  // statements each database runs.
+  static const auto Running = std::make_unique<tests::TPgTestServer>(
+      "max_connections = 250\nshared_preload_libraries = 'pg_stat_statements'");
   return *Running;
 }
 

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
-#include <QProcess>
 #include <QTimer>
 #include <chrono>
 #include <map>
@@ -15,6 +14,7 @@
 
 #include "bench/BenchPgServer.h"
 #include "bench/BenchWorld.h"
+#include "bench/CommitWriterProcess.h"
 #include "bench/MinMax.h"
 #include "component/StatusBar.h"
 #include "platform/controls/Application.h"
@@ -35,37 +35,6 @@ using namespace zorv;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int64_t Nanoseconds(Clock::time_point Moment) {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Moment.time_since_epoch()).count();
-}
-
-// The benchmark's other program (CommitWriter.cpp) on one database.
-class TCommitWriter {
- public:
-  explicit TCommitWriter(const std::string& Database) {
-    FProcess.start(COMMIT_WRITER, {QString::fromStdString(Database)});
-    FProcess.waitForStarted();
-  }
-  ~TCommitWriter() {
-    FProcess.closeWriteChannel();
-    FProcess.waitForFinished();
-  }
-  TCommitWriter(const TCommitWriter&) = delete;
-  TCommitWriter& operator=(const TCommitWriter&) = delete;
-
-  // Has Sql committed there; returns when the commit returned, or 0 when it failed.
-  int64_t Commit(const std::string& Sql) {
-    FProcess.write(QByteArray::fromStdString(Sql + "\n"));
-    while (!FProcess.canReadLine())
-      if (!FProcess.waitForReadyRead(5000))
-        return 0;
-    return FProcess.readLine().trimmed().toLongLong();
-  }
-
- private:
-  QProcess FProcess;
-};
 
 enum TEngine { Sqlite, Postgres };
 
@@ -141,7 +110,7 @@ void BM_LiveFollow_CommitToPanel(benchmark::State& State) {
     const auto Deadline = Clock::now() + std::chrono::seconds(5);
     while (Followed.Count->GetText() == Before && Clock::now() < Deadline)
       Application->ProcessMessages();
-    const int64_t Shown = Nanoseconds(Clock::now());
+    const int64_t Shown = CommitWriterClockNow();
     if (Committed == 0 || Followed.Count->GetText() == Before) {
       State.SkipWithError("the commit did not reach the panel within 5 s");
       break;

@@ -3,12 +3,7 @@
 // is named BM_<engine>Table_<operation>/<rows>; its cost should not grow with the rows. Part of
 // zorv_bench, and on its own in zorv_table_bench, which needs no windows.
 
-#include <stdlib.h>
-
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <stdexcept>
 
 #include <map>
 #include <memory>
@@ -16,6 +11,7 @@
 
 #include "bench/BenchPgServer.h"
 #include "bench/MinMax.h"
+#include "bench/TableFolder.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/Table.h"
 #include "platform/data/private/PgConnection.h"
@@ -33,30 +29,13 @@ constexpr int BigRows = 1'000'000;
 
 enum TEngine { Sqlite, Postgres };
 
-// A folder for the SQLite files, removed when the run ends.
-const std::string& Folder() {
-  struct TFolder {
-    TFolder() {
-      std::string Template =
-          (std::filesystem::temp_directory_path() / "zorv-tables-XXXXXX").string();
-      if (!mkdtemp(Template.data()))
-        throw std::runtime_error("Cannot make a folder in " + Template);
-      Path = Template;
-    }
-    ~TFolder() { std::filesystem::remove_all(Path); }
-    std::string Path;
-  };
-  static const TFolder Made;
-  return Made.Path;
-}
-
 // The alias of a table "numbers" of Rows rows keyed 1 to Rows, made on first use.
 std::string NumbersAlias(TEngine Engine, int Rows) {
   const std::string Alias =
       (Engine == Sqlite ? "BENCH_SQLITE_" : "BENCH_PG_") + std::to_string(Rows);
   const std::string Count = std::to_string(Rows);
   if (Engine == Sqlite) {
-    const std::string File = Folder() + "/numbers" + Count + ".sqlite";
+    const std::string File = TableFolder() + "/numbers" + Count + ".sqlite";
     TSqliteConnection(File, true)
         .Execute(
             "BEGIN; CREATE TABLE numbers (Value INTEGER PRIMARY KEY);"

@@ -189,7 +189,7 @@ void TDataSet::ReturnToBrowse() {
   // The records another connection changed meanwhile are read once the dataset is browsing, so
   // that a failure to read them leaves no record half-posted.
   if (std::exchange(FChangedElsewhere, false))
-    ReadRecordsAnew();
+    TakeChangesElsewhere();
   DataEvent(deDataSetChange);
 }
 
@@ -215,10 +215,18 @@ void TDataSet::Refresh() {
 void TDataSet::DataChangedElsewhere() {
   if (IsWriting()) {
     FChangedElsewhere = true;
-  } else if (FState == dsBrowse) {
-    ReadRecordsAnew();
+  } else if (FState == dsBrowse && TakeChangesElsewhere()) {
     DataEvent(deDataSetChange);
   }
+}
+
+bool TDataSet::TakeChangesElsewhere() {
+  const TChangeReach Reach = InternalTakeChanges();
+  if (Reach == chCurrentRecord)
+    Resync();
+  else if (Reach == chPlaces)
+    FBof = FEof = false;
+  return Reach != chNone;
 }
 
 void TDataSet::ReadRecordsAnew() {

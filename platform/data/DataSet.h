@@ -13,6 +13,11 @@ namespace zorv {
 
 class TDataSource;
 
+// How far the changes another connection committed reach into a dataset: not at all (they were
+// to other tables), to the count or the current record's place only, or to the current record
+// itself (its values changed, or another record became current).
+enum TChangeReach { chNone, chPlaces, chCurrentRecord };
+
 // What a concrete dataset reports of one of its columns when it opens. Size 0 means that the
 // column declares no width.
 struct ZORV_DATA_EXPORT TFieldDef {
@@ -119,12 +124,20 @@ class ZORV_DATA_EXPORT TDataSet : public TComponent {
   virtual void InternalRefresh() = 0;
   // Called when Cancel leaves editing or inserting, before the current record is read anew.
   virtual void InternalCancel() {}
+  // Takes in what other connections committed since the records were last read, keeping the
+  // cursor on the current record (on the next one when it went away). A dataset that cannot
+  // tell what changed reads everything anew.
+  virtual TChangeReach InternalTakeChanges() {
+    InternalRefresh();
+    return chCurrentRecord;
+  }
 
   // Called by a concrete dataset when another connection committed a change to its records. A
-  // browsing dataset reads them anew, staying on the current record (or the next one when that
-  // record went away), and tells its data links that the data changed. While a record is edited
-  // or inserted the user's values stay: the records are read anew once it is posted or
-  // cancelled, and the rules of Post decide about a record changed in the meantime.
+  // browsing dataset takes the changes in (InternalTakeChanges), staying on the current record
+  // (or the next one when that record went away), and tells its data links that the data
+  // changed. While a record is edited or inserted the user's values stay: the changes are taken
+  // in once it is posted or cancelled, and the rules of Post decide about a record changed in
+  // the meantime.
   void DataChangedElsewhere();
 
   // True while the record being inserted was started by Append.
@@ -164,6 +177,9 @@ class ZORV_DATA_EXPORT TDataSet : public TComponent {
   void ReturnToBrowse();
   // Reads the records anew and takes the current one into the fields.
   void ReadRecordsAnew();
+  // Takes in other connections' changes, reading the current record again only when they
+  // reached it; false when they did not reach the records at all.
+  bool TakeChangesElsewhere();
 
   TDataSetState FState = dsInactive;
   bool FStreamedActive = false;

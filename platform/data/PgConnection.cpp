@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "platform/data/private/ConstraintFailure.h"
-#include "platform/data/private/SqliteConnection.h"
+#include "platform/data/private/SqlText.h"
 #include "platform/windows/WindowSystem.h"
 #include "platform/windows/private/BusyWait.h"
 #include "platform/windows/private/EventWatches.h"
@@ -195,6 +195,7 @@ TPgConnection::TPgConnection(const std::string& ConnectionString, int LockTimeou
 struct TPgConnection::TListening {
   std::string Channel;
   std::function<void()> OnNotified;
+  std::vector<std::string> Notices;
   // Runs OnNotified from a timer, so that its handler never frees the connection while the
   // connection is reading.
   TOneShotTimer Deliver{[this] { OnNotified(); }};
@@ -335,11 +336,22 @@ void TPgConnection::TakeNotifications() {
     return;
   bool Heard = false;
   while (PGnotify* Notice = PQnotifies(FHandle)) {
-    Heard |= Notice->relname == FListening->Channel && Notice->be_pid != PQbackendPID(FHandle);
+    if (Notice->relname == FListening->Channel && Notice->be_pid != PQbackendPID(FHandle)) {
+      FListening->Notices.emplace_back(Notice->extra);
+      Heard = true;
+    }
     PQfreemem(Notice);
   }
   if (Heard)
     FListening->Deliver.Start(0);
+}
+
+std::vector<std::string> TPgConnection::TakeNotices() {
+  return FListening ? std::exchange(FListening->Notices, {}) : std::vector<std::string>();
+}
+
+bool TPgConnection::HasNotices() const {
+  return FListening && !FListening->Notices.empty();
 }
 
 void TPgConnection::PrepareSession() {
@@ -357,10 +369,6 @@ void TPgConnection::PrepareSession() {
 void TPgConnection::SetLockTimeout(int Milliseconds) {
   FLockTimeout = Milliseconds;
   Execute("SET lock_timeout = " + std::to_string(Milliseconds));
-}
-
-int TPgConnection::GetSocket() const {
-  return PQsocket(FHandle);
 }
 
 void TPgConnection::EnsureConnected() {
@@ -381,6 +389,7 @@ void TPgConnection::EnsureConnected() {
   PrepareSession();
   if (FListening) {
     StartListening();
+    FListening->Notices.emplace_back(MissedNotices);
     FListening->Deliver.Start(0);
   }
 }

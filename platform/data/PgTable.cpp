@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/data/DatabaseError.h"
-#include "platform/data/private/SqliteConnection.h"
+#include "platform/data/private/SqlText.h"
 
 namespace zorv {
 
@@ -31,6 +31,33 @@ bool IsNumber(unsigned Type) {
 
 // Types whose modifier is a declared width plus 4, as varchar(n) and char(n).
 constexpr unsigned BpChar = 1042, VarChar = 1043;
+constexpr unsigned Name = 19, Uuid = 2950;
+
+// How the server orders a key column of the type Type and the collation Collation (as the
+// catalogue names it, or the database's collation for the default one).
+TKeyColumnOrder KeyColumnOrder(unsigned Type, const std::string& Collation) {
+  switch (Type) {
+    case pgInt2:
+    case pgInt4:
+    case pgInt8:
+    case pgOid:
+      return koInteger;
+    case pgFloat4:
+    case pgFloat8:
+    case pgNumeric:
+      return koNumber;
+    case Uuid:
+      // Its text is of fixed width in lower-case hexadecimal digits, ordered as its bytes.
+      return koBytes;
+    case pgText:
+    case VarChar:
+    case Name:
+      return Collation == "C" || Collation == "POSIX" || Collation == "ucs_basic" ? koBytes
+                                                                                  : koUnknown;
+    default:
+      return koUnknown;
+  }
+}
 
 TPgValue TextOf(const TFieldData& Data) {
   if (const auto* Text = std::get_if<std::string>(&Data))
@@ -59,14 +86,99 @@ std::string Parameter(size_t Number) {
 
 }  // namespace
 
-std::string ChangeNoticeSql(const std::string& Table) {
-  // The function is shared by every table; the trigger is dropped first so that running the
-  // statements again changes nothing.
-  return "CREATE OR REPLACE FUNCTION zorv_notify_change() RETURNS trigger LANGUAGE plpgsql AS "
-         "$$ BEGIN PERFORM pg_notify('zorv_table_' || TG_RELID::text, TG_OP); RETURN NULL; END "
-         "$$; DROP TRIGGER IF EXISTS zorv_notify_change ON " +
-         Table + "; CREATE TRIGGER zorv_notify_change AFTER INSERT OR UPDATE OR DELETE OR " +
-         "TRUNCATE ON " + Table + " FOR EACH STATEMENT EXECUTE FUNCTION zorv_notify_change();";
+void TPgTable::MakeFollowable(const std::string& ConnectionString, const std::string& TableName) {
+  TPgConnection(ConnectionString, DefaultLockTimeout())
+      .ExecuteScript("BEGIN; " + ChangeNoticeSql(QuoteIdentifier(TableName)) + " COMMIT");
+}
+
+TChangeReach TPgTable::TakeChanges() {
+  const std::vector<std::string> Notices = FConnection.TakeNotices();
+  bool Listed = FKeyOrderKnown && !FMustCountAnew;
+  std::vector<TKeyChanges> Changes;
+  for (const std::string& Notice : Notices) {
+    std::optional<TKeyChanges> Keys = ReadKeyNotice(Notice);
+    Listed = Listed && Keys.has_value();
+    if (Keys)
+      Changes.push_back(std::move(*Keys));
+  }
+  if (Notices.empty() && !FMustCountAnew)
+    return chNone;
+  if (!Listed) {
+    Refresh();
+    return chCurrentRecord;
+  }
+  return ApplyKeyChanges(Changes);
+}
+
+TChangeReach TPgTable::ApplyKeyChanges(const std::vector<TKeyChanges>& Notices) {
+  const bool HadRecord = FCount > 0;
+  const TKey Current = HadRecord ? CurrentKey() : TKey();
+  TKeyText CurrentText;
+  for (const TPgValue& Column : Current)
+    CurrentText.push_back(Column.value_or(""));
+  // The place is the number of keys before the current one, whether its record is still there
+  // or not.
+  const auto Before = [&](const TKeyText& Key) {
+    return CompareKeys(Key, CurrentText, FKeyOrders);
+  };
+  bool Moved = false, CurrentGone = false, CurrentChanged = false;
+  for (const TKeyChanges& Notice : Notices) {
+    for (const TKeyText& Key : Notice.Deleted) {
+      --FCount;
+      Moved = true;
+      if (HadRecord) {
+        const int Order = Before(Key);
+        FIndex -= Order < 0;
+        CurrentGone |= Order == 0;
+      }
+    }
+    for (const TKeyText& Key : Notice.Inserted) {
+      ++FCount;
+      Moved = true;
+      if (HadRecord) {
+        const int Order = Before(Key);
+        FIndex += Order < 0;
+        // The key came back: its record is there again, with other values perhaps.
+        CurrentChanged |= Order == 0;
+        CurrentGone &= Order != 0;
+      }
+    }
+    for (const TKeyText& Key : Notice.Updated)
+      CurrentChanged |= HadRecord && Before(Key) == 0;
+  }
+  if (FCount <= 0) {
+    FCount = FIndex = 0;
+    return chCurrentRecord;
+  }
+  if (!HadRecord) {
+    FIndex = 0;
+    if (!Fetch("", {}, false, 0))
+      Refresh();
+    return chCurrentRecord;
+  }
+  if (CurrentGone) {
+    // The next record takes the place; after the last, the new last one.
+    if (!Fetch(KeyOf("s") + " > " + KeyParameters(1), Current, false, 0)) {
+      if (Fetch("", {}, true, 0))
+        FIndex = FCount - 1;
+      else
+        Refresh();
+    }
+    return chCurrentRecord;
+  }
+  FIndex = std::clamp(FIndex, int64_t{0}, FCount - 1);
+  if (CurrentChanged) {
+    // Read now rather than when the record is shown: a commit whose notice has not come yet
+    // may have deleted it since, and then the table counts and places anew.
+    if (!Fetch(KeyOf("s") + " = " + KeyParameters(1), Current, false, 0))
+      Refresh();
+    return chCurrentRecord;
+  }
+  return Moved ? chPlaces : chNone;
+}
+
+void TPgTable::DistrustPendingNotices() {
+  FMustCountAnew = FMustCountAnew || FConnection.HasNotices();
 }
 
 void TPgTable::FollowChanges(std::function<void()> OnChange) {
@@ -117,10 +229,15 @@ void TPgTable::ReadColumns(const std::string& TableId) {
 }
 
 void TPgTable::ReadKey(const std::string& TableId) {
+  // The collation of each key column: its own, or the database's for the default one; an ICU
+  // collation by its name, which is not "C".
   const TPgResult Key = FConnection.Execute(
-      "SELECT a.attnum FROM pg_index i"
-      " CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY AS k(attnum, place)"
+      "SELECT a.attnum, CASE WHEN c.collname = 'default' THEN (SELECT CASE WHEN d.datlocprovider"
+      " = 'c' THEN d.datcollate END FROM pg_database d WHERE d.datname = current_database())"
+      " WHEN c.collprovider = 'c' THEN coalesce(c.collcollate, c.collname) ELSE c.collname END"
+      " FROM pg_index i CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY AS k(attnum, place)"
       " JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum"
+      " LEFT JOIN pg_collation c ON c.oid = a.attcollation"
       " WHERE i.indrelid = $1::oid AND i.indisprimary ORDER BY k.place",
       {TableId});
   if (Key.GetRowCount() == 0)
@@ -132,8 +249,13 @@ void TPgTable::ReadKey(const std::string& TableId) {
       {TableId});
   for (int Row = 0; Row < Key.GetRowCount(); ++Row)
     for (int Column = 0; Column < Numbers.GetRowCount(); ++Column)
-      if (Numbers.GetText(Column, 0) == Key.GetText(Row, 0))
+      if (Numbers.GetText(Column, 0) == Key.GetText(Row, 0)) {
         FKeyColumns.push_back(static_cast<size_t>(Column));
+        const TKeyColumnOrder Order =
+            KeyColumnOrder(FTypes[static_cast<size_t>(Column)], Key.GetText(Row, 1));
+        FKeyOrders.push_back(Order);
+        FKeyOrderKnown = FKeyOrderKnown && Order != koUnknown;
+      }
 }
 
 std::string TPgTable::SelectRow(const std::string& Alias, const std::string& Extra) const {
@@ -191,17 +313,21 @@ bool TPgTable::Fetch(const std::string& Condition, const TKey& Key, bool Descend
   const std::string Found = " FROM " + FTable + " s" +
                             (Condition.empty() ? "" : " WHERE " + Condition) + " ORDER BY " +
                             KeyOrder("s", Descending) + " LIMIT 1";
-  if (Skip == 0) {
-    const TPgResult Read = FConnection.Execute(SelectRow("s") + Found, Key, KeyTypes());
-    return Read.GetRowCount() > 0 && (TakeRow(Read, 0), true);
+  std::string Sql = SelectRow("s") + Found;
+  TKey Parameters = Key;
+  std::vector<unsigned> Types = KeyTypes();
+  Types.resize(Key.size());
+  if (Skip > 0) {
+    // Records skipped are walked in the key's index alone, and only the one reached is read.
+    // The distance is a parameter, so that every distance runs the same prepared statement.
+    Parameters.push_back(std::to_string(Skip));
+    Types.push_back(pgInt8);
+    Sql = SelectRow("r") + " FROM " + FTable + " r WHERE " + KeyOf("r") + " = (SELECT " +
+          KeyColumns("s") + Found + " OFFSET " + Parameter(Parameters.size()) + ")";
   }
-  // Records skipped are walked in the key's index alone, and only the one reached is read. The
-  // distance is part of the statement, so that the server plans for it: a plan for any offset
-  // would read the whole table.
-  const TPgResult Read = FConnection.Execute(SelectRow("r") + " FROM " + FTable + " r WHERE " +
-                                                 KeyOf("r") + " = (SELECT " + KeyColumns("s") +
-                                                 Found + " OFFSET " + std::to_string(Skip) + ")",
-                                             Key, KeyTypes());
+  const TPgResult Read = FConnection.Execute(Sql, Parameters, Types);
+  // The record reached may already show commits whose notices are not taken in yet.
+  DistrustPendingNotices();
   return Read.GetRowCount() > 0 && (TakeRow(Read, 0), true);
 }
 
@@ -297,6 +423,7 @@ void TPgTable::Post(const std::vector<TColumnValue>& Values, bool Inserting) {
           SelectRow("r", ", (SELECT count(*) FROM " + FTable + " t WHERE " + Before + ")") +
           " FROM r",
       Parameters, Types);
+  DistrustPendingNotices();
   if (Written.GetRowCount() == 0)
     RaiseConflict();
   TakeRow(Written, 0);
@@ -325,6 +452,7 @@ void TPgTable::Delete() {
       "DELETE FROM " + FTable + " AS t WHERE " + KeyOf("t") + " = " + KeyParameters(1) +
           " AND t.xmin = " + Parameter(KeySize + 1) + " RETURNING 1",
       Parameters, Types);
+  DistrustPendingNotices();
   if (Deleted.GetRowCount() == 0)
     RaiseConflict();
   --FCount;
@@ -343,10 +471,25 @@ void TPgTable::Cancel() {
 }
 
 void TPgTable::Refresh() {
+  // What the notices waiting tell of is counted now; those that come with the counting may be
+  // counted in it too. A counting that failed leaves the next notice to count anew.
+  FConnection.TakeNotices();
+  try {
+    CountAnew();
+  } catch (...) {
+    FMustCountAnew = true;
+    throw;
+  }
+  FMustCountAnew = FConnection.HasNotices();
+}
+
+void TPgTable::CountAnew() {
   FCurrentGone = false;
   const std::string Count = ", (SELECT count(*) FROM " + FTable + ")";
-  // The current record, or the next one when it is gone, with its place and the count.
-  if (!FRow.empty()) {
+  // The current record, or the next one when it is gone, with its place and the count. A table
+  // that had no records starts on the first.
+  const bool HadRecord = FCount > 0 && !FRow.empty();
+  if (HadRecord) {
     const TPgResult Found = FConnection.Execute(
         SelectRow("r", Count + ", (SELECT count(*) FROM " + FTable + " t WHERE " + KeyOf("t") +
                            " < " + KeyOf("r") + ")") +
@@ -363,7 +506,7 @@ void TPgTable::Refresh() {
   }
   // No record at or after the current one: the last one, if any; on a table that had no
   // records, the first.
-  const bool Descending = !FRow.empty();
+  const bool Descending = HadRecord;
   FCount = std::atoll(FConnection.Execute("SELECT count(*) FROM " + FTable).GetText(0, 0).c_str());
   FIndex = Descending ? std::max<int64_t>(FCount - 1, 0) : 0;
   if (FCount > 0 && !Fetch("", {}, Descending, 0))

@@ -8,6 +8,8 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/private/PgConnection.h"
 #include "platform/data/private/PgTable.h"
+#include "platform/data/private/SqlText.h"
+#include "platform/data/private/SqliteChangeLog.h"
 #include "platform/data/private/SqliteConnection.h"
 #include "platform/data/private/TableConnection.h"
 
@@ -78,6 +80,7 @@ void FillSqlite(TSqliteConnection& Database) {
     Insert.BindInteger(5, Country.Population);
     Insert.Step();
   }
+  Database.Execute(SqliteChangeLogSql(SampleTable, "rowid"));
   Database.Execute("COMMIT");
 }
 

@@ -225,16 +225,4 @@ TSqlValue TSqliteStatement::GetValue(int Column) const {
   }
 }
 
-std::string QuoteIdentifier(std::string_view Name) {
-  if (Name.find('\0') != std::string_view::npos)
-    throw EDatabaseError("A name of a table or column cannot hold a NUL character");
-  std::string Result = "\"";
-  for (char C : Name) {
-    Result += C;
-    if (C == '"')
-      Result += '"';
-  }
-  return Result + "\"";
-}
-
 }  // namespace zorv

@@ -2,10 +2,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "platform/data/DatabaseError.h"
 #include "platform/data/private/SameText.h"
+#include "platform/data/private/SqlText.h"
 #include "platform/data/private/SqliteConnection.h"
 #include "platform/data/private/SqliteTable.h"
 
@@ -46,6 +48,52 @@ void BindData(TSqliteStatement& Statement, int Index, const TFieldData& Data) {
   }
 }
 
+// The table's columns; raises "no such table" when it has none.
+std::vector<TFieldDef> ReadColumns(const TSqliteConnection& Connection,
+                                   const std::string& TableName) {
+  TSqliteStatement Info(Connection, "SELECT name, type FROM pragma_table_info(?1)");
+  Info.BindText(1, TableName);
+  std::vector<TFieldDef> Columns;
+  while (Info.Step())
+    Columns.push_back(FieldDefOf(Info.GetText(0), Info.GetText(1)));
+  if (Columns.empty())
+    throw EDatabaseError("no such table");
+  return Columns;
+}
+
+// The first name of a row id that no column took.
+std::string FreeRowIdName(const std::vector<TFieldDef>& Columns) {
+  const auto Free = std::ranges::find_if(RowIdNames, [&](std::string_view Name) {
+    return std::ranges::none_of(Columns,
+                                [&](const TFieldDef& C) { return SameText(C.Name, Name); });
+  });
+  if (Free == std::end(RowIdNames))
+    throw EDatabaseError("its columns hide the row id");
+  return std::string(*Free);
+}
+
+// Runs Work in one transaction of Connection, begun by Begin, rolled back when Work raises.
+template <class F>
+void InTransaction(TSqliteConnection& Connection, const char* Begin, F&& Work) {
+  Connection.Execute(Begin);
+  try {
+    Work();
+    Connection.Execute("COMMIT");
+  } catch (...) {
+    // A failed COMMIT leaves the transaction open; a statement's own failure may have ended it
+    // already, which the ROLLBACK's own error would only repeat.
+    try {
+      Connection.Execute("ROLLBACK");
+    } catch (const EDatabaseError&) {
+    }
+    throw;
+  }
+}
+
+// More changes than this at once are taken by merging them into the row ids in one pass, fewer
+// one by one in place.
+constexpr size_t ChangesTakenOneByOne = 64;
+
 // Rewinds a statement when the scope ends, so that no read lock outlives a record's reading.
 class TResetOnExit {
  public:
@@ -62,21 +110,11 @@ TSqliteTable::TSqliteTable(const std::string& Path, const std::string& TableName
     : FConnection(Path, false),
       FPath(Path),
       FTableName(TableName),
-      FTable(QuoteIdentifier(TableName)) {
+      FTable(QuoteIdentifier(TableName)),
+      FChangeLog(FConnection, TableName) {
   FConnection.SetBusyTimeout(LockTimeout);
-  TSqliteStatement Info(FConnection, "SELECT name, type FROM pragma_table_info(?1)");
-  Info.BindText(1, TableName);
-  while (Info.Step())
-    FColumns.push_back(FieldDefOf(Info.GetText(0), Info.GetText(1)));
-  if (FColumns.empty())
-    throw EDatabaseError("no such table");
-  const auto Free = std::ranges::find_if(RowIdNames, [&](std::string_view Name) {
-    return std::ranges::none_of(FColumns,
-                                [&](const TFieldDef& C) { return SameText(C.Name, Name); });
-  });
-  if (Free == std::end(RowIdNames))
-    throw EDatabaseError("its columns hide the row id");
-  FRowId = *Free;
+  FColumns = ReadColumns(FConnection, TableName);
+  FRowId = FreeRowIdName(FColumns);
   ReadRowIds();
   std::string Select;
   for (const TFieldDef& Column : FColumns)
@@ -90,14 +128,89 @@ void TSqliteTable::FollowChanges(std::function<void()> OnChange) {
   FChangeWatch.emplace(FConnection, FPath, std::move(OnChange));
 }
 
+void TSqliteTable::MakeFollowable(const std::string& Path, const std::string& TableName) {
+  TSqliteConnection Database(Path, false);
+  Database.CheckWritable();
+  InTransaction(Database, "BEGIN IMMEDIATE", [&] {
+    Database.Execute(
+        SqliteChangeLogSql(TableName, FreeRowIdName(ReadColumns(Database, TableName))));
+  });
+}
+
 void TSqliteTable::ReadRowIds() {
-  TSqliteStatement Ids(FConnection, "SELECT " + FRowId + " FROM " + FTable + " ORDER BY " + FRowId);
   // Read whole before they replace the ones the cursor stands on: a read that fails half-way
-  // leaves the cursor where it was.
+  // leaves the cursor where it was. The change log's place is taken in the same snapshot, so
+  // that the changes read from it later are exactly those the row ids miss.
   std::vector<int64_t> Read;
-  while (Ids.Step())
-    Read.push_back(Ids.GetInteger(0));
+  bool Logged = false;
+  InTransaction(FConnection, "BEGIN", [&] {
+    Logged = FChangeLog.Restart();
+    TSqliteStatement Ids(FConnection,
+                         "SELECT " + FRowId + " FROM " + FTable + " ORDER BY " + FRowId);
+    while (Ids.Step())
+      Read.push_back(Ids.GetInteger(0));
+  });
   FRowIds = std::move(Read);
+  FLogged = Logged;
+}
+
+TChangeReach TSqliteTable::TakeChanges() {
+  const std::optional<std::vector<TRowChange>> Changes =
+      FLogged ? FChangeLog.TakeChanges() : std::nullopt;
+  if (!Changes) {
+    Refresh();
+    return chCurrentRecord;
+  }
+  const std::optional<int64_t> Current = CurrentRowIdIfAny();
+  const bool CurrentTouched = !Current || std::ranges::any_of(*Changes, [&](const TRowChange& C) {
+    return C.RowId == *Current;
+  });
+  const bool Moved = ApplyChanges(*Changes);
+  PlaceOn(Current);
+  if (CurrentTouched) {
+    FCurrentGone = false;
+    return chCurrentRecord;
+  }
+  return Moved ? chPlaces : chNone;
+}
+
+bool TSqliteTable::ApplyChanges(const std::vector<TRowChange>& Changes) {
+  // The last change of a row decides whether it is there, whatever the list held before: the
+  // table's own writes, which the list holds already and the log holds too, are not counted
+  // twice.
+  std::map<int64_t, bool> Present;
+  for (const TRowChange& Change : Changes)
+    if (Change.Operation != TRowChange::Update)
+      Present[Change.RowId] = Change.Operation == TRowChange::Insert;
+  if (Present.size() <= ChangesTakenOneByOne) {
+    for (const auto& [RowId, There] : Present) {
+      const auto Place = std::ranges::lower_bound(FRowIds, RowId);
+      const bool Listed = Place != FRowIds.end() && *Place == RowId;
+      if (There && !Listed)
+        FRowIds.insert(Place, RowId);
+      else if (!There && Listed)
+        FRowIds.erase(Place);
+    }
+    return !Present.empty();
+  }
+  std::vector<int64_t> Merged;
+  Merged.reserve(FRowIds.size() + Present.size());
+  auto Next = Present.begin();
+  for (const int64_t RowId : FRowIds) {
+    for (; Next != Present.end() && Next->first < RowId; ++Next)
+      if (Next->second)
+        Merged.push_back(Next->first);
+    const bool Changed = Next != Present.end() && Next->first == RowId;
+    if (!Changed || Next->second)
+      Merged.push_back(RowId);
+    if (Changed)
+      ++Next;
+  }
+  for (; Next != Present.end(); ++Next)
+    if (Next->second)
+      Merged.push_back(Next->first);
+  FRowIds = std::move(Merged);
+  return true;
 }
 
 std::string TSqliteTable::SameRecord(int First) const {
@@ -125,6 +238,16 @@ void TSqliteTable::RaiseConflict() {
 
 void TSqliteTable::ClampIndex() {
   FIndex = std::min(FIndex, FRowIds.empty() ? 0 : FRowIds.size() - 1);
+}
+
+std::optional<int64_t> TSqliteTable::CurrentRowIdIfAny() const {
+  return FRowIds.empty() ? std::nullopt : std::optional(CurrentRowId());
+}
+
+void TSqliteTable::PlaceOn(std::optional<int64_t> RowId) {
+  FIndex =
+      RowId ? static_cast<size_t>(std::ranges::lower_bound(FRowIds, *RowId) - FRowIds.begin()) : 0;
+  ClampIndex();
 }
 
 const std::vector<TFieldDef>& TSqliteTable::GetColumns() const {
@@ -246,13 +369,9 @@ int64_t TSqliteTable::RunReturningRowId(TSqliteStatement& Statement) {
 
 void TSqliteTable::Refresh() {
   FCurrentGone = false;
-  const std::optional<int64_t> Current =
-      FRowIds.empty() ? std::nullopt : std::optional(CurrentRowId());
+  const std::optional<int64_t> Current = CurrentRowIdIfAny();
   ReadRowIds();
-  FIndex = Current
-               ? static_cast<size_t>(std::ranges::lower_bound(FRowIds, *Current) - FRowIds.begin())
-               : 0;
-  ClampIndex();
+  PlaceOn(Current);
 }
 
 }  // namespace zorv

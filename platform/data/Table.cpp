@@ -80,22 +80,41 @@ int TTable::GetRecordCount() const {
   return static_cast<int>(FConnection->GetRecordCount());
 }
 
-std::vector<TFieldDef> TTable::InternalOpen() {
+namespace {
+
+// Runs Work on the database that DatabaseName stands for; when it fails, raises EDatabaseError
+// "Cannot <verb> table '<table>' of database '<alias>' (<database>)<after>: <reason>".
+template <class F>
+void OnTableOf(const std::string& DatabaseName, const std::string& TableName, const char* Verb,
+               const char* After, F&& Work) {
   std::string Target;
   try {
-    Target = DatabaseAliasFile(FDatabaseName);
+    Target = DatabaseAliasFile(DatabaseName);
   } catch (const EDatabaseError& E) {
-    throw EDatabaseError(Format("Cannot open table '%s' of database '%s': %s",
-                                {FTableName, FDatabaseName, E.Message()}));
+    throw EDatabaseError(Format("Cannot %s table '%s' of database '%s'%s: %s",
+                                {Verb, TableName, DatabaseName, After, E.Message()}));
   }
   try {
-    FConnection = OpenTableConnection(Target, FTableName, FLockTimeout, FCommandTimeout);
-    FConnection->FollowChanges([this] { FollowChange(); });
+    Work(Target);
   } catch (const EDatabaseError& E) {
     throw EDatabaseError(
-        Format("Cannot open table '%s' of database '%s' (%s): %s",
-               {FTableName, FDatabaseName, DescribeDatabase(Target), E.Message()}));
+        Format("Cannot %s table '%s' of database '%s' (%s)%s: %s",
+               {Verb, TableName, DatabaseName, DescribeDatabase(Target), After, E.Message()}));
   }
+}
+
+}  // namespace
+
+void MakeTableFollowable(const std::string& DatabaseName, const std::string& TableName) {
+  OnTableOf(DatabaseName, TableName, "make", " followable",
+            [&](const std::string& Target) { MakeFollowable(Target, TableName); });
+}
+
+std::vector<TFieldDef> TTable::InternalOpen() {
+  OnTableOf(FDatabaseName, FTableName, "open", "", [&](const std::string& Target) {
+    FConnection = OpenTableConnection(Target, FTableName, FLockTimeout, FCommandTimeout);
+    FConnection->FollowChanges([this] { FollowChange(); });
+  });
   return FConnection->GetColumns();
 }
 
@@ -171,6 +190,10 @@ std::string TTable::ConstraintSentence(const EConstraintFailure& Failure) const 
   if (Failure.Kind() == EConstraintFailure::NotNull)
     return Format("Field '%s' must have a value", {Labels});
   return Format("A record with this %s already exists", {Labels});
+}
+
+TChangeReach TTable::InternalTakeChanges() {
+  return FConnection->TakeChanges();
 }
 
 void TTable::InternalRefresh() {

@@ -19,6 +19,15 @@ inline constexpr int32_t DefaultTableLockTimeout = 2000;
 // seconds, unless set.
 inline constexpr int32_t DefaultTableCommandTimeout = 30;
 
+// Makes the table TableName of the database that DatabaseName (an alias) tell the tables that
+// follow it what each commit changed, so that they take in a commit without reading the whole
+// table: on PostgreSQL it creates or replaces the table's notice trigger, on SQLite it creates the
+// file's change log and the table's triggers that write it. Running it again changes nothing.
+// Needs the right to create triggers (on SQLite, to write the file). Raises EDatabaseError
+// "Cannot make table '<table>' of database '<alias>' (<database>) followable: <reason>".
+ZORV_DATA_EXPORT void MakeTableFollowable(const std::string& DatabaseName,
+                                          const std::string& TableName);
+
 // A table of a database. DatabaseName is a database alias (see DatabaseAliases.h) that stands
 // for an SQLite file or a PostgreSQL server's database; TableName is the table's name as the
 // database knows it, whatever characters it holds. The table behaves the same on both.
@@ -33,9 +42,11 @@ inline constexpr int32_t DefaultTableCommandTimeout = 30;
 //
 // An open table follows other connections' commits to its database, in this program or
 // another one on the machine, while the program runs the event loop: without any Refresh, the
-// records are read anew, the table stays on its current record (on the next one when that
-// record was deleted) and the data links hear of the change. Nothing is read while the
-// database is unchanged; see DataSet.h for a record being edited meanwhile.
+// count and the place follow, the table stays on its current record (on the next one when that
+// record was deleted) and the data links hear of the change. On a followable table (see
+// MakeTableFollowable) a commit costs reading what it changed and, when it touched the current
+// record, that record; otherwise the records are read anew. Nothing is read while the database
+// is unchanged; see DataSet.h for a record being edited meanwhile.
 //
 // Several programs may use one database at a time. Readers go on reading while another program
 // writes; a write waits LockTimeout milliseconds for another writer's lock and then fails with
@@ -89,6 +100,7 @@ class ZORV_DATA_EXPORT TTable : public TDataSet {
   void InternalRefresh() override;
   // Re-reads the records when the edited one turned out deleted by another connection.
   void InternalCancel() override;
+  TChangeReach InternalTakeChanges() override;
 
  private:
   // A constraint failure as a sentence naming the fields.

@@ -38,6 +38,13 @@ std::unique_ptr<TTableConnection> OpenTableConnection(const std::string& Target,
   return std::make_unique<TSqliteTable>(Target, Table, LockTimeout);
 }
 
+void MakeFollowable(const std::string& Target, const std::string& Table) {
+  if (IsServerConnectionString(Target))
+    TPgTable::MakeFollowable(Target, Table);
+  else
+    TSqliteTable::MakeFollowable(Target, Table);
+}
+
 std::string DescribeDatabase(const std::string& Target) {
   return IsServerConnectionString(Target) ? DescribeServerDatabase(Target) : Target;
 }

@@ -65,6 +65,9 @@ inline constexpr int DefaultCommandTimeout = 30;
 // How long connecting to a server may take, in seconds, unless its connection string sets
 // connect_timeout.
 inline constexpr int DefaultConnectTimeout = 10;
+// What TPgConnection::TakeNotices gives where notices may have gone unheard: a payload no trigger
+// sends.
+inline constexpr const char* MissedNotices = "";
 
 // A connection to a PostgreSQL database, given by a libpq connection string (a URI or
 // keyword=value pairs, passed to libpq unchanged: sslmode, passwords from ~/.pgpass or
@@ -108,11 +111,6 @@ class ZORV_DATA_EXPORT TPgConnection {
   void SetLockTimeout(int Milliseconds);
   // How long a statement may wait for the server's answer, in seconds; 0 for no end.
   void SetCommandTimeout(int Seconds) { FCommandTimeout = Seconds; }
-  // "the database 'orders' on the server at '/run/postgresql'", as errors name it.
-  const std::string& GetDescription() const { return FDescription; }
-  // The connection's socket, for waiting on the server's messages; -1 while broken.
-  int GetSocket() const;
-  PGconn* GetHandle() const { return FHandle; }
   // Listens on Channel: from now on OnNotified runs from the event loop after another session
   // committed a transaction that notified it. The notification is read from the socket when the
   // event loop finds it readable, so nothing is sent to the server while nothing happens. A
@@ -120,6 +118,12 @@ class ZORV_DATA_EXPORT TPgConnection {
   // while the server stays away; it then listens again and runs OnNotified once, for the commits
   // that went unheard.
   void Listen(const std::string& Channel, std::function<void()> OnNotified);
+  // The payloads of the other sessions' notices on the channel listened to, in the order of
+  // their commits, since the last call; MissedNotices stands where the connection was made anew
+  // and notices may have gone unheard.
+  std::vector<std::string> TakeNotices();
+  // True when notices wait for TakeNotices.
+  bool HasNotices() const;
 
  private:
   struct TListening;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/data/ZorvDataExport.h"
+#include "platform/data/private/PgChangeNotice.h"
 #include "platform/data/private/PgConnection.h"
 #include "platform/data/private/TableConnection.h"
 
@@ -19,18 +20,23 @@ namespace zorv {
 //
 // An edit or delete is stored only while the row is the version that was read (its xmin), so no
 // change another connection committed in the meantime is overwritten.
-// The statements that make the table Table (a quoted name) notify its listeners at the commit
-// of every transaction that inserted, updated or deleted its rows: one notice per statement, on
-// the channel "zorv_table_<the table's object id>". Run once per table, by whoever may create
-// triggers on it; a table without the trigger is not followed live.
-ZORV_DATA_EXPORT std::string ChangeNoticeSql(const std::string& Table);
-
+//
+// Other sessions' commits come as the notices of the table's trigger (ChangeNoticeSql), read
+// from the connection's socket: the keys they list move the count and the place without a
+// statement (a key before the current one moves it by one), and only a changed current record
+// is read again. A notice that lists no keys (too many rows, a TRUNCATE, the keyless trigger of
+// earlier versions), a reconnection, keys of an order not reproduced here (texts of a collation
+// other than "C"), or notices that may overlap the table's own write make it count and place
+// anew. A table without the trigger is not followed live.
 class ZORV_DATA_EXPORT TPgTable final : public TTableConnection {
  public:
   // Raises EDatabaseError when the server cannot be reached, or the table is missing or has no
   // primary key.
   TPgTable(const std::string& ConnectionString, const std::string& TableName, int LockTimeout,
            int CommandTimeout);
+
+  // Creates or replaces the notice trigger (ChangeNoticeSql) of the table TableName.
+  static void MakeFollowable(const std::string& ConnectionString, const std::string& TableName);
 
   const std::vector<TFieldDef>& GetColumns() const override { return FColumns; }
   bool IsReadOnly() const override { return FReadOnly; }
@@ -44,10 +50,10 @@ class ZORV_DATA_EXPORT TPgTable final : public TTableConnection {
   void Delete() override;
   void Refresh() override;
   void Cancel() override;
+  TChangeReach TakeChanges() override;
   // Listens for the notices of the table's trigger (ChangeNoticeSql), which another session's
   // commit to the table sends.
   void FollowChanges(std::function<void()> OnChange) override;
-  TPgConnection& GetConnection() { return FConnection; }
 
  private:
   using TKey = std::vector<TPgValue>;
@@ -72,6 +78,13 @@ class ZORV_DATA_EXPORT TPgTable final : public TTableConnection {
   // Takes row Row of Result as the current record.
   void TakeRow(const TPgResult& Result, int Row);
   [[noreturn]] void RaiseConflict();
+  // Counts the records and finds the current one's place, staying on it while it exists.
+  void CountAnew();
+  // Moves the count and the place by the keys the notices list.
+  TChangeReach ApplyKeyChanges(const std::vector<TKeyChanges>& Notices);
+  // Notices that came with the table's own statement may tell of commits the statement saw
+  // already: the next notices are then not gone by.
+  void DistrustPendingNotices();
 
   TPgConnection FConnection;
   const std::string FTable;
@@ -80,8 +93,12 @@ class ZORV_DATA_EXPORT TPgTable final : public TTableConnection {
   std::vector<TFieldDef> FColumns;
   // Each column's type, as its parameters are declared.
   std::vector<unsigned> FTypes;
-  // The columns of the primary key, in its order.
+  // The columns of the primary key, in its order, and how the server orders their values.
   std::vector<size_t> FKeyColumns;
+  std::vector<TKeyColumnOrder> FKeyOrders;
+  bool FKeyOrderKnown = true;
+  // Set when the notices waiting may tell of changes the count already holds.
+  bool FMustCountAnew = false;
   bool FReadOnly = true;
   int64_t FCount = 0;
   int64_t FIndex = 0;

@@ -100,8 +100,4 @@ class ZORV_DATA_EXPORT TSqliteStatement {
   sqlite3_stmt* FHandle = nullptr;
 };
 
-// Name as an SQL identifier: in double quotes, inner double quotes doubled. Raises
-// EDatabaseError for a name holding a NUL character, which no identifier can.
-ZORV_DATA_EXPORT std::string QuoteIdentifier(std::string_view Name);
-
 }  // namespace zorv

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/private/SqliteChangeLog.h"
 #include "platform/data/private/SqliteChangeWatch.h"
 #include "platform/data/private/SqliteConnection.h"
 #include "platform/data/private/TableConnection.h"
@@ -14,11 +15,21 @@ namespace zorv {
 // they were added in; open reads the row ids once, and from then on every move is a step in
 // that list and the current record is read by its row id. An edit or delete is stored only
 // while the record holds every value it was read with.
+//
+// Other connections' commits are taken from the file's change log (SqliteChangeLog.h) when the
+// table writes one: the row ids they inserted and deleted go into the list and out of it, and
+// the current record is read again only when it was touched. A table without the log's
+// triggers, or a reader that fell behind the part of the log that was trimmed, reads the row
+// ids anew.
 class TSqliteTable final : public TTableConnection {
  public:
   // Raises EDatabaseError with SQLite's reason.
   TSqliteTable(const std::string& Path, const std::string& TableName, int LockTimeout);
   ~TSqliteTable() override;
+
+  // Makes the table TableName of the file at Path write the change log (SqliteChangeLogSql), in
+  // one transaction. Raises EDatabaseError with SQLite's reason.
+  static void MakeFollowable(const std::string& Path, const std::string& TableName);
 
   const std::vector<TFieldDef>& GetColumns() const override;
   bool IsReadOnly() const override;
@@ -33,6 +44,7 @@ class TSqliteTable final : public TTableConnection {
   void Delete() override;
   void Refresh() override;
   void Cancel() override;
+  TChangeReach TakeChanges() override;
   // Watches the file: a commit of another connection on this machine (see SqliteChangeWatch.h).
   void FollowChanges(std::function<void()> OnChange) override;
 
@@ -49,6 +61,12 @@ class TSqliteTable final : public TTableConnection {
   int64_t RunReturningRowId(TSqliteStatement& Statement);
   // Keeps the cursor on a record after records went away.
   void ClampIndex();
+  // Puts the cursor on the record of row id RowId, or the next one when it is gone; on the
+  // first record for none.
+  void PlaceOn(std::optional<int64_t> RowId);
+  std::optional<int64_t> CurrentRowIdIfAny() const;
+  // Takes the inserts and deletes of Changes into the row ids; true when any went in or out.
+  bool ApplyChanges(const std::vector<TRowChange>& Changes);
   int64_t CurrentRowId() const { return FRowIds[FIndex]; }
 
   TSqliteConnection FConnection;
@@ -59,6 +77,9 @@ class TSqliteTable final : public TTableConnection {
   std::string FRowId;
   std::vector<int64_t> FRowIds;
   size_t FIndex = 0;
+  TSqliteChangeLog FChangeLog;
+  // Set while the table writes the change log, as found when the row ids were last read.
+  bool FLogged = false;
   std::optional<TSqliteStatement> FFetch;
   // The values of the current record's columns as they were read.
   std::vector<TSqlValue> FOriginal;

@@ -61,12 +61,15 @@ class ZORV_DATA_EXPORT TTableConnection {
   virtual void Delete() = 0;
   // Counts and places anew, staying on the current record while it exists.
   virtual void Refresh() = 0;
+  // Takes in what other connections committed since the records were last read, staying on the
+  // current record (on the next one when it went away); says how far the changes reached.
+  virtual TChangeReach TakeChanges() = 0;
   // Leaves an edit that was not stored: re-reads the records when the edited one turned out
   // deleted by another connection.
   virtual void Cancel() = 0;
   // From now on calls OnChange from the event loop after another connection committed a change
-  // to the table, without reading anything while nothing changes. Silent in a program that
-  // runs no event loop (see EventWatches.h).
+  // to the table (then TakeChanges takes it in), without reading anything while nothing changes.
+  // Silent in a program that runs no event loop (see EventWatches.h).
   virtual void FollowChanges(std::function<void()> OnChange) = 0;
 };
 
@@ -81,8 +84,14 @@ ZORV_DATA_EXPORT int DefaultLockTimeout();
 // LockTimeout is how long writes wait for other connections' locks, in milliseconds;
 // CommandTimeout how long a server's statement may take, in seconds (0: no end).
 ZORV_DATA_EXPORT std::unique_ptr<TTableConnection> OpenTableConnection(const std::string& Target,
-                                                      const std::string& Table, int LockTimeout,
-                                                      int CommandTimeout);
+                                                                       const std::string& Table,
+                                                                       int LockTimeout,
+                                                                       int CommandTimeout);
+
+// Makes Table of the database that Target stands for tell its followers what each commit
+// changed: the notice trigger on a server, the change log and its triggers on an SQLite file.
+// Running it again changes nothing.
+ZORV_DATA_EXPORT void MakeFollowable(const std::string& Target, const std::string& Table);
 
 // True for a PostgreSQL connection string: a "postgresql://" or "postgres://" URI, or libpq's
 // "keyword=value" form.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/controls/Application.h"
+#include "platform/data/Table.h"
 
 namespace tests {
 
@@ -46,6 +50,25 @@ inline bool EventsBring(const std::function<bool()>& Condition,
     std::this_thread::sleep_for(2ms);
   }
   return true;
+}
+
+// Runs each case's statements through Run, another connection to the table's database, and
+// expects Table, on Bolivia (2 of 4) at the start, to show the case's place and record.
+inline void ExpectLiveFollowCases(const zorv::TTable& Table,
+                                  const std::function<void(const std::string&)>& Run) {
+  const auto Position = [&] {
+    return std::to_string(Table.GetRecNo()) + " of " + std::to_string(Table.GetRecordCount());
+  };
+  const auto Shown = [&](const char* Field) { return Table.FieldByName(Field)->GetAsString(); };
+  for (const TLiveFollowCase& Case : LiveFollowCases) {
+    SCOPED_TRACE(Case.What);
+    Run(Case.Sql);
+    EXPECT_TRUE(EventsBring([&] {
+      return Position() == Case.Position && Shown("Capital") == Case.Capital;
+    })) << "the table is at "
+        << Position();
+    EXPECT_EQ(Shown("Name"), Case.Name);
+  }
 }
 
 }  // namespace tests

@@ -8,7 +8,7 @@
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/Table.h"
 #include "platform/data/private/PgConnection.h"
-#include "platform/data/private/SqliteConnection.h"
+#include "platform/data/private/SqlText.h"
 #include "tests/platform/data/DatabaseFixture.h"
 #include "tests/platform/data/PgTestServer.h"
 

@@ -32,7 +32,7 @@ class PgSampleTest : public TPgDatabaseFixture {
     return Query(
         "SELECT (SELECT count(*) FROM \"country.db\") || ' countries, ' ||"
         " (SELECT count(*) FROM pg_trigger WHERE tgrelid = '\"country.db\"'::regclass"
-        " AND tgname = 'zorv_notify_change') || ' trigger'");
+        " AND tgname LIKE 'zorv\\_notify\\_%') || ' triggers'");
   }
 };
 
@@ -50,7 +50,7 @@ TEST_F(PgSampleTest, OpeningTheSampleMakesTheCountriesWithTheirTriggerOnce) {
     EXPECT_TRUE(Table->GetCanModify());
     Table->Close();
   }
-  EXPECT_EQ(CountriesAndTriggers(), "18 countries, 1 trigger");
+  EXPECT_EQ(CountriesAndTriggers(), "18 countries, 4 triggers");
 }
 
 TEST_F(PgSampleTest, TwoProgramsOpeningTheSampleAtOnceMakeItOnce) {
@@ -79,7 +79,7 @@ TEST_F(PgSampleTest, TwoProgramsOpeningTheSampleAtOnceMakeItOnce) {
     Opening.join();
   EXPECT_EQ(Failures[0], "");
   EXPECT_EQ(Failures[1], "");
-  EXPECT_EQ(CountriesAndTriggers(), "18 countries, 1 trigger");
+  EXPECT_EQ(CountriesAndTriggers(), "18 countries, 4 triggers");
 }
 
 }  // namespace tests

@@ -80,7 +80,7 @@ int FreeLoopbackPort() {
 
 }  // namespace
 
-TPgTestServer::TPgTestServer() : FBinFolder(NewestServerBinFolder()) {
+TPgTestServer::TPgTestServer(const std::string& Settings) : FBinFolder(NewestServerBinFolder()) {
   std::string Template = (fs::temp_directory_path() / "zorv-pg-XXXXXX").string();
   if (!mkdtemp(Template.data()))
     throw std::runtime_error("cannot make a folder for the test server");
@@ -101,7 +101,8 @@ TPgTestServer::TPgTestServer() : FBinFolder(NewestServerBinFolder()) {
         << "\nlisten_addresses = '127.0.0.1'\nport = " << FPort << "\nunix_socket_directories = '"
         << FSocketFolder << "'\nssl = on\nssl_cert_file = '" << (FFolder / "server.crt").string()
         << "'\nssl_key_file = '" << (FFolder / "server.key").string()
-        << "'\nfsync = off\nfull_page_writes = off\n";
+        << "'\nfsync = off\nfull_page_writes = off\n"
+        << Settings << "\n";
     // Local users are trusted; over TCP only TLS with a password gets in.
     std::ofstream(FDataFolder / "pg_hba.conf", std::ios::trunc)
         << "local all all trust\nhostssl all all 127.0.0.1/32 scram-sha-256\n";
@@ -140,6 +141,13 @@ void TPgTestServer::Stop() {
   std::fflush(stdout);
 }
 
+int TPgTestServer::ServerPid() const {
+  // The first line of the server's lock file is its postmaster's process id.
+  int Pid = 0;
+  std::ifstream(FDataFolder / "postmaster.pid") >> Pid;
+  return Pid;
+}
+
 std::string TPgTestServer::ConnectionString(const std::string& Database,
                                             const std::string& User) const {
   return "host=" + FSocketFolder + " port=" + std::to_string(FPort) + " dbname=" + Database +
@@ -173,8 +181,7 @@ void TPgTestServer::MakeCertificates() {
 }
 
 std::vector<int> TPgTestServer::ServerProcesses() const {
-  int Postmaster = 0;
-  std::ifstream(FDataFolder / "postmaster.pid") >> Postmaster;
+  const int Postmaster = ServerPid();
   if (Postmaster <= 0)
     return {};
   std::vector<int> Processes = {Postmaster};

@@ -18,8 +18,9 @@ namespace tests {
 // constructor raises std::runtime_error saying so (scripts/common.sh installs it).
 class TPgTestServer {
  public:
-  // Makes the cluster and starts the server; prints a line saying where it listens.
-  TPgTestServer();
+  // Makes the cluster and starts the server; prints a line saying where it listens. Settings
+  // ("name = value" lines) go into the server's configuration after the test's own.
+  explicit TPgTestServer(const std::string& Settings = "");
   // Stops the server and removes the folder; prints a line saying it stopped.
   ~TPgTestServer();
   TPgTestServer(const TPgTestServer&) = delete;
@@ -33,6 +34,8 @@ class TPgTestServer {
   void Pause();
   void Resume();
 
+  // The process id of the running server's postmaster, the parent of its other processes.
+  int ServerPid() const;
   // The folder holding the server's socket (libpq's "host").
   const std::string& GetSocketFolder() const { return FSocketFolder; }
   // The loopback TCP port, and the certificate files of the authority that signed the
