@@ -321,9 +321,8 @@ void TPgConnection::Reconnect() {
     if (Failed)
       throw EDatabaseError("cannot reach " + FDescription);
     PrepareSession();
-    StartListening();
+    ListenAgain();
     Follow.RetryDelay = FirstRetryDelayMs;
-    Follow.Deliver.Start(0);
   } catch (const EDatabaseError&) {
     Drop();
     Follow.RetryDelay = std::min(Follow.RetryDelay * 2, LastRetryDelayMs);
@@ -387,11 +386,14 @@ void TPgConnection::EnsureConnected() {
   Drop();
   Connect();
   PrepareSession();
-  if (FListening) {
-    StartListening();
-    FListening->Notices.emplace_back(MissedNotices);
-    FListening->Deliver.Start(0);
-  }
+  if (FListening)
+    ListenAgain();
+}
+
+void TPgConnection::ListenAgain() {
+  StartListening();
+  FListening->Notices.emplace_back(MissedNotices);
+  FListening->Deliver.Start(0);
 }
 
 void TPgConnection::Drop() {

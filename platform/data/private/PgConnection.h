@@ -154,6 +154,9 @@ class ZORV_DATA_EXPORT TPgConnection {
   void TakeNotifications();
   // Sends LISTEN and watches the socket of the connection as it is now.
   void StartListening();
+  // Listens on a connection made anew and tells the follower, through a MissedNotices notice,
+  // that commits may have gone unheard meanwhile.
+  void ListenAgain();
   // Sets what the table code relies on in a new session.
   void PrepareSession();
   // Makes the connection anew when it broke; raises the unreachable error when it cannot.
