@@ -6,7 +6,7 @@
 
 #include "component/PanelItems.h"
 #include "component/private/PanelStyles.h"
-#include "platform/windows/KeyState.h"
+#include "platform/windows/private/KeyStateSource.h"
 #include "platform/windows/private/WallClockAlarm.h"
 
 namespace zorv {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/ZorvPlatformExport.h"
 #include "platform/windows/KeyState.h"
@@ -24,6 +25,22 @@ ZORV_PLATFORM_EXPORT void SetKeyStateSource(const TKeyStateSource* Source);
 // keyboard's auto-repeat, and noting the same press or release once more changes nothing, so
 // an event may be noted at each widget it passes through.
 ZORV_PLATFORM_EXPORT void NoteKeyEvent(int VirtualKey, bool Pressed, uint64_t Time = 0);
+
+// Calls OnChange on the user-interface thread whenever the state GetKeyState reports may have
+// changed: a key event of the application, or a change of the keyboard's lock state that the
+// window system reports (on X11 and Wayland also while another program has the focus). Nothing
+// polls, so a watch costs nothing while no key changes.
+class ZORV_PLATFORM_EXPORT TKeyStateWatch {
+ public:
+  explicit TKeyStateWatch(std::function<void()> OnChange);
+  ~TKeyStateWatch();
+  TKeyStateWatch(const TKeyStateWatch&) = delete;
+  TKeyStateWatch& operator=(const TKeyStateWatch&) = delete;
+
+ private:
+  friend void NotifyKeyStateWatches();
+  std::function<void()> FOnChange;
+};
 
 // Calls every key state watch: the key state may have changed. Called by NoteKeyEvent and by
 // the windowing layer when the keyboard reports a change of its lock state.
