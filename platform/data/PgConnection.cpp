@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/core/private/FlagScope.h"
 #include "platform/data/private/ConstraintFailure.h"
 #include "platform/data/private/SqlText.h"
 #include "platform/windows/WindowSystem.h"
@@ -77,18 +78,6 @@ std::string FirstWord(const std::string& Sql) {
   }
   return Word;
 }
-
-// Marks a connection as waiting for the object's life.
-class TWaitMark {
- public:
-  explicit TWaitMark(bool& Waiting) : FWaiting(Waiting) { FWaiting = true; }
-  ~TWaitMark() { FWaiting = false; }
-  TWaitMark(const TWaitMark&) = delete;
-  TWaitMark& operator=(const TWaitMark&) = delete;
-
- private:
-  bool& FWaiting;
-};
 
 // A point in time some seconds from now; none for 0 seconds.
 class TDeadline {
@@ -207,7 +196,7 @@ struct TPgConnection::TListening {
   // libpq's state and the end of the connect deadline.
   bool Connecting = false;
   PostgresPollingStatusType Polling = PGRES_POLLING_WRITING;
-  std::chrono::steady_clock::time_point ConnectEnd;
+  std::optional<TDeadline> ConnectDeadline;
 
   TListening(TPgConnection& Connection, std::string Channel, std::function<void()> OnNotified)
       : Channel(std::move(Channel)),
@@ -247,7 +236,7 @@ void TPgConnection::Connect() {
   StartConnect();
   // libpq leaves connect_timeout to its blocking calls: the deadline is kept here.
   const TDeadline Deadline(FConnectTimeout);
-  const TWaitMark Waiting(FWaiting);
+  const TFlagScope Waiting(FWaiting);
   TServerWait Wait({});
   PostgresPollingStatusType Polling = PGRES_POLLING_WRITING;
   while (PQstatus(FHandle) != CONNECTION_BAD && Polling != PGRES_POLLING_OK &&
@@ -303,15 +292,14 @@ void TPgConnection::Reconnect() {
     StartConnect();
     Follow.Connecting = true;
     Follow.Polling = PGRES_POLLING_WRITING;
-    Follow.ConnectEnd = std::chrono::steady_clock::now() + std::chrono::seconds(FConnectTimeout);
+    Follow.ConnectDeadline.emplace(FConnectTimeout);
   }
   pollfd Socket{PQsocket(FHandle),
                 static_cast<short>(Follow.Polling == PGRES_POLLING_WRITING ? POLLOUT : POLLIN), 0};
   if (PQstatus(FHandle) != CONNECTION_BAD && poll(&Socket, 1, 0) > 0)
     Follow.Polling = PQconnectPoll(FHandle);
   const bool Failed = PQstatus(FHandle) == CONNECTION_BAD ||
-                      Follow.Polling == PGRES_POLLING_FAILED ||
-                      std::chrono::steady_clock::now() > Follow.ConnectEnd;
+                      Follow.Polling == PGRES_POLLING_FAILED || Follow.ConnectDeadline->Passed();
   if (!Failed && Follow.Polling != PGRES_POLLING_OK) {
     Follow.Retry.Start(BackgroundStepMs);
     return;
@@ -428,7 +416,7 @@ void TPgConnection::RaiseUnreachable() const {
 PGresult* TPgConnection::Run(const std::string& Sql, const std::function<int()>& Send) {
   EnsureConnected();
   CheckTransactionLost(Sql);
-  const TWaitMark Waiting(FWaiting);
+  const TFlagScope Waiting(FWaiting);
   if (!Send())
     RaiseUnreachable();
   const TDeadline Deadline(FCommandTimeout);
