@@ -19,9 +19,12 @@ inline int64_t CommitWriterClockNow() {
 
 class TCommitWriter {
  public:
+  // Starts the writer on Database and waits until it connected.
   explicit TCommitWriter(const std::string& Database) {
     FProcess.start(COMMIT_WRITER, {QString::fromStdString(Database)});
     FProcess.waitForStarted();
+    const QByteArray Ready = ReadLine();
+    FServerProcess = Ready.isEmpty() ? -1 : Ready.trimmed().toInt();
   }
   ~TCommitWriter() {
     FProcess.closeWriteChannel();
@@ -30,18 +33,30 @@ class TCommitWriter {
   TCommitWriter(const TCommitWriter&) = delete;
   TCommitWriter& operator=(const TCommitWriter&) = delete;
 
+  // The server process serving the writer's session; 0 on a file, -1 when it did not connect.
+  int ServerProcess() const { return FServerProcess; }
+
   // Has Sql committed there; returns when the commit returned (CommitWriterClockNow), or 0 when
   // it failed.
   int64_t Commit(const std::string& Sql) {
+    if (FServerProcess < 0)
+      return 0;
     FProcess.write(QByteArray::fromStdString(Sql + "\n"));
-    while (!FProcess.canReadLine())
-      if (!FProcess.waitForReadyRead(5000))
-        return 0;
-    return FProcess.readLine().trimmed().toLongLong();
+    const QByteArray Answer = ReadLine();
+    return Answer.isEmpty() ? 0 : Answer.trimmed().toLongLong();
   }
 
  private:
+  // The writer's next line, or nothing when it gave none within 5 s.
+  QByteArray ReadLine() {
+    while (!FProcess.canReadLine())
+      if (!FProcess.waitForReadyRead(5000))
+        return {};
+    return FProcess.readLine();
+  }
+
   QProcess FProcess;
+  int FServerProcess = -1;
 };
 
 }  // namespace bench

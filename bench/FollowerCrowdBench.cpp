@@ -1,10 +1,10 @@
 // Many tables following one table of a million rows while another process commits single-row
 // inserts and deletes at 10 per second: what each commit costs the followers (this process's
-// processor time), the server (its processes' processor time and the statements they ran), and
-// how long until every follower shows it. Each engine is measured as tables followed before the
-// change log and the notices that list keys (read anew on every commit) and as they are now.
+// processor time), the server (its processes' processor time, by whom they serve, beside what
+// the server spends with the same sessions open and no commits, and the statements they ran),
+// and how long until every follower shows it. Each engine is measured as tables followed before
+// the change log and the notices that list keys (read anew on every commit) and as they are now.
 
-#include <dirent.h>
 #include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
@@ -15,15 +15,14 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/BenchPgServer.h"
 #include "bench/CommitWriterProcess.h"
+#include "bench/ServerTimes.h"
 #include "bench/TableFolder.h"
 #include "platform/core/Component.h"
 #include "platform/data/DatabaseAliases.h"
@@ -54,10 +53,14 @@ constexpr const char* KeylessNoticeSql =
     "CREATE TRIGGER zorv_notify_change AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON live "
     "FOR EACH STATEMENT EXECUTE FUNCTION zorv_keyless_notify();";
 
+// The name of the database (or file) of a table "live" of Rows rows told as Telling says.
+std::string LiveDatabaseName(int Rows, TTelling Telling) {
+  return "live_" + std::to_string(Rows) + (Telling == RowByRow ? "_rows" : "_anew");
+}
+
 // The database of a table "live" of Rows rows keyed 1 to Rows, told as Telling says; made once.
 std::string LiveDatabase(TEngine Engine, int Rows, TTelling Telling) {
-  const std::string Name =
-      "live_" + std::to_string(Rows) + (Telling == RowByRow ? "_rows" : "_anew");
+  const std::string Name = LiveDatabaseName(Rows, Telling);
   const std::string Fill =
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
       std::to_string(Rows) + ") INSERT INTO live SELECT i, 'r' || i FROM n";
@@ -102,41 +105,19 @@ double OwnProcessorSeconds() {
   return ProcessorSeconds(Usage);
 }
 
-// The processor time of the bench server's processes alive now: the postmaster and its children.
-double ServerProcessorSeconds() {
-  const long Tick = sysconf(_SC_CLK_TCK);
-  const int Postmaster = BenchPgServer().ServerPid();
-  double Total = 0;
-  DIR* Processes = opendir("/proc");
-  while (dirent* Entry = readdir(Processes)) {
-    std::ifstream Stat(std::string("/proc/") + Entry->d_name + "/stat");
-    std::string Line;
-    if (!std::getline(Stat, Line))
-      continue;
-    // The fields after the command's closing parenthesis: state, parent, ... utime (14), stime.
-    std::istringstream Fields(Line.substr(Line.rfind(')') + 2));
-    std::vector<std::string> Field{std::istream_iterator<std::string>(Fields), {}};
-    if (Field.size() < 13)
-      continue;
-    const int Pid = std::atoi(Entry->d_name);
-    if (Pid != Postmaster && std::atoi(Field[1].c_str()) != Postmaster)
-      continue;
-    Total += static_cast<double>(std::atoll(Field[11].c_str()) + std::atoll(Field[12].c_str())) /
-             static_cast<double>(Tick);
-  }
-  closedir(Processes);
-  return Total;
-}
-
-// Counts the statements the server ran in one database (pg_stat_statements), through a
-// connection of its own opened before the first count, so that setting it up is not counted;
-// the counting statement itself is left out by its text.
-class TStatementCounter {
+// What the server does in the followed database: the statements it ran there
+// (pg_stat_statements) and its processes' processor time. It counts through a connection of its
+// own, made before the first count, so that setting it up is not counted; the counting
+// statement itself is left out by its text.
+class TServerMeter {
  public:
-  explicit TStatementCounter(const std::string& Server)
-      : FConnection(Server, DefaultLockTimeout()) {}
+  TServerMeter(const std::string& Server, std::string Database, int Writer)
+      : FConnection(Server, DefaultLockTimeout()),
+        FDatabase(std::move(Database)),
+        FWriter(Writer),
+        FCounter(std::atoi(FConnection.Execute("SELECT pg_backend_pid()").GetText(0, 0).c_str())) {}
 
-  double Count() {
+  double Statements() {
     return std::atof(
         FConnection
             .Execute("SELECT coalesce(sum(calls), 0) FROM pg_stat_statements s JOIN "
@@ -145,9 +126,13 @@ class TStatementCounter {
             .GetText(0, 0)
             .c_str());
   }
+  TServerTimes Times() const { return ServerTimesNow(FDatabase, FWriter, FCounter); }
 
  private:
   TPgConnection FConnection;
+  const std::string FDatabase;
+  const int FWriter;
+  const int FCounter;
 };
 
 // Followers tables open on the live table, each on its own connection, on the first record.
@@ -192,9 +177,32 @@ double Median(std::vector<double> Values) {
   return Values.empty() ? 0 : Values[Values.size() / 2];
 }
 
+// Waits until the followed database's sessions are quiet, for at most 30 s: the server writes
+// a session's statistics up to 10 s after its last transaction, so the sessions that just opened
+// the followers' tables still work for a while when nothing happens.
+void SettleServer(const TServerMeter& Server) {
+  for (int Second = 0; Second < 30; ++Second) {
+    const TServerTimes Before = Server.Times();
+    ServeUntil([] { return false; }, std::chrono::seconds(1));
+    if ((Server.Times() - Before).Followers == 0)
+      return;
+  }
+}
+
+// The server's processor time per second while the followers and the writer are connected and
+// nothing is committed, over as long as Commits commits take at the writer's pace.
+double ServerSecondsPerSecondAtRest(const TServerMeter& Server, int64_t Commits) {
+  const TServerTimes Before = Server.Times();
+  const auto Start = std::chrono::steady_clock::now();
+  ServeUntil([] { return false; }, CommitSpacing * Commits);
+  const std::chrono::duration<double> Elapsed = std::chrono::steady_clock::now() - Start;
+  return (Server.Times() - Before).Total() / Elapsed.count();
+}
+
 // Each iteration is one commit of the writer, an insert after the last row or a delete of it in
 // turn, 100 ms after the one before; its time runs from the commit's return until every follower
-// counts the rows it left.
+// counts the rows it left. The server is measured first at rest, once it settled, as long as
+// the commits will take, with the same sessions open.
 void BM_FollowerCrowd(benchmark::State& State) {
   const auto Engine = static_cast<TEngine>(State.range(0));
   const auto Telling = static_cast<TTelling>(State.range(1));
@@ -203,13 +211,17 @@ void BM_FollowerCrowd(benchmark::State& State) {
   const std::string Database = LiveDatabase(Engine, Rows, Telling);
   TCrowd Crowd(Database, Followers);
   TCommitWriter Writer(Database);
-  std::vector<double> Latencies;
-  const double OwnBefore = OwnProcessorSeconds();
-  const double ServerBefore = Engine == Postgres ? ServerProcessorSeconds() : 0;
-  std::optional<TStatementCounter> Statements;
+  std::optional<TServerMeter> Server;
   if (Engine == Postgres)
-    Statements.emplace(Database);
-  const double StatementsBefore = Statements ? Statements->Count() : 0;
+    Server.emplace(Database, LiveDatabaseName(Rows, Telling), Writer.ServerProcess());
+  if (Server)
+    SettleServer(*Server);
+  const double AtRest = Server ? ServerSecondsPerSecondAtRest(*Server, State.max_iterations) : 0;
+  std::vector<double> Latencies;
+  const auto Start = std::chrono::steady_clock::now();
+  const double OwnBefore = OwnProcessorSeconds();
+  const TServerTimes ServerBefore = Server ? Server->Times() : TServerTimes();
+  const double StatementsBefore = Server ? Server->Statements() : 0;
   int Count = Rows;
   for (auto _ : State) {
     const bool Insert = Count == Rows;
@@ -233,35 +245,43 @@ void BM_FollowerCrowd(benchmark::State& State) {
   const double Commits = static_cast<double>(Latencies.size());
   if (Commits == 0)
     return;
+  const std::chrono::duration<double> Elapsed = std::chrono::steady_clock::now() - Start;
   State.counters["current_median_ms"] = Median(Latencies) * 1e3;
   State.counters["current_worst_ms"] = *std::ranges::max_element(Latencies) * 1e3;
   State.counters["follower_cpu_us_per_commit"] =
       (OwnProcessorSeconds() - OwnBefore) * 1e6 / Commits / Followers;
-  if (Engine == Postgres) {
-    State.counters["server_cpu_ms_per_commit"] =
-        (ServerProcessorSeconds() - ServerBefore) * 1e3 / Commits;
+  if (Server) {
+    const TServerTimes Spent = Server->Times() - ServerBefore;
     // The counting query itself is left out by its text.
-    State.counters["statements_per_commit"] = (Statements->Count() - StatementsBefore) / Commits;
+    State.counters["statements_per_commit"] = (Server->Statements() - StatementsBefore) / Commits;
+    State.counters["server_cpu_ms_per_commit"] = Spent.Total() * 1e3 / Commits;
+    State.counters["server_writer_ms_per_commit"] = Spent.Writer * 1e3 / Commits;
+    State.counters["server_followers_ms_per_commit"] = Spent.Followers * 1e3 / Commits;
+    State.counters["server_rest_ms_per_commit"] = Spent.Rest * 1e3 / Commits;
+    State.counters["server_at_rest_ms_per_s"] = AtRest * 1e3;
+    State.counters["server_beyond_rest_ms_per_commit"] =
+        (Spent.Total() - AtRest * Elapsed.count()) * 1e3 / Commits;
   }
 }
 
-void CrowdArguments(benchmark::internal::Benchmark* Benchmark) {
+// Read anew, a commit costs seconds at 100 followers: 20 of them show it. Told the rows, 100
+// commits keep the few milliseconds per commit clear of the machine's noise.
+void CrowdArguments(benchmark::internal::Benchmark* Benchmark, TTelling Telling) {
   Benchmark->ArgNames({"engine", "telling", "rows", "followers"});
-  for (const TTelling Telling : {ReadAnew, RowByRow}) {
-    for (const int Followers : {1, 10})
-      Benchmark->Args({Sqlite, Telling, 1'000'000, Followers});
-    Benchmark->Args({Sqlite, Telling, 18, 10});
-    for (const int Followers : {1, 10, 100})
-      Benchmark->Args({Postgres, Telling, 1'000'000, Followers});
-  }
+  for (const int Followers : {1, 10})
+    Benchmark->Args({Sqlite, Telling, 1'000'000, Followers});
+  Benchmark->Args({Sqlite, Telling, 18, 10});
+  for (const int Followers : {1, 10, 100})
+    Benchmark->Args({Postgres, Telling, 1'000'000, Followers});
 }
 
 }  // namespace
 
+BENCHMARK(BM_FollowerCrowd)->Apply([](auto* Benchmark) {
+                             CrowdArguments(Benchmark, ReadAnew);
+                           }) -> Iterations(20) -> UseManualTime() -> Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FollowerCrowd)
-    ->Apply(CrowdArguments)
-    ->Iterations(20)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply([](auto* Benchmark) { CrowdArguments(Benchmark, RowByRow); }) -> Iterations(100)
+        -> UseManualTime() -> Unit(benchmark::kMillisecond);
 
 }  // namespace bench

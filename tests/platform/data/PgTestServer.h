@@ -36,6 +36,8 @@ class TPgTestServer {
 
   // The process id of the running server's postmaster, the parent of its other processes.
   int ServerPid() const;
+  // The postmaster's and its children's process ids.
+  std::vector<int> ServerProcesses() const;
   // The folder holding the server's socket (libpq's "host").
   const std::string& GetSocketFolder() const { return FSocketFolder; }
   // The loopback TCP port, and the certificate files of the authority that signed the
@@ -56,8 +58,6 @@ class TPgTestServer {
   void RunAsServer(const std::string& Program, const std::vector<std::string>& Arguments);
   // Makes the authorities and the server's key and certificate.
   void MakeCertificates();
-  // The postmaster's and its children's process ids.
-  std::vector<int> ServerProcesses() const;
 
   std::filesystem::path FBinFolder;
   std::filesystem::path FFolder;
