@@ -17,43 +17,50 @@ constexpr int MostListedRows = 250;
 // The trigger function shared by every followed table. It finds the table's primary key in the
 // catalogue, so that the same function serves every table. Each notice carries the number of
 // the transaction's notices so far, because the server sends identical notices of one
-// transaction once.
+// transaction once. An insert or a delete lists its keys in one statement, which also counts
+// them, up to one more than a notice lists; an update sorts the keys it found before and after
+// into deleted, inserted and kept.
 constexpr const char* NoticeFunction = R"sql(
 CREATE OR REPLACE FUNCTION zorv_notify_keys() RETURNS trigger LANGUAGE plpgsql AS $zorv$
 DECLARE
   key text;
   changed bigint;
-  old_keys text := 'SELECT NULL::text[] AS k WHERE false';
-  new_keys text := 'SELECT NULL::text[] AS k WHERE false';
+  deleted json := '[]';
+  inserted json := '[]';
+  updated json := '[]';
   payload text := '*';
-  listed text := 'SELECT coalesce(json_agg(k), ''[]'') FROM (SELECT k FROM %s %s SELECT k FROM %s) x';
+  counted text := 'SELECT count(*) FROM (SELECT FROM %s LIMIT %ROWS% + 1) x';
+  counted_keys text := 'SELECT count(*), coalesce(json_agg(k), ''[]'') FROM (SELECT %s AS k FROM %s LIMIT %ROWS% + 1) x';
+  listed text := '(SELECT coalesce(json_agg(k), ''[]'') FROM (SELECT k FROM %s %s SELECT k FROM %s) x)';
 BEGIN
   IF TG_OP <> 'TRUNCATE' THEN
-    EXECUTE 'SELECT count(*) FROM ' || CASE TG_OP WHEN 'DELETE' THEN 'zorv_old' ELSE 'zorv_new' END
-      INTO changed;
-    IF changed = 0 THEN
-      RETURN NULL;
-    END IF;
     SELECT 'ARRAY[' || string_agg(format('%I::text', a.attname), ', ' ORDER BY k.place) || ']'
       INTO key
       FROM pg_index i CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY AS k(attnum, place)
       JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
       WHERE i.indrelid = TG_RELID AND i.indisprimary;
+    IF TG_OP = 'INSERT' AND key IS NOT NULL THEN
+      EXECUTE format(counted_keys, key, 'zorv_new') INTO changed, inserted;
+    ELSIF TG_OP = 'DELETE' AND key IS NOT NULL THEN
+      EXECUTE format(counted_keys, key, 'zorv_old') INTO changed, deleted;
+    ELSE
+      EXECUTE format(counted, CASE TG_OP WHEN 'DELETE' THEN 'zorv_old' ELSE 'zorv_new' END)
+        INTO changed;
+      IF key IS NOT NULL AND changed <= %ROWS% THEN
+        EXECUTE 'WITH o AS (SELECT ' || key || ' AS k FROM zorv_old), '
+          || 'n AS (SELECT ' || key || ' AS k FROM zorv_new) SELECT '
+          || format(listed, 'o', 'EXCEPT', 'n') || ', ' || format(listed, 'n', 'EXCEPT', 'o') || ', '
+          || format(listed, 'o', 'INTERSECT', 'n')
+          INTO deleted, inserted, updated;
+      END IF;
+    END IF;
+    IF changed = 0 THEN
+      RETURN NULL;
+    END IF;
     IF key IS NOT NULL AND changed <= %ROWS% THEN
-      IF TG_OP <> 'INSERT' THEN
-        old_keys := 'SELECT ' || key || ' AS k FROM zorv_old';
-      END IF;
-      IF TG_OP <> 'DELETE' THEN
-        new_keys := 'SELECT ' || key || ' AS k FROM zorv_new';
-      END IF;
-      EXECUTE 'WITH o AS (' || old_keys || '), n AS (' || new_keys || ') SELECT json_build_object('
-        || '''n'', $1, '
-        || '''d'', (' || format(listed, 'o', 'EXCEPT', 'n') || '), '
-        || '''i'', (' || format(listed, 'n', 'EXCEPT', 'o') || '), '
-        || '''u'', (' || format(listed, 'o', 'INTERSECT', 'n') || '))::text'
-        INTO payload
-        USING set_config('zorv.notices',
-          (coalesce(nullif(current_setting('zorv.notices', true), ''), '0')::int + 1)::text, true);
+      payload := json_build_object('n', set_config('zorv.notices',
+          (coalesce(nullif(current_setting('zorv.notices', true), ''), '0')::int + 1)::text, true),
+        'd', deleted, 'i', inserted, 'u', updated)::text;
       IF octet_length(payload) > 7999 THEN
         payload := '*';
       END IF;
@@ -100,7 +107,8 @@ int CompareColumn(const std::string& A, const std::string& B, TKeyColumnOrder Or
 
 std::string ChangeNoticeSql(const std::string& Table) {
   std::string Function = NoticeFunction;
-  Function.replace(Function.find("%ROWS%"), 6, std::to_string(MostListedRows));
+  for (size_t At; (At = Function.find("%ROWS%")) != std::string::npos;)
+    Function.replace(At, 6, std::to_string(MostListedRows));
   const auto Trigger = [&](const std::string& Name, const std::string& Event,
                            const std::string& Referencing) {
     return "DROP TRIGGER IF EXISTS " + Name + " ON " + Table + "; CREATE TRIGGER " + Name +

@@ -53,6 +53,18 @@ class PgLiveFollowTest : public TPgDatabaseFixture, public testing::WithParamInt
   TTable* Table = nullptr;
 };
 
+// The notices Listener heard once it heard Count of them, or those it heard within the wait.
+std::vector<std::string> HeardNotices(TPgConnection& Listener, size_t Count) {
+  std::vector<std::string> Heard;
+  EventsBring([&] {
+    for (std::string& Notice : Listener.TakeNotices())
+      Heard.push_back(std::move(Notice));
+    Listener.Execute("SELECT 1");
+    return Heard.size() >= Count;
+  });
+  return Heard;
+}
+
 }  // namespace
 
 TEST_P(PgLiveFollowTest, AnotherSessionsCommitReachesTheCountAndTheCurrentRecord) {
@@ -98,7 +110,6 @@ TEST_P(PgLiveFollowTest, ANoticeListsTheKeysOfAStatementOrSaysThereWereTooMany) 
   TPgConnection Listener = Connect();
   MakeTableFollowable("TESTDB", "country.db");
   const std::string Channel = "zorv_table_" + Query("SELECT '\"country.db\"'::regclass::oid");
-  std::vector<std::string> Heard;
   Listener.Listen(Channel, [] {});
   for (const char* Transaction :
        {"UPDATE \"country.db\" SET Name = 'Bolivia2' WHERE Name = 'Bolivia'",
@@ -107,16 +118,50 @@ TEST_P(PgLiveFollowTest, ANoticeListsTheKeysOfAStatementOrSaysThereWereTooMany) 
         "BEGIN; DELETE FROM \"country.db\" WHERE Name = 'Canada'; ROLLBACK",
         "TRUNCATE \"country.db\""})
     Execute(Transaction);
-  ASSERT_TRUE(EventsBring([&] {
-    for (std::string& Notice : Listener.TakeNotices())
-      Heard.push_back(std::move(Notice));
-    Listener.Execute("SELECT 1");
-    return Heard.size() >= 4;
-  }));
-  EXPECT_EQ(Heard, (std::vector<std::string>{
-                       R"({"n" : "1", "d" : [["Bolivia"]], "i" : [["Bolivia2"]], "u" : []})",
-                       R"({"n" : "1", "d" : [], "i" : [], "u" : [["Chile"]]})", "*", "*"}))
+  EXPECT_EQ(HeardNotices(Listener, 4),
+            (std::vector<std::string>{
+                R"({"n" : "1", "d" : [["Bolivia"]], "i" : [["Bolivia2"]], "u" : []})",
+                R"({"n" : "1", "d" : [], "i" : [], "u" : [["Chile"]]})", "*", "*"}))
       << "the rolled-back delete sent nothing";
+}
+
+// The notices of statements at the limit of what a notice lists, and of a table without a
+// primary key, whose notices can only say that it changed.
+class PgChangeNoticeTest : public TPgDatabaseFixture {};
+
+TEST_F(PgChangeNoticeTest, ANoticeListsUpTo250KeysAndATableWithoutKeySaysOnlyThatItChanged) {
+  Execute("CREATE TABLE keyed (Id integer PRIMARY KEY); CREATE TABLE unkeyed (Id integer)");
+  MakeTableFollowable("TESTDB", "keyed");
+  MakeTableFollowable("TESTDB", "unkeyed");
+  const auto HeardOn = [&](const std::string& Table, const std::vector<std::string>& Statements,
+                           size_t Count) {
+    TPgConnection Listener = Connect();
+    Listener.Listen("zorv_table_" + Query("SELECT '" + Table + "'::regclass::oid"), [] {});
+    for (const std::string& Statement : Statements)
+      Execute(Statement);
+    return HeardNotices(Listener, Count);
+  };
+  const std::vector<std::string> Keyed = HeardOn(
+      "keyed",
+      {"INSERT INTO keyed SELECT generate_series(1, 250)", "DELETE FROM keyed WHERE Id > 249",
+       "INSERT INTO keyed SELECT generate_series(250, 500)",
+       "UPDATE keyed SET Id = Id WHERE Id < 0", "DELETE FROM keyed"},
+      4);
+  std::string AllListed = R"({"n" : "1", "d" : [], "i" : [)";
+  for (int Key = 1; Key <= 250; ++Key)
+    AllListed += (Key > 1 ? ", \n " : "") + ("[\"" + std::to_string(Key) + "\"]");
+  AllListed += R"(], "u" : []})";
+  ASSERT_EQ(Keyed.size(), 4u);
+  EXPECT_EQ(Keyed[0], AllListed);
+  EXPECT_EQ(Keyed[1], R"({"n" : "1", "d" : [["250"]], "i" : [], "u" : []})");
+  EXPECT_EQ(Keyed[2], "*") << "251 rows";
+  EXPECT_EQ(Keyed[3], "*") << "500 rows; the update of none sent nothing";
+  EXPECT_EQ(HeardOn("unkeyed",
+                    {"INSERT INTO unkeyed VALUES (1)", "UPDATE unkeyed SET Id = 2 WHERE Id < 0",
+                     "UPDATE unkeyed SET Id = 2", "DELETE FROM unkeyed"},
+                    3),
+            (std::vector<std::string>{"*", "*", "*"}))
+      << "the server sends identical notices of different transactions each";
 }
 
 TEST_P(PgLiveFollowTest, AFollowedServerThatCameBackIsListenedToAndReadAgainByItself) {
