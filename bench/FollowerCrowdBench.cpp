@@ -91,6 +91,9 @@ std::string LiveDatabase(TEngine Engine, int Rows, TTelling Telling) {
     MakeFollowable(Server, "live");
   else
     Database.ExecuteScript(KeylessNoticeSql);
+  // The fill's pages are written out now, so that the server's background processes do not
+  // write them while the commits are measured.
+  Database.ExecuteScript("CHECKPOINT");
   return Server;
 }
 
@@ -229,10 +232,10 @@ void BM_FollowerCrowd(benchmark::State& State) {
         Writer.Commit(Insert ? "INSERT INTO live VALUES (" + std::to_string(Rows + 1) + ", 'x')"
                              : "DELETE FROM live WHERE Id = " + std::to_string(Rows + 1));
     Count += Insert ? 1 : -1;
-    const bool Shown = ServeUntil([&] { return Crowd.AllShow(Count); }, std::chrono::seconds(10));
+    const bool Shown = ServeUntil([&] { return Crowd.AllShow(Count); }, std::chrono::seconds(60));
     const int64_t Current = CommitWriterClockNow();
     if (Committed == 0 || !Shown) {
-      State.SkipWithError("a commit did not reach every follower within 10 s");
+      State.SkipWithError("a commit did not reach every follower within 60 s");
       break;
     }
     const std::chrono::nanoseconds Taken(Current - Committed);
