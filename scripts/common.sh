@@ -17,6 +17,7 @@ PACKAGES=(
   dbus at-spi2-core python3-pyatspi orca speech-dispatcher libao4
   weston qt6-wayland qt6-base-private-dev libwayland-dev libxkbcommon-dev
   clang libclang-rt-14-dev
+  iproute2
 )
 
 missing_packages() {
