@@ -1,5 +1,6 @@
 #include "demo/DemoU.h"
 
+#include "demo/CommandTimeoutSetting.h"
 #include "platform/controls/Menus.h"
 #include "platform/core/ComponentTranslation.h"
 #include "platform/core/FormReader.h"
@@ -82,6 +83,7 @@ void TStatusbarDemoWnd::FormCreate(TObject*) {
   cboImage->SetItemIndex(0);
   cboStyle->SetItemIndex(0);
   cboField->SetItemIndex(0);
+  ApplyCommandTimeoutSetting(*tblTest);
 }
 
 void TStatusbarDemoWnd::btnDatasetClick(TObject*) {

@@ -14,9 +14,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 locales-all
   xvfb xdotool x11-utils libxcb-xkb-dev
-  dbus at-spi2-core python3-pyatspi orca speech-dispatcher libao4
+  dbus at-spi2-core python3-pyatspi orca speech-dispatcher libao4 gir1.2-gtk-3.0
   weston qt6-wayland qt6-base-private-dev libwayland-dev libxkbcommon-dev
   clang libclang-rt-14-dev
+  iproute2
 )
 
 missing_packages() {

@@ -414,7 +414,6 @@ void TPgConnection::RaiseUnreachable() const {
 }
 
 PGresult* TPgConnection::Run(const std::string& Sql, const std::function<int()>& Send) {
-  EnsureConnected();
   CheckTransactionLost(Sql);
   const TFlagScope Waiting(FWaiting);
   if (!Send())
@@ -486,6 +485,7 @@ void TPgConnection::SendCancel() const {
 }
 
 void TPgConnection::ExecuteScript(const std::string& Sql) {
+  EnsureConnected();
   PGresult* Result = Run(Sql, [&] { return PQsendQuery(FHandle, Sql.c_str()); });
   if (IsFailure(Result))
     RaiseFailure(Result);
@@ -494,6 +494,9 @@ void TPgConnection::ExecuteScript(const std::string& Sql) {
 
 TPgResult TPgConnection::Execute(const std::string& Sql, const std::vector<TPgValue>& Values,
                                  const std::vector<unsigned>& Types) {
+  // Once per call, before the prepared statements are looked up: a connection made anew knows
+  // none of them. Looking again before each of the call's two statements would cost the server's
+  // moves a system call each for nothing.
   EnsureConnected();
   std::vector<Oid> Oids(Values.size(), 0);
   std::copy_n(Types.begin(), std::min(Types.size(), Oids.size()), Oids.begin());

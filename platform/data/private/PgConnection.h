@@ -134,8 +134,9 @@ class ZORV_DATA_EXPORT TPgConnection {
   void StartConnect();
   // Connects anew, within the connect deadline.
   void Connect();
-  // Sends a statement (Send queues it) and waits for its results within the command timeout,
-  // reading the server's messages as they come; returns the first failed result, else the last.
+  // Sends a statement (Send queues it) on the connection that EnsureConnected made sure of, and
+  // waits for its results within the command timeout, reading the server's messages as they
+  // come; returns the first failed result, else the last.
   PGresult* Run(const std::string& Sql, const std::function<int()>& Send);
   // The errors of a statement that ran out of time and of one the user cancelled.
   std::string DeadlineMessage() const;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "platform/data/private/PgConnection.h"
@@ -17,15 +16,6 @@ using namespace zorv;
 namespace {
 
 namespace fs = std::filesystem;
-
-// A password made for this run, so that none is written in the tests.
-std::string NewPassword() {
-  std::random_device Random;
-  std::string Password = "pw-";
-  for (int I = 0; I < 24; ++I)
-    Password += "0123456789abcdef"[Random() % 16];
-  return Password;
-}
 
 // A role with a password on the test server, reached over loopback TCP with TLS, whose
 // certificate is checked against the test authority and the host name "localhost".

@@ -1,12 +1,9 @@
 #include "tests/platform/data/PgTestServer.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,9 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <random>
 #include <stdexcept>
 #include <vector>
+
+#include "tests/platform/data/ProgramRun.h"
 
 namespace tests {
 
@@ -55,14 +54,6 @@ const passwd* ServerUser() {
   return User;
 }
 
-std::string Tail(const fs::path& File) {
-  std::ifstream Stream(File);
-  std::stringstream Text;
-  Text << Stream.rdbuf();
-  const std::string All = Text.str();
-  return All.size() > 2000 ? All.substr(All.size() - 2000) : All;
-}
-
 // A TCP port of the loopback address that nothing listens on now.
 int FreeLoopbackPort() {
   const int Socket = socket(AF_INET, SOCK_STREAM, 0);
@@ -80,7 +71,16 @@ int FreeLoopbackPort() {
 
 }  // namespace
 
-TPgTestServer::TPgTestServer(const std::string& Settings) : FBinFolder(NewestServerBinFolder()) {
+std::string NewPassword() {
+  std::random_device Random;
+  std::string Password = "pw-";
+  for (int I = 0; I < 24; ++I)
+    Password += "0123456789abcdef"[Random() % 16];
+  return Password;
+}
+
+TPgTestServer::TPgTestServer(const std::string& Settings, const std::string& NetworkNamespace)
+    : FBinFolder(NewestServerBinFolder()), FNetworkNamespace(NetworkNamespace) {
   std::string Template = (fs::temp_directory_path() / "zorv-pg-XXXXXX").string();
   if (!mkdtemp(Template.data()))
     throw std::runtime_error("cannot make a folder for the test server");
@@ -95,17 +95,20 @@ TPgTestServer::TPgTestServer(const std::string& Settings) : FBinFolder(NewestSer
                                 "UTF8", "--no-locale", "--no-sync"});
     MakeCertificates();
     FPort = FreeLoopbackPort();
-    // The socket in the test's folder, and TCP on the loopback address with TLS; durability is
-    // not what the tests measure.
+    // The socket in the test's folder, and TCP with TLS: on the loopback address, or in a
+    // namespace of its own on every address there; durability is not what the tests measure.
+    const bool OwnNetwork = !FNetworkNamespace.empty();
     std::ofstream(FDataFolder / "postgresql.conf", std::ios::app)
-        << "\nlisten_addresses = '127.0.0.1'\nport = " << FPort << "\nunix_socket_directories = '"
-        << FSocketFolder << "'\nssl = on\nssl_cert_file = '" << (FFolder / "server.crt").string()
-        << "'\nssl_key_file = '" << (FFolder / "server.key").string()
-        << "'\nfsync = off\nfull_page_writes = off\n"
+        << "\nlisten_addresses = '" << (OwnNetwork ? "*" : "127.0.0.1") << "'\nport = " << FPort
+        << "\nunix_socket_directories = '" << FSocketFolder << "'\nssl = on\nssl_cert_file = '"
+        << (FFolder / "server.crt").string() << "'\nssl_key_file = '"
+        << (FFolder / "server.key").string() << "'\nfsync = off\nfull_page_writes = off\n"
         << Settings << "\n";
-    // Local users are trusted; over TCP only TLS with a password gets in.
+    // Local users are trusted; over TCP only TLS with a password gets in, from the loopback
+    // address or, in a namespace of its own, from the networks the namespace is linked to.
     std::ofstream(FDataFolder / "pg_hba.conf", std::ios::trunc)
-        << "local all all trust\nhostssl all all 127.0.0.1/32 scram-sha-256\n";
+        << "local all all trust\nhostssl all all " << (OwnNetwork ? "samenet" : "127.0.0.1/32")
+        << " scram-sha-256\n";
     Start();
   } catch (...) {
     fs::remove_all(FFolder);
@@ -219,31 +222,17 @@ void TPgTestServer::RunServerProgram(const std::string& Program,
 void TPgTestServer::RunAsServer(const std::string& Program,
                                 const std::vector<std::string>& Arguments) {
   std::vector<std::string> Words;
+  if (!FNetworkNamespace.empty())
+    Words = {"ip", "netns", "exec", FNetworkNamespace};
   if (ServerUser())
-    Words = {"runuser", "-u", "postgres", "--"};
+    Words.insert(Words.end(), {"runuser", "-u", "postgres", "--"});
   Words.push_back(Program);
   Words.insert(Words.end(), Arguments.begin(), Arguments.end());
-  std::vector<char*> Argv;
-  for (std::string& Word : Words)
-    Argv.push_back(Word.data());
-  Argv.push_back(nullptr);
-  // The program's output goes to a file of the folder, shown only when it fails; the server
-  // it starts inherits no pipe of the test run.
+  // The program's output goes to a file of the folder, shown only when it fails.
   const fs::path Output = FFolder / (fs::path(Program).filename().string() + ".out");
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, Output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&Actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t Pid = 0;
-  const int Spawned = posix_spawnp(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
-  posix_spawn_file_actions_destroy(&Actions);
-  int Status = 0;
-  if (Spawned != 0 || waitpid(Pid, &Status, 0) != Pid || !WIFEXITED(Status) ||
-      WEXITSTATUS(Status) != 0)
+  if (!RunProgram(Words, Output))
     throw std::runtime_error("The PostgreSQL test server's " + Program + " failed:\n" +
-                             Tail(Output) + Tail(FFolder / "server.log"));
+                             FileTail(Output) + FileTail(FFolder / "server.log"));
 }
 
 }  // namespace tests

@@ -19,8 +19,11 @@ namespace tests {
 class TPgTestServer {
  public:
   // Makes the cluster and starts the server; prints a line saying where it listens. Settings
-  // ("name = value" lines) go into the server's configuration after the test's own.
-  explicit TPgTestServer(const std::string& Settings = "");
+  // ("name = value" lines) go into the server's configuration after the test's own. Given a
+  // NetworkNamespace (made by "ip netns add"), the server's processes run in it and take TLS
+  // connections with a password on each of its addresses, from the networks it is linked to.
+  explicit TPgTestServer(const std::string& Settings = "",
+                         const std::string& NetworkNamespace = "");
   // Stops the server and removes the folder; prints a line saying it stopped.
   ~TPgTestServer();
   TPgTestServer(const TPgTestServer&) = delete;
@@ -54,12 +57,14 @@ class TPgTestServer {
   // Runs one of the server's programs with Arguments, as the server's user; raises
   // std::runtime_error with the program's output when it fails.
   void RunServerProgram(const std::string& Program, const std::vector<std::string>& Arguments);
-  // Runs Program (found on the PATH when it names no folder) as the server's user.
+  // Runs Program (found on the PATH when it names no folder) as the server's user, in the
+  // server's network namespace.
   void RunAsServer(const std::string& Program, const std::vector<std::string>& Arguments);
   // Makes the authorities and the server's key and certificate.
   void MakeCertificates();
 
   std::filesystem::path FBinFolder;
+  std::string FNetworkNamespace;
   std::filesystem::path FFolder;
   std::string FSocketFolder;
   std::filesystem::path FDataFolder;
@@ -67,6 +72,9 @@ class TPgTestServer {
   int FPort = 0;
   bool FPaused = false;
 };
+
+// A password made for this run, so that none is written in the tests.
+std::string NewPassword();
 
 // The server that the tests of this program share, started before the first test and stopped
 // after the last (also when tests fail) by a GoogleTest environment (PgServerEnvironment.cpp).
