@@ -19,18 +19,21 @@ PACKAGES=(
   clang libclang-rt-14-dev
 )
 
+# missing_packages PACKAGE...: those of the given Debian packages that are not installed.
 missing_packages() {
   local missing=()
-  for package in "${PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$package")
   done
   echo "${missing[@]:-}"
 }
 
-install_dependencies() {
+# install_packages PACKAGE...: installs those of the given Debian packages that are missing,
+# after reading the archive's package lists anew.
+install_packages() {
   local missing
-  missing="$(missing_packages)"
+  missing="$(missing_packages "$@")"
   [ -z "$missing" ] && return 0
   echo "Installing: $missing"
   local sudo=""
@@ -39,6 +42,10 @@ install_dependencies() {
   $sudo apt-get update
   # shellcheck disable=SC2086
   $sudo apt-get install -y --no-install-recommends $missing
+}
+
+install_dependencies() {
+  install_packages "${PACKAGES[@]}"
 }
 
 # Every build goes through the compiler cache, keyed on paths relative to the checkout, so that a
