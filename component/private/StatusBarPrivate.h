@@ -22,8 +22,8 @@ constexpr uint32_t CM_SPEAKNEWS = CM_BASE + 0x100;
 // filled with it. ByHandler: as the owner-draw handler of a panel left it.
 enum class TGripFill : uint8_t { Face, Clear, ByHandler };
 
-// The bar's state and plumbing, which only the component's own sources see.
-struct TCustomStatusBarZorv::TPrivate {
+// The bar's state and plumbing, which only the component's own sources see: not exported.
+struct ZORV_STATUSBAR_NO_EXPORT TCustomStatusBarZorv::TPrivate {
   explicit TPrivate(TCustomStatusBarZorv& Owner);
 
   // Brings every visible panel of the given styles up to date and repaints those that changed.
