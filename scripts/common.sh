@@ -30,7 +30,7 @@ missing_packages() {
 }
 
 # install_packages PACKAGE...: installs those of the given Debian packages that are missing,
-# after reading the archive's package lists anew.
+# after reading the archive's package lists anew, once for a script and the scripts it runs.
 install_packages() {
   local missing
   missing="$(missing_packages "$@")"
@@ -39,7 +39,10 @@ install_packages() {
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update
+  if [ -z "${ZORV_PACKAGE_LISTS_READ:-}" ]; then
+    $sudo apt-get update
+    export ZORV_PACKAGE_LISTS_READ=1
+  fi
   # shellcheck disable=SC2086
   $sudo apt-get install -y --no-install-recommends $missing
 }
