@@ -5,6 +5,7 @@
 #include "component/PanelItems.h"
 #include "component/StatusBar.h"
 #include "component/private/PanelStyles.h"
+#include "component/private/StatusBarPrivate.h"
 #include "platform/controls/Menus.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
@@ -249,7 +250,7 @@ bool TPanelItem::IsTextStored() const {
 
 void TPanelItem::Announce(uint32_t Event) const {
   if (TCustomStatusBarZorv* Bar = GetStatusBar())
-    Bar->AnnouncePanelChange(this, Event);
+    Bar->d->AnnouncePanelChange(this, Event);
 }
 
 void TPanelItem::FontChanged(TObject*) {

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "component/ProgressRange.h"
 #include "component/StatusBar.h"
 #include "component/private/Geometry.h"
 #include "component/private/Painting.h"
 #include "component/private/PanelStyles.h"
+#include "component/private/StatusBarPrivate.h"
 #include "platform/core/Exceptions.h"
 
 namespace zorv {
@@ -34,80 +36,133 @@ const TClassInfo& TSimplePanelZorv::StaticClassInfo() {
   return Info;
 }
 
-TSimplePanelZorv::TSimplePanelZorv(TCustomStatusBarZorv* StatusBar) : FStatusBar(StatusBar) {}
+struct TSimplePanelZorv::TPrivate {
+  TCustomStatusBarZorv* FStatusBar = nullptr;
+  TPanelBevel FBevel = pbLowered;
+  TImageIndex FImageIndex = -1;
+  TProgressRange FProgress;
+  std::string FText;
+  TSimplePanelStyle FStyle = psText;
+  bool FVisible = false;
+};
+
+TSimplePanelZorv::TSimplePanelZorv(TCustomStatusBarZorv* StatusBar)
+    : d(std::make_unique<TPrivate>()) {
+  d->FStatusBar = StatusBar;
+}
 
 TSimplePanelZorv::~TSimplePanelZorv() {
-  FStatusBar = nullptr;
+  d->FStatusBar = nullptr;
+}
+
+TPanelBevel TSimplePanelZorv::GetBevel() const {
+  return d->FBevel;
+}
+
+TImageIndex TSimplePanelZorv::GetImageIndex() const {
+  return d->FImageIndex;
+}
+
+uint32_t TSimplePanelZorv::GetMax() const {
+  return d->FProgress.GetMax();
+}
+
+uint32_t TSimplePanelZorv::GetMin() const {
+  return d->FProgress.GetMin();
+}
+
+uint32_t TSimplePanelZorv::GetPosition() const {
+  return d->FProgress.GetPosition();
+}
+
+TSimplePanelStyle TSimplePanelZorv::GetStyle() const {
+  return d->FStyle;
+}
+
+const std::string& TSimplePanelZorv::GetText() const {
+  return d->FText;
+}
+
+bool TSimplePanelZorv::GetVisible() const {
+  return d->FVisible;
+}
+
+TCustomStatusBarZorv* TSimplePanelZorv::GetStatusBar() const {
+  return d->FStatusBar;
+}
+
+int32_t TSimplePanelZorv::GetPercent() const {
+  return d->FProgress.GetPercent();
 }
 
 TPersistent* TSimplePanelZorv::GetOwner() const {
-  return FStatusBar;
+  return d->FStatusBar;
 }
 
 TRect TSimplePanelZorv::GetRect() const {
-  if (!FStatusBar)
+  if (!d->FStatusBar)
     return {};
-  const TPanelSpan Span = PanelSpanOf(*FStatusBar);
-  TRect Result{Span.Start, PanelTop, Span.End, FStatusBar->GetClientHeight()};
-  MirrorRect(Result, FStatusBar->GetClientWidth(), FStatusBar->UseRightToLeftAlignment());
+  const TPanelSpan Span = PanelSpanOf(*d->FStatusBar);
+  TRect Result{Span.Start, PanelTop, Span.End, d->FStatusBar->GetClientHeight()};
+  MirrorRect(Result, d->FStatusBar->GetClientWidth(), d->FStatusBar->UseRightToLeftAlignment());
   return Result;
 }
 
 void TSimplePanelZorv::Paint(TCanvas* Canvas) const {
-  if (!FStatusBar)
+  if (!d->FStatusBar)
     return;
   PaintPanelFace(Canvas, GetRect(),
-                 {.Style = FStyle,
-                  .Bevel = FBevel,
+                 {.Style = d->FStyle,
+                  .Bevel = d->FBevel,
                   .Enabled = true,
-                  .RightToLeft = FStatusBar->UseRightToLeftAlignment(),
-                  .Images = FStatusBar->GetImages(),
-                  .ImageIndex = FImageIndex,
+                  .RightToLeft = d->FStatusBar->UseRightToLeftAlignment(),
+                  .Images = d->FStatusBar->GetImages(),
+                  .ImageIndex = d->FImageIndex,
                   .Percent = GetPercent(),
-                  .StyledWindow = FStatusBar->GetStyledWindow(),
+                  .StyledWindow = d->FStatusBar->GetStyledWindow(),
                   .Panel = nullptr,
                   .SimplePanel = this});
 }
 
 void TSimplePanelZorv::PaintText(TCanvas* Canvas, TRect R) const {
-  DrawPanelText(Canvas, R, FText, FStatusBar->GetFont(),
-                FStatusBar->DrawTextBiDiModeFlags(PanelTextFormat), true,
-                FStatusBar->GetStyledWindow());
+  DrawPanelText(Canvas, R, d->FText, d->FStatusBar->GetFont(),
+                d->FStatusBar->DrawTextBiDiModeFlags(PanelTextFormat), true,
+                d->FStatusBar->GetStyledWindow());
 }
 
 void TSimplePanelZorv::InvalidateBarIf(bool Condition) const {
-  if (Condition && FStatusBar)
-    FStatusBar->Invalidate();
+  if (Condition && d->FStatusBar)
+    d->FStatusBar->Invalidate();
 }
 
 void TSimplePanelZorv::SetBevel(TPanelBevel Value) {
-  if (Value == FBevel)
+  if (Value == d->FBevel)
     return;
-  FBevel = Value;
+  d->FBevel = Value;
   InvalidateBarIf(true);
 }
 
 void TSimplePanelZorv::SetImageIndex(TImageIndex Value) {
-  if (Value == FImageIndex)
+  if (Value == d->FImageIndex)
     return;
-  FImageIndex = Value;
-  InvalidateBarIf(!RulesOf(FStyle).ShowsProgress);
+  d->FImageIndex = Value;
+  InvalidateBarIf(!RulesOf(d->FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetMax(uint32_t Value) {
-  InvalidateBarIf(FProgress.SetMax(Value) && RulesOf(FStyle).ShowsProgress);
+  InvalidateBarIf(d->FProgress.SetMax(Value) && RulesOf(d->FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetMin(uint32_t Value) {
-  InvalidateBarIf(FProgress.SetMin(Value) && RulesOf(FStyle).ShowsProgress);
+  InvalidateBarIf(d->FProgress.SetMin(Value) && RulesOf(d->FStyle).ShowsProgress);
 }
 
 void TSimplePanelZorv::SetPosition(uint32_t Value) {
   const bool ShownPercentChanged =
-      FProgress.SetPosition(Value).PercentChanged && RulesOf(FStyle).ShowsProgress;
+      d->FProgress.SetPosition(Value).PercentChanged && RulesOf(d->FStyle).ShowsProgress;
   InvalidateBarIf(ShownPercentChanged);
-  if (ShownPercentChanged && FStatusBar)
-    FStatusBar->AnnounceSimplePanelChange(EVENT_OBJECT_VALUECHANGE);
+  if (ShownPercentChanged && d->FStatusBar)
+    d->FStatusBar->d->AnnounceSimplePanelChange(EVENT_OBJECT_VALUECHANGE);
 }
 
 void TSimplePanelZorv::SetStyle(TSimplePanelStyle Value) {
@@ -116,25 +171,25 @@ void TSimplePanelZorv::SetStyle(TSimplePanelStyle Value) {
     throw EConvertError((Name ? std::string(*Name) : std::to_string(Value)) +
                         " is not a value of TSimplePanelStyle.");
   }
-  if (Value == FStyle)
+  if (Value == d->FStyle)
     return;
-  FStyle = Value;
+  d->FStyle = Value;
   InvalidateBarIf(true);
 }
 
 void TSimplePanelZorv::SetText(const std::string& Value) {
-  if (Value == FText)
+  if (Value == d->FText)
     return;
-  FText = Value;
-  InvalidateBarIf(!RulesOf(FStyle).ShowsProgress);
-  if (!RulesOf(FStyle).ShowsProgress && FStatusBar)
-    FStatusBar->AnnounceSimplePanelChange(EVENT_OBJECT_NAMECHANGE);
+  d->FText = Value;
+  InvalidateBarIf(!RulesOf(d->FStyle).ShowsProgress);
+  if (!RulesOf(d->FStyle).ShowsProgress && d->FStatusBar)
+    d->FStatusBar->d->AnnounceSimplePanelChange(EVENT_OBJECT_NAMECHANGE);
 }
 
 void TSimplePanelZorv::SetVisible(bool Value) {
-  if (Value == FVisible)
+  if (Value == d->FVisible)
     return;
-  FVisible = Value;
+  d->FVisible = Value;
   InvalidateBarIf(true);
 }
 
@@ -144,14 +199,14 @@ void TSimplePanelZorv::Assign(const TPersistent* Source) {
     TPersistent::Assign(Source);
     return;
   }
-  SetBevel(Other->FBevel);
-  SetImageIndex(Other->FImageIndex);
+  SetBevel(Other->d->FBevel);
+  SetImageIndex(Other->d->FImageIndex);
   SetMax(Other->GetMax());
   SetMin(Other->GetMin());
   SetPosition(Other->GetPosition());
-  SetStyle(Other->FStyle);
-  SetText(Other->FText);
-  SetVisible(Other->FVisible);
+  SetStyle(Other->d->FStyle);
+  SetText(Other->d->FText);
+  SetVisible(Other->d->FVisible);
 }
 
 }  // namespace zorv

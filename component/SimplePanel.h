@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "component/PanelTypes.h"
-#include "component/ProgressRange.h"
 #include "component/ZorvStatusbarExport.h"
 #include "platform/core/Persistent.h"
 
@@ -26,26 +26,26 @@ class ZORV_STATUSBAR_EXPORT TSimplePanelZorv : public TPersistent {
   void Assign(const TPersistent* Source) override;
   TPersistent* GetOwner() const override;
 
-  TPanelBevel GetBevel() const { return FBevel; }
+  TPanelBevel GetBevel() const;
   void SetBevel(TPanelBevel Value);
-  TImageIndex GetImageIndex() const { return FImageIndex; }
+  TImageIndex GetImageIndex() const;
   void SetImageIndex(TImageIndex Value);
-  uint32_t GetMax() const { return FProgress.GetMax(); }
+  uint32_t GetMax() const;
   void SetMax(uint32_t Value);
-  uint32_t GetMin() const { return FProgress.GetMin(); }
+  uint32_t GetMin() const;
   void SetMin(uint32_t Value);
-  uint32_t GetPosition() const { return FProgress.GetPosition(); }
+  uint32_t GetPosition() const;
   void SetPosition(uint32_t Value);
-  TSimplePanelStyle GetStyle() const { return FStyle; }
+  TSimplePanelStyle GetStyle() const;
   // Raises EConvertError for a style the simple panel cannot take (see SimplePanelStyleIdents).
   void SetStyle(TSimplePanelStyle Value);
-  const std::string& GetText() const { return FText; }
+  const std::string& GetText() const;
   void SetText(const std::string& Value);
-  bool GetVisible() const { return FVisible; }
+  bool GetVisible() const;
   void SetVisible(bool Value);
 
-  TCustomStatusBarZorv* GetStatusBar() const { return FStatusBar; }
-  int32_t GetPercent() const { return FProgress.GetPercent(); }
+  TCustomStatusBarZorv* GetStatusBar() const;
+  int32_t GetPercent() const;
   // The simple panel's rectangle: the bar's client area below the top 2 pixels, less the grip.
   TRect GetRect() const;
   // Draws the bevel and content of the simple panel, as a panel of its style is drawn.
@@ -56,13 +56,10 @@ class ZORV_STATUSBAR_EXPORT TSimplePanelZorv : public TPersistent {
  private:
   void InvalidateBarIf(bool Condition) const;
 
-  TCustomStatusBarZorv* FStatusBar;
-  TPanelBevel FBevel = pbLowered;
-  TImageIndex FImageIndex = -1;
-  TProgressRange FProgress;
-  std::string FText;
-  TSimplePanelStyle FStyle = psText;
-  bool FVisible = false;
+  // What the simple panel keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -68,8 +68,10 @@ constexpr int32_t SizeGripWidth = 14;
 
 }  // namespace
 
+TCustomStatusBarZorv::TPrivate::TPrivate(TCustomStatusBarZorv& Owner) : Bar(Owner) {}
+
 TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner)
-    : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
+    : TCustomControl(AOwner), d(std::make_unique<TPrivate>(*this)) {
   // The live panels' texts are resource strings and their translations: the first bar makes
   // them available.
   EnsureStatusbarZorvResources();
@@ -78,14 +80,14 @@ TCustomStatusBarZorv::TCustomStatusBarZorv(TComponent* AOwner)
   d->FDataLink = std::make_unique<TStatusbarZorvDataLink>(this);
   d->FPanels = std::make_unique<TPanelItems>(this);
   d->FImageChangeLink = std::make_unique<TChangeLink>();
-  d->FImageChangeLink->OnChange = TNotifyEvent(this, &TCustomStatusBarZorv::ImageListChange);
+  d->FImageChangeLink->OnChange = TNotifyEvent(d.get(), &TPrivate::ImageListChange);
   d->FSimplePanel = std::make_unique<TSimplePanelZorv>(this);
   const TComponentState State = GetComponentState();
   if (!State.Contains(csDesigning) || State.Contains(csDestroying))
-    d->FObjectInstance = MakeObjectInstance([this](TMessage& M) { OwnerWndProc(M); });
+    d->FObjectInstance = MakeObjectInstance([this](TMessage& M) { d->OwnerWndProc(M); });
   d->FBuffer = std::make_unique<TBitmap>();
   d->FLanguageWatch =
-      std::make_unique<TLanguageWatch>([this] { RefreshPanels(StylesRefreshedBy(rtLanguage)); });
+      std::make_unique<TLanguageWatch>([this] { d->RefreshPanels(StylesRefreshedBy(rtLanguage)); });
 }
 
 TCustomStatusBarZorv::~TCustomStatusBarZorv() {
@@ -97,8 +99,8 @@ TCustomStatusBarZorv::~TCustomStatusBarZorv() {
   d->FBuffer.reset();
   // Destruction never makes a window: a bar without one has no timer.
   if (HandleAllocated())
-    UpdateTimer(false);
-  UnhookOwner();
+    d->UpdateTimer(false);
+  d->UnhookOwner();
 }
 
 TPanelItems* TCustomStatusBarZorv::GetPanels() const {
@@ -126,19 +128,19 @@ void TCustomStatusBarZorv::CreateWnd() {
   if (!GetParent())
     return;
   TCustomControl::CreateWnd();
-  UpdateTimer(!d->FEventRefresh);
+  d->UpdateTimer(!d->FEventRefresh);
   // A news message posted to an earlier window went with it.
   d->FUnspokenPanelIds.clear();
 }
 
 void TCustomStatusBarZorv::Loaded() {
   TCustomControl::Loaded();
-  HookOwner();
+  d->HookOwner();
 }
 
-void TCustomStatusBarZorv::UpdateTimer(bool Enable) {
-  KillTimer(GetHandle(), RefreshTimerId);
-  if (Enable && SetTimer(GetHandle(), RefreshTimerId, RefreshInterval, nullptr) == 0)
+void TCustomStatusBarZorv::TPrivate::UpdateTimer(bool Enable) {
+  KillTimer(Bar.GetHandle(), RefreshTimerId);
+  if (Enable && SetTimer(Bar.GetHandle(), RefreshTimerId, RefreshInterval, nullptr) == 0)
     throw EOutOfResources("Not enough timers available");
 }
 
@@ -151,15 +153,15 @@ void TCustomStatusBarZorv::SetRefreshByEvents(bool Value) {
     return;
   if (Value)
     d->FEventRefresh = std::make_unique<TEventRefresh>(
-        *d->FPanels, [this](TPanelStyles Styles) { RefreshPanels(Styles); });
+        *d->FPanels, [this](TPanelStyles Styles) { d->RefreshPanels(Styles); });
   else
     d->FEventRefresh.reset();
   if (HandleAllocated())
-    UpdateTimer(!Value);
+    d->UpdateTimer(!Value);
   if (!Value)
     return;
   // What changed while the timer stopped shows at once; from now on events keep it up to date.
-  RefreshPanels(StylesRefreshedBy(rtTimer));
+  d->RefreshPanels(StylesRefreshedBy(rtTimer));
   d->FEventRefresh->Follow();
 }
 
@@ -176,7 +178,7 @@ void TCustomStatusBarZorv::ShowMessage(const std::string& Text) {
     return;
   d->FMessage = Text;
   Invalidate();
-  AnnounceMessage();
+  d->AnnounceMessage();
 }
 
 int32_t TCustomStatusBarZorv::GetReservedLeading() const {
@@ -200,11 +202,11 @@ void TCustomStatusBarZorv::SetReservedEdges(int32_t Leading, int32_t Trailing) {
 void TCustomStatusBarZorv::WndProc(TMessage& Message) {
   // The timer's ticks are consumed here and never reach the default handling.
   if (Message.Msg == WM_TIMER) {
-    WMTimer(Message);
+    d->WMTimer(Message);
     return;
   }
   if (Message.Msg == CM_SPEAKNEWS) {
-    SpeakNews();
+    d->SpeakNews();
     return;
   }
   TCustomControl::WndProc(Message);
@@ -217,7 +219,7 @@ TDataSource* TCustomStatusBarZorv::GetDataSource() const {
 void TCustomStatusBarZorv::SetDataSource(TDataSource* Value) {
   d->FDataLink->SetDataSource(Value);
   if (!GetComponentState().Contains(csLoading))
-    DataLinkDataChanged();
+    d->DataLinkDataChanged();
   if (Value)
     Value->FreeNotification(this);
 }
@@ -232,8 +234,8 @@ void TCustomStatusBarZorv::SetImages(TCustomImageList* Value) {
   }
 }
 
-void TCustomStatusBarZorv::ImageListChange(TObject*) {
-  Invalidate();
+void TCustomStatusBarZorv::TPrivate::ImageListChange(TObject*) {
+  Bar.Invalidate();
 }
 
 void TCustomStatusBarZorv::SetSizeGrip(bool Value) {
@@ -287,40 +289,40 @@ void TCustomStatusBarZorv::UpdatePanel(int Index) {
   if (Index < 0)
     Invalidate();
   else
-    InvalidatePanel(d->FPanels->GetItem(Index)->GetRect());
+    d->InvalidatePanel(d->FPanels->GetItem(Index)->GetRect());
 }
 
-void TCustomStatusBarZorv::InvalidatePanel(const TRect& R) {
-  if (HandleAllocated())
-    zorv::InvalidateRect(GetHandle(), &R, false);
+void TCustomStatusBarZorv::TPrivate::InvalidatePanel(const TRect& R) {
+  if (Bar.HandleAllocated())
+    zorv::InvalidateRect(Bar.GetHandle(), &R, false);
   else
-    InvalidateRect(R);
+    Bar.InvalidateRect(R);
 }
 
 void TCustomStatusBarZorv::CMFontChanged(TMessage& Message) {
   TCustomControl::CMFontChanged(Message);
-  PassToFollowingPanels(&TPanelItem::GetParentFont, &TPanelItem::ParentFontChanged);
+  d->PassToFollowingPanels(&TPanelItem::GetParentFont, &TPanelItem::ParentFontChanged);
 }
 
 void TCustomStatusBarZorv::CMBiDiModeChanged(TMessage& Message) {
   TCustomControl::CMBiDiModeChanged(Message);
-  PassToFollowingPanels(&TPanelItem::GetParentBiDiMode, &TPanelItem::ParentBiDiModeChanged);
+  d->PassToFollowingPanels(&TPanelItem::GetParentBiDiMode, &TPanelItem::ParentBiDiModeChanged);
 }
 
-void TCustomStatusBarZorv::PassToFollowingPanels(bool (TPanelItem::*Follows)() const,
-                                                 void (TPanelItem::*Take)()) {
+void TCustomStatusBarZorv::TPrivate::PassToFollowingPanels(bool (TPanelItem::*Follows)() const,
+                                                           void (TPanelItem::*Take)()) {
   // Panels follow the bar only once it has a window, and not while the simple panel shows.
-  if (!HandleAllocated() || d->FSimplePanel->GetVisible())
+  if (!Bar.HandleAllocated() || FSimplePanel->GetVisible())
     return;
-  for (int I = 0; I < d->FPanels->GetCount(); ++I) {
-    TPanelItem* Panel = d->FPanels->GetItem(I);
+  for (int I = 0; I < FPanels->GetCount(); ++I) {
+    TPanelItem* Panel = FPanels->GetItem(I);
     if ((Panel->*Follows)())
       (Panel->*Take)();
   }
 }
 
-void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
-  for (TPanelWalk Walk(*this); Walk.Next();) {
+void TCustomStatusBarZorv::TPrivate::RefreshPanels(TPanelStyles Styles) {
+  for (TPanelWalk Walk(Bar); Walk.Next();) {
     TPanelItem* Panel = Walk.Panel();
     if (!Styles.Contains(Panel->GetStyle()) || !Panel->GetVisible())
       continue;
@@ -343,20 +345,20 @@ void TCustomStatusBarZorv::RefreshPanels(TPanelStyles Styles) {
   }
 }
 
-void TCustomStatusBarZorv::DataLinkActiveChanged() {
+void TCustomStatusBarZorv::TPrivate::DataLinkActiveChanged() {
   RefreshPanels(StylesRefreshedBy(rtDataSet));
 }
 
-void TCustomStatusBarZorv::DataLinkDataChanged() {
+void TCustomStatusBarZorv::TPrivate::DataLinkDataChanged() {
   RefreshPanels(StylesRefreshedBy(rtDataSet));
 }
 
-void TCustomStatusBarZorv::DataLinkEditingChanged() {
+void TCustomStatusBarZorv::TPrivate::DataLinkEditingChanged() {
   RefreshPanels(StylesRefreshedBy(rtEditing));
 }
 
-void TCustomStatusBarZorv::WMTimer(TMessage&) {
-  if (d->FPanels->GetCount() != 0)
+void TCustomStatusBarZorv::TPrivate::WMTimer(TMessage&) {
+  if (FPanels->GetCount() != 0)
     RefreshPanels(StylesRefreshedBy(rtTimer));
 }
 
@@ -371,7 +373,7 @@ int TCustomStatusBarZorv::PanelAtPos(TPoint P) const {
 }
 
 TRect TCustomStatusBarZorv::GetSizeGripRect() const {
-  if (!d->FSizeGrip || d->FMaximized || !HasSizeableParentForm())
+  if (!d->FSizeGrip || d->FMaximized || !d->HasSizeableParentForm())
     return {};
   TRect Result{0, 0, SizeGripWidth, GetClientHeight()};
   if (!UseRightToLeftAlignment())
@@ -383,8 +385,8 @@ TCustomForm* TCustomStatusBarZorv::GetOwnerForm() const {
   return dynamic_cast<TCustomForm*>(GetOwner());
 }
 
-bool TCustomStatusBarZorv::HasSizeableParentForm() const {
-  const auto* Form = dynamic_cast<const TCustomForm*>(GetParent());
+bool TCustomStatusBarZorv::TPrivate::HasSizeableParentForm() const {
+  const auto* Form = dynamic_cast<const TCustomForm*>(Bar.GetParent());
   return Form && (Form->GetBorderStyle() == bsSizeable || Form->GetBorderStyle() == bsSizeToolWin);
 }
 

@@ -99,59 +99,59 @@ std::vector<TAccessibleItem> TCustomStatusBarZorv::GetAccessibleItems() const {
   return Items;
 }
 
-void TCustomStatusBarZorv::AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event) {
-  if (!AccessibilityActive() || d->FSimplePanel->GetVisible() || !d->FMessage.empty() ||
+void TCustomStatusBarZorv::TPrivate::AnnouncePanelChange(const TPanelItem* Panel, uint32_t Event) {
+  if (!AccessibilityActive() || FSimplePanel->GetVisible() || !FMessage.empty() ||
       !Panel->GetVisible())
     return;
   // The panel's child number counts the visible panels up to it, from 1.
   int32_t Child = 0;
   for (int Index = 0; Index <= Panel->GetIndex(); ++Index)
-    Child += d->FPanels->GetItem(Index)->GetVisible() ? 1 : 0;
-  NotifyWinEvent(Event, GetAllocatedHandle(), OBJID_CLIENT, Child);
+    Child += FPanels->GetItem(Index)->GetVisible() ? 1 : 0;
+  NotifyWinEvent(Event, Bar.GetAllocatedHandle(), OBJID_CLIENT, Child);
 }
 
-void TCustomStatusBarZorv::AnnounceSimplePanelChange(uint32_t Event) {
-  if (d->FSimplePanel->GetVisible() && d->FMessage.empty())
-    NotifyWinEvent(Event, GetAllocatedHandle(), OBJID_CLIENT, 1);
+void TCustomStatusBarZorv::TPrivate::AnnounceSimplePanelChange(uint32_t Event) {
+  if (FSimplePanel->GetVisible() && FMessage.empty())
+    NotifyWinEvent(Event, Bar.GetAllocatedHandle(), OBJID_CLIENT, 1);
 }
 
-void TCustomStatusBarZorv::AnnounceMessage() {
-  if (!AccessibilityActive() || !HandleAllocated())
+void TCustomStatusBarZorv::TPrivate::AnnounceMessage() {
+  if (!AccessibilityActive() || !Bar.HandleAllocated())
     return;
   // The bar's children change whole: a message replaces them, and its end brings them back.
-  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetHandle(), OBJID_CLIENT, 1);
-  if (!d->FMessage.empty())
-    RaiseNotificationEvent(GetHandle(), d->FMessage);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Bar.GetHandle(), OBJID_CLIENT, 1);
+  if (!FMessage.empty())
+    RaiseNotificationEvent(Bar.GetHandle(), FMessage);
 }
 
-void TCustomStatusBarZorv::QueueNews(const TPanelItem* Panel) {
-  if (!AccessibilityActive() || !HandleAllocated())
+void TCustomStatusBarZorv::TPrivate::QueueNews(const TPanelItem* Panel) {
+  if (!AccessibilityActive() || !Bar.HandleAllocated())
     return;
-  std::vector<int32_t>& Unspoken = d->FUnspokenPanelIds;
+  std::vector<int32_t>& Unspoken = FUnspokenPanelIds;
   if (std::find(Unspoken.begin(), Unspoken.end(), Panel->GetID()) != Unspoken.end())
     return;
   // The first news of a turn asks for the telling; what else changes in the same turn joins it.
   if (Unspoken.empty())
-    PostMessage(GetHandle(), CM_SPEAKNEWS, 0, 0);
+    PostMessage(Bar.GetHandle(), CM_SPEAKNEWS, 0, 0);
   Unspoken.push_back(Panel->GetID());
 }
 
-void TCustomStatusBarZorv::SpeakNews() {
-  const std::vector<int32_t> Unspoken = std::exchange(d->FUnspokenPanelIds, {});
-  if (d->FSimplePanel->GetVisible() || !d->FMessage.empty())
+void TCustomStatusBarZorv::TPrivate::SpeakNews() {
+  const std::vector<int32_t> Unspoken = std::exchange(FUnspokenPanelIds, {});
+  if (FSimplePanel->GetVisible() || !FMessage.empty())
     return;
   const std::string Joiner = Phrase(&TSpokenPhrases::NewsJoiner);
   std::string News;
-  for (int Index = 0; Index < d->FPanels->GetCount(); ++Index) {
-    const TPanelItem& Panel = *d->FPanels->GetItem(Index);
+  for (int Index = 0; Index < FPanels->GetCount(); ++Index) {
+    const TPanelItem& Panel = *FPanels->GetItem(Index);
     if (!Panel.GetVisible() ||
         std::find(Unspoken.begin(), Unspoken.end(), Panel.GetID()) == Unspoken.end())
       continue;
     if (!News.empty())
       News += Joiner;
-    News += SpokenNameOf(Panel, *this);
+    News += SpokenNameOf(Panel, Bar);
   }
-  RaiseNotificationEvent(GetHandle(), News);
+  RaiseNotificationEvent(Bar.GetHandle(), News);
 }
 
 }  // namespace zorv

@@ -24,7 +24,7 @@ void TCustomStatusBarZorv::WMMouseMove(TMessage& Message) {
   const TPoint P = LParamToPoint(Message.LParam);
   const int Index = PanelAtPos(P);
   if (Index >= 0) {
-    UpdateHint(Index);
+    d->UpdateHint(Index);
     Application->HintMouseMessage(this, Message);
   }
   TCursor Cursor = crDefault;
@@ -33,12 +33,12 @@ void TCustomStatusBarZorv::WMMouseMove(TMessage& Message) {
   SetCursor(Cursor);
 }
 
-void TCustomStatusBarZorv::UpdateHint(int Index) {
-  if (Index != d->FHintPanel) {
+void TCustomStatusBarZorv::TPrivate::UpdateHint(int Index) {
+  if (Index != FHintPanel) {
     Application->CancelHint();
-    d->FHintPanel = Index;
+    FHintPanel = Index;
   }
-  SetHint(d->FPanels->GetItem(d->FHintPanel)->GetHint());
+  Bar.SetHint(FPanels->GetItem(FHintPanel)->GetHint());
 }
 
 void TCustomStatusBarZorv::WMRButtonUp(TMessage& Message) {
@@ -55,67 +55,67 @@ void TCustomStatusBarZorv::WMRButtonUp(TMessage& Message) {
   TCustomControl::WMRButtonUp(Message);
 }
 
-TPanelItem* TCustomStatusBarZorv::ClickablePanelAtCursor(
+TPanelItem* TCustomStatusBarZorv::TPrivate::ClickablePanelAtCursor(
     TPanelNotifyEvent TPanelItem::*Event) const {
   // The cursor's position when the click is handled counts, not the one of a message.
   TPoint Cursor;
   GetCursorPos(Cursor);
-  const int Index = PanelAtPos(ScreenToClient(Cursor));
+  const int Index = Bar.PanelAtPos(Bar.ScreenToClient(Cursor));
   if (Index < 0)
     return nullptr;
-  TPanelItem* Panel = d->FPanels->GetItem(Index);
+  TPanelItem* Panel = FPanels->GetItem(Index);
   return Panel->GetEnabled() && (Panel->*Event).Assigned() ? Panel : nullptr;
 }
 
 void TCustomStatusBarZorv::Click() {
-  if (TPanelItem* Panel = ClickablePanelAtCursor(&TPanelItem::OnClick))
+  if (TPanelItem* Panel = d->ClickablePanelAtCursor(&TPanelItem::OnClick))
     Panel->OnClick(this, Panel);
   else
     TCustomControl::Click();
 }
 
 void TCustomStatusBarZorv::DblClick() {
-  if (TPanelItem* Panel = ClickablePanelAtCursor(&TPanelItem::OnDblClick))
+  if (TPanelItem* Panel = d->ClickablePanelAtCursor(&TPanelItem::OnDblClick))
     Panel->OnDblClick(this, Panel);
   else
     TCustomControl::DblClick();
 }
 
-void TCustomStatusBarZorv::HookOwner() {
-  const TComponentState State = GetComponentState();
+void TCustomStatusBarZorv::TPrivate::HookOwner() {
+  const TComponentState State = Bar.GetComponentState();
   if (State.Contains(csDesigning) && !State.Contains(csDestroying))
     return;
   // The hook needs the owner's window: a bar owned by anything else than a windowed control
   // is simply never hooked, and its grip does not follow a maximized form.
-  auto* Owner = dynamic_cast<TWinControl*>(GetOwner());
-  if (!Owner || !d->FObjectInstance)
+  auto* Owner = dynamic_cast<TWinControl*>(Bar.GetOwner());
+  if (!Owner || !FObjectInstance)
     return;
-  d->FOwnerHandle = Owner->GetHandle();
-  d->FOldWndProc = GetWindowLong(d->FOwnerHandle, GWL_WNDPROC);
-  SetWindowLong(d->FOwnerHandle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(d->FObjectInstance));
+  FOwnerHandle = Owner->GetHandle();
+  FOldWndProc = GetWindowLong(FOwnerHandle, GWL_WNDPROC);
+  SetWindowLong(FOwnerHandle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(FObjectInstance));
 }
 
-void TCustomStatusBarZorv::UnhookOwner() {
-  const TComponentState State = GetComponentState();
-  if (State.Contains(csDesigning) && !(State.Contains(csDestroying) && d->FObjectInstance))
+void TCustomStatusBarZorv::TPrivate::UnhookOwner() {
+  const TComponentState State = Bar.GetComponentState();
+  if (State.Contains(csDesigning) && !(State.Contains(csDestroying) && FObjectInstance))
     return;
   // A window that is gone, or was made anew, is never written to: its handle is dead.
-  if (d->FOwnerHandle && IsWindow(d->FOwnerHandle))
-    SetWindowLong(d->FOwnerHandle, GWL_WNDPROC, d->FOldWndProc);
-  d->FOwnerHandle = nullptr;
-  if (d->FObjectInstance)
-    FreeObjectInstance(d->FObjectInstance);
-  d->FObjectInstance = nullptr;
+  if (FOwnerHandle && IsWindow(FOwnerHandle))
+    SetWindowLong(FOwnerHandle, GWL_WNDPROC, FOldWndProc);
+  FOwnerHandle = nullptr;
+  if (FObjectInstance)
+    FreeObjectInstance(FObjectInstance);
+  FObjectInstance = nullptr;
 }
 
-void TCustomStatusBarZorv::OwnerWndProc(TMessage& Message) {
+void TCustomStatusBarZorv::TPrivate::OwnerWndProc(TMessage& Message) {
   try {
-    Message.Result = CallWindowProc(reinterpret_cast<WNDPROC>(d->FOldWndProc), d->FOwnerHandle,
+    Message.Result = CallWindowProc(reinterpret_cast<WNDPROC>(FOldWndProc), FOwnerHandle,
                                     Message.Msg, Message.WParam, Message.LParam);
     if (Message.Msg == WM_SIZE)
-      d->FMaximized = Message.WParam == SIZE_MAXIMIZED;
+      FMaximized = Message.WParam == SIZE_MAXIMIZED;
   } catch (...) {
-    Application->HandleException(this);
+    Application->HandleException(&Bar);
   }
 }
 

@@ -53,9 +53,9 @@ void PaintMessage(const TCustomStatusBarZorv& Bar, TCanvas* Canvas) {
 
 }  // namespace
 
-TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
-  const TRect Client = GetClientRect();
-  const TUpdateRegion& Region = GetUpdateRegion();
+TRect TCustomStatusBarZorv::TPrivate::AreaToPaint(bool BufferKept) const {
+  const TRect Client = Bar.GetClientRect();
+  const TUpdateRegion& Region = Bar.GetUpdateRegion();
   // A buffer that lost its picture is drawn whole, as is a bar asked to paint with nothing
   // waiting (a paint message sent to draw it, or to print it).
   if (!BufferKept || Region.IsEmpty() || Region.IsWhole())
@@ -64,15 +64,15 @@ TRect TCustomStatusBarZorv::AreaToPaint(bool BufferKept) const {
   // The grip area is filled with the brush all the panels before it left, so a paint that
   // leaves the grip alone needs that brush to be the one of the last fill: the same kind, and
   // not chosen anew by the owner-draw handler that decides it.
-  const TRect Grip = GetSizeGripRect();
+  const TRect Grip = Bar.GetSizeGripRect();
   if (IsRectEmpty(Grip))
     return Bounds;
   int Decider = -1;
-  const TGripFill Fill = GripFillAfterPanels(*this, &Decider);
+  const TGripFill Fill = GripFillAfterPanels(Bar, &Decider);
   const bool DeciderPainted =
       Fill == TGripFill::ByHandler &&
-      !IsRectEmpty(IntersectRect(d->FPanels->GetItem(Decider)->GetRect(), Bounds));
-  if (!IsRectEmpty(IntersectRect(Bounds, Grip)) || Fill != d->FGripFill || DeciderPainted)
+      !IsRectEmpty(IntersectRect(FPanels->GetItem(Decider)->GetRect(), Bounds));
+  if (!IsRectEmpty(IntersectRect(Bounds, Grip)) || Fill != FGripFill || DeciderPainted)
     return Client;
   return Bounds;
 }
@@ -81,7 +81,7 @@ void TCustomStatusBarZorv::Paint() {
   const bool BufferKept = d->FBufferValid && d->FBuffer->GetWidth() == GetClientWidth() &&
                           d->FBuffer->GetHeight() == GetClientHeight() &&
                           d->FBuffer->GetPixelRatio() == GetDevicePixelRatio();
-  const TRect Area = AreaToPaint(BufferKept);
+  const TRect Area = d->AreaToPaint(BufferKept);
   d->FBuffer->SetSize(GetClientWidth(), GetClientHeight());
   if (IsRectEmpty(Area))
     return;

@@ -1,6 +1,7 @@
 #include "component/private/StatusbarDataLink.h"
 
 #include "component/StatusBar.h"
+#include "component/private/StatusBarPrivate.h"
 
 namespace zorv {
 
@@ -21,19 +22,19 @@ TStatusbarZorvDataLink::~TStatusbarZorvDataLink() {
 void TStatusbarZorvDataLink::ActiveChanged() {
   TDataLink::ActiveChanged();
   if (FStatusBar)
-    FStatusBar->DataLinkActiveChanged();
+    FStatusBar->d->DataLinkActiveChanged();
 }
 
 void TStatusbarZorvDataLink::DataSetChanged() {
   TDataLink::DataSetChanged();
   if (FStatusBar)
-    FStatusBar->DataLinkDataChanged();
+    FStatusBar->d->DataLinkDataChanged();
 }
 
 void TStatusbarZorvDataLink::EditingChanged() {
   TDataLink::EditingChanged();
   if (FStatusBar)
-    FStatusBar->DataLinkEditingChanged();
+    FStatusBar->d->DataLinkEditingChanged();
 }
 
 }  // namespace zorv

@@ -20,26 +20,36 @@ PACKAGES=(
   iproute2
 )
 
+# missing_packages PACKAGE...: those of the given Debian packages that are not installed.
 missing_packages() {
   local missing=()
-  for package in "${PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$package")
   done
   echo "${missing[@]:-}"
 }
 
-install_dependencies() {
+# install_packages PACKAGE...: installs those of the given Debian packages that are missing,
+# after reading the archive's package lists anew, once for a script and the scripts it runs.
+install_packages() {
   local missing
-  missing="$(missing_packages)"
+  missing="$(missing_packages "$@")"
   [ -z "$missing" ] && return 0
   echo "Installing: $missing"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update
+  if [ -z "${ZORV_PACKAGE_LISTS_READ:-}" ]; then
+    $sudo apt-get update
+    export ZORV_PACKAGE_LISTS_READ=1
+  fi
   # shellcheck disable=SC2086
   $sudo apt-get install -y --no-install-recommends $missing
+}
+
+install_dependencies() {
+  install_packages "${PACKAGES[@]}"
 }
 
 # Every build goes through the compiler cache, keyed on paths relative to the checkout, so that a
