@@ -1,0 +1,89 @@
+#include "platform/windows/qt/SurfaceWindow.h"
+
+namespace zorv {
+
+TSurfaceWindow::TSurfaceWindow(HWND Handle, TWindowClient* Client, WNDPROC Proc,
+                               TSurfaceWindow* Parent)
+    : QObject(Parent), TWindow(Handle, Client, Proc), FParent(Parent) {}
+
+void TSurfaceWindow::SetPresenter(TSurfacePresenter* Presenter) {
+  FPresenter = Presenter;
+  PresentationChanged();
+}
+
+void TSurfaceWindow::PresentationChanged() {
+  PictureOutdated();
+  RequestUpdate(nullptr);
+}
+
+double TSurfaceWindow::GetPixelRatio() const {
+  if (FPresenter)
+    return FPresenter->SurfacePixelRatio();
+  return FParent ? FParent->GetPixelRatio() : 1.0;
+}
+
+QPoint TSurfaceWindow::MapToScreen(const QPoint& Point) const {
+  if (FPresenter)
+    return FPresenter->SurfaceToScreen(Point);
+  return FParent ? FParent->MapToScreen(Point + FPlace.topLeft()) : Point + FPlace.topLeft();
+}
+
+QPoint TSurfaceWindow::MapFromScreen(const QPoint& Point) const {
+  if (FPresenter)
+    return FPresenter->SurfaceFromScreen(Point);
+  return (FParent ? FParent->MapFromScreen(Point) : Point) - FPlace.topLeft();
+}
+
+void TSurfaceWindow::SetShown(bool Shown) {
+  if (FShown == Shown)
+    return;
+  FShown = Shown;
+  RequestUpdate(nullptr);
+}
+
+bool TSurfaceWindow::IsShown() const {
+  return FShown && (!FParent || FParent->IsShown());
+}
+
+bool TSurfaceWindow::IsInputEnabled() const {
+  return FEnabled && (!FParent || FParent->IsInputEnabled());
+}
+
+void TSurfaceWindow::Place(const QRect& Bounds) {
+  const QRect Before = FPlace;
+  FPlace = Bounds;
+  if (Bounds.topLeft() != Before.topLeft())
+    Dispatch(WM_MOVE, 0, PointToLParam({Bounds.x(), Bounds.y()}));
+  if (Bounds.size() != Before.size()) {
+    Resized(SIZE_RESTORED);
+    RequestUpdate(nullptr);
+  }
+}
+
+void TSurfaceWindow::SetPointer(Qt::CursorShape Shape) {
+  if (FPresenter)
+    FPresenter->SetSurfacePointer(Shape);
+}
+
+void TSurfaceWindow::StartSizing(Qt::Edges Edges) {
+  if (FPresenter)
+    FPresenter->StartSurfaceSizing(Edges);
+  else if (FParent)
+    FParent->StartSizing(Edges);
+}
+
+void TSurfaceWindow::RequestUpdate(const QRect* Area) {
+  if (FPresenter)
+    FPresenter->SurfaceChanged(Area);
+}
+
+bool TSurfaceWindow::event(QEvent* Event) {
+  const TDispatchScope Scope;
+  return TakeWindowEvent(Event) || QObject::event(Event);
+}
+
+TSurfaceWindow* SurfaceWindowOf(HWND Wnd) {
+  return dynamic_cast<TSurfaceWindow*>(WindowOf(Wnd));
+}
+
+}  // namespace zorv
