@@ -109,6 +109,10 @@ void TWinControl::CreateWindowHandle(HWND ParentWnd) {
   FHandle = CreateClientWindow(this, FObjectInstance, ParentWnd);
 }
 
+void TWinControl::CreateSurfaceWindowHandle() {
+  FHandle = CreateSurfaceWindow(this, FObjectInstance);
+}
+
 void TWinControl::UpdateWindowShowing() {
   ShowWindow(FHandle, GetVisible() ? SW_SHOW : SW_HIDE);
 }

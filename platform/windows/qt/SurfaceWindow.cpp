@@ -73,8 +73,65 @@ void TSurfaceWindow::StartSizing(Qt::Edges Edges) {
 }
 
 void TSurfaceWindow::RequestUpdate(const QRect* Area) {
-  if (FPresenter)
+  if (FPresenter) {
     FPresenter->SurfaceChanged(Area);
+  } else if (FParent) {
+    const QRect Whole(FPlace.topLeft(), FPlace.size());
+    const QRect InParent = Area ? Area->translated(FPlace.topLeft()) & Whole : Whole;
+    FParent->RequestUpdate(&InParent);
+  }
+}
+
+void TSurfaceWindow::PaintInto(QPainter& Painter, const QRect& Area) {
+  const QRect Shown = Area & QRect(QPoint(0, 0), FPlace.size());
+  if (!FShown || Shown.isEmpty())
+    return;
+  const QImage& Image = Render(Shown);
+  const double Ratio = Image.devicePixelRatio();
+  Painter.drawImage(
+      QRectF(Shown), Image,
+      QRectF(Shown.x() * Ratio, Shown.y() * Ratio, Shown.width() * Ratio, Shown.height() * Ratio));
+  for (QObject* Child : children())
+    if (auto* Inside = dynamic_cast<TSurfaceWindow*>(Child)) {
+      const QPoint Offset = Inside->FPlace.topLeft();
+      Painter.save();
+      Painter.translate(Offset);
+      Inside->PaintInto(Painter, Shown.translated(-Offset));
+      Painter.restore();
+    }
+}
+
+TSurfaceWindow* TSurfaceWindow::WindowAt(QPoint& Point) {
+  // The windows made last lie on top.
+  const QObjectList& Inside = children();
+  for (auto Child = Inside.rbegin(); Child != Inside.rend(); ++Child) {
+    auto* Window = dynamic_cast<TSurfaceWindow*>(*Child);
+    if (Window && Window->FShown && Window->FPlace.contains(Point)) {
+      Point -= Window->FPlace.topLeft();
+      return Window->WindowAt(Point);
+    }
+  }
+  return this;
+}
+
+void TSurfaceWindow::DeliverMouse(const QMouseEvent* Event) {
+  QPoint Point = Event->position().toPoint();
+  TSurfaceWindow* Target = WindowAt(Point);
+  if (FUnderMouse && FUnderMouse != Target)
+    FUnderMouse->MouseLeft();
+  FUnderMouse = Target;
+  if (!Target->IsInputEnabled())
+    return;
+  const QMouseEvent Local(Event->type(), QPointF(Point), Event->scenePosition(),
+                          Event->globalPosition(), Event->button(), Event->buttons(),
+                          Event->modifiers());
+  Target->MouseEvent(&Local);
+}
+
+void TSurfaceWindow::DeliverMouseLeave() {
+  if (FUnderMouse)
+    FUnderMouse->MouseLeft();
+  FUnderMouse = nullptr;
 }
 
 bool TSurfaceWindow::event(QEvent* Event) {

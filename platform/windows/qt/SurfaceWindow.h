@@ -4,7 +4,9 @@
 // programs without widgets (a Qt Quick program, whose application object may be a
 // QGuiApplication).
 
+#include <QMouseEvent>
 #include <QObject>
+#include <QPainter>
 #include <QPointer>
 
 #include "platform/ZorvPlatformExport.h"
@@ -40,6 +42,14 @@ class ZORV_PLATFORM_EXPORT TSurfaceWindow final : public QObject, public TWindow
   void SetPresenter(TSurfacePresenter* Presenter);
   // The palette, style or ratio the presenter paints with changed.
   void PresentationChanged();
+  // Paints Area of the window (in its coordinates) with Painter: its picture, and over it the
+  // pictures of the shown windows inside it, each at its place.
+  void PaintInto(QPainter& Painter, const QRect& Area);
+  // Hands a mouse event at a point of the window to the shown window deepest inside it there,
+  // in that window's coordinates; a window the mouse left hears of it.
+  void DeliverMouse(const QMouseEvent* Event);
+  // The mouse left the presenter.
+  void DeliverMouseLeave();
 
   QObject* GetEventTarget() override { return this; }
   QSize GetClientSize() const override { return FPlace.size(); }
@@ -62,16 +72,18 @@ class ZORV_PLATFORM_EXPORT TSurfaceWindow final : public QObject, public TWindow
   bool event(QEvent* Event) override;
 
  private:
+  // The shown window deepest inside this one at Point, which becomes a point of that window.
+  TSurfaceWindow* WindowAt(QPoint& Point);
+
   const QPointer<TSurfaceWindow> FParent;
   TSurfacePresenter* FPresenter = nullptr;
   QRect FPlace;
   bool FShown = false;
   bool FEnabled = true;
+  // The window the mouse was last over, of those inside this one.
+  QPointer<TSurfaceWindow> FUnderMouse;
 };
 
-// Makes a top-level surface window for Client, as CreateClientWindow makes a widget's; the
-// windows made inside it are surface windows too.
-ZORV_PLATFORM_EXPORT HWND CreateSurfaceWindow(TWindowClient* Client, WNDPROC Proc);
 // The surface window of a live handle; none for a dead handle or another backend's window.
 ZORV_PLATFORM_EXPORT TSurfaceWindow* SurfaceWindowOf(HWND Wnd);
 

@@ -1,0 +1,20 @@
+#include "qmlhost/private/QuickForm.h"
+
+#include "platform/windows/qt/SurfaceWindow.h"
+
+namespace zorv {
+
+TQuickForm::TQuickForm(TSurfacePresenter* Presenter) : TCustomForm(nullptr), FPresenter(Presenter) {
+  SetShowHint(true);
+}
+
+void TQuickForm::CreateWnd() {
+  CreateSurfaceWindowHandle();
+  SurfaceWindowOf(GetHandle())->SetPresenter(FPresenter);
+}
+
+void TQuickForm::FollowWindowSizeable(bool Sizeable) {
+  SetBorderStyle(Sizeable ? bsSizeable : bsSingle);
+}
+
+}  // namespace zorv
