@@ -109,10 +109,6 @@ void TWinControl::CreateWindowHandle(HWND ParentWnd) {
   FHandle = CreateClientWindow(this, FObjectInstance, ParentWnd);
 }
 
-void TWinControl::CreateSurfaceWindowHandle() {
-  FHandle = CreateSurfaceWindow(this, FObjectInstance);
-}
-
 void TWinControl::UpdateWindowShowing() {
   ShowWindow(FHandle, GetVisible() ? SW_SHOW : SW_HIDE);
 }

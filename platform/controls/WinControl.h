@@ -58,8 +58,6 @@ class ZORV_PLATFORM_EXPORT TWinControl : public TControl, public TWindowClient {
   virtual void DestroyWnd();
   // Makes the window inside ParentWnd, or a top-level window for none.
   void CreateWindowHandle(HWND ParentWnd);
-  // Makes a top-level window that a host presents (see CreateSurfaceWindow).
-  void CreateSurfaceWindowHandle();
   // Shows or hides the window as Visible says.
   virtual void UpdateWindowShowing();
   // Places the aligned controls in Rect, each kind in turn (top, bottom, left, right, then the

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -79,21 +80,29 @@ void RegisterWindow(TWindow* Window) {
   Registry()[NumberOf(Window->GetHandle())] = Window;
 }
 
+// The clients whose top-level windows are surface windows.
+std::set<TWindowClient*>& SurfaceClients() {
+  static std::set<TWindowClient*> Clients;
+  return Clients;
+}
+
+void MakeSurfaceClient(TWindowClient* Client) {
+  SurfaceClients().insert(Client);
+}
+
+void ForgetSurfaceClient(TWindowClient* Client) {
+  SurfaceClients().erase(Client);
+}
+
 HWND CreateClientWindow(TWindowClient* Client, WNDPROC Proc, HWND ParentWnd) {
   PrepareWindows();
   const HWND Handle = NewWindowHandle();
+  TSurfaceWindow* Surface = SurfaceWindowOf(ParentWnd);
   // A window inside a surface window is shown by the same host.
-  if (TSurfaceWindow* Surface = SurfaceWindowOf(ParentWnd))
+  if (Surface || (!ParentWnd && SurfaceClients().contains(Client)))
     RegisterWindow(new TSurfaceWindow(Handle, Client, Proc, Surface));
   else
     RegisterWindow(new TWindowWidget(Handle, Client, Proc, WindowWidgetOf(ParentWnd)));
-  return Handle;
-}
-
-HWND CreateSurfaceWindow(TWindowClient* Client, WNDPROC Proc) {
-  PrepareWindows();
-  const HWND Handle = NewWindowHandle();
-  RegisterWindow(new TSurfaceWindow(Handle, Client, Proc, nullptr));
   return Handle;
 }
 

@@ -37,11 +37,7 @@ ZORV_PLATFORM_EXPORT LRESULT CallWindowProc(WNDPROC Proc, HWND Wnd, uint32_t Msg
 // Makes a window for Client with Proc as its procedure, inside the window ParentWnd or, for
 // none, as a top-level window. It is hidden until shown.
 ZORV_PLATFORM_EXPORT HWND CreateClientWindow(TWindowClient* Client, WNDPROC Proc, HWND ParentWnd);
-// Makes a top-level window for Client that no window of the window system shows: a host
-// presents its surface and hands it its input (the Qt Quick host does, in programs without
-// widgets). The windows made inside it are of the same kind. It is hidden until shown.
-ZORV_PLATFORM_EXPORT HWND CreateSurfaceWindow(TWindowClient* Client, WNDPROC Proc);
-// Destroys a window made by CreateClientWindow or CreateSurfaceWindow; a dead handle is ignored.
+// Destroys a window made by CreateClientWindow; a dead handle is ignored.
 ZORV_PLATFORM_EXPORT void DestroyClientWindow(HWND Wnd);
 
 ZORV_PLATFORM_EXPORT bool IsWindow(HWND Wnd);

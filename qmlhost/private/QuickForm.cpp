@@ -6,10 +6,15 @@ namespace zorv {
 
 TQuickForm::TQuickForm(TSurfacePresenter* Presenter) : TCustomForm(nullptr), FPresenter(Presenter) {
   SetShowHint(true);
+  MakeSurfaceClient(this);
+}
+
+TQuickForm::~TQuickForm() {
+  ForgetSurfaceClient(this);
 }
 
 void TQuickForm::CreateWnd() {
-  CreateSurfaceWindowHandle();
+  CreateWindowHandle(nullptr);
   SurfaceWindowOf(GetHandle())->SetPresenter(FPresenter);
 }
 

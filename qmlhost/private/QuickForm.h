@@ -15,6 +15,7 @@ class TSurfacePresenter;
 class TQuickForm final : public TCustomForm {
  public:
   explicit TQuickForm(TSurfacePresenter* Presenter);
+  ~TQuickForm() override;
 
   // Shows the grip while the window the item is in can be sized by the user.
   void FollowWindowSizeable(bool Sizeable);

@@ -84,6 +84,11 @@ class ZORV_PLATFORM_EXPORT TSurfaceWindow final : public QObject, public TWindow
   QPointer<TSurfaceWindow> FUnderMouse;
 };
 
+// From now on the windows CreateClientWindow makes for Client at the top level are surface
+// windows, which a host presents, until ForgetSurfaceClient. The windows made inside them are
+// surface windows too.
+ZORV_PLATFORM_EXPORT void MakeSurfaceClient(TWindowClient* Client);
+ZORV_PLATFORM_EXPORT void ForgetSurfaceClient(TWindowClient* Client);
 // The surface window of a live handle; none for a dead handle or another backend's window.
 ZORV_PLATFORM_EXPORT TSurfaceWindow* SurfaceWindowOf(HWND Wnd);
 
