@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPixmap>
+#include <QSet>
 
 #include "QmlHostFixture.h"
 #include "qthost/StatusBarHost.h"
@@ -63,7 +64,13 @@ TEST_F(PixelComparisonTest, TheQuickBarDrawsWhatTheWidgetHostDraws) {
   const QImage HostPicture = Host.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
   const double Ratio = qApp->devicePixelRatio();
+  ASSERT_EQ(Ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
   ASSERT_EQ(HostPicture.size(), QSize(Width, Host.height()) * Ratio);
+  // The pictures hold the bar: the face, bevels, text and the progress panel's highlight.
+  QSet<QRgb> Colours;
+  for (int X = 0; X < QuickPicture.width(); ++X)
+    Colours.insert(QuickPicture.pixel(X, QuickPicture.height() / 2));
+  EXPECT_GE(Colours.size(), 4);
   ASSERT_EQ(QuickPicture.size(), HostPicture.size());
   int Different = 0;
   QPoint First(-1, -1);

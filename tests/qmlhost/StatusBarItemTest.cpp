@@ -214,6 +214,29 @@ TEST_F(StatusBarModelTest, TheDataPanelsFollowTheModelAndItsCurrentRow) {
   EXPECT_EQ(Bar->currentRow(), -1);
 }
 
+TEST_F(StatusBarItemTest, AQmlListModelHasItsRolesAsFields) {
+  TStatusBarItem* Bar = Load(R"(
+StatusBar {
+  id: bar
+  model: ListModel {
+    ListElement { name: "Bolivia"; population: 12388571 }
+    ListElement { name: "Chile"; population: 19629590 }
+  }
+  StatusPanel { style: StatusPanel.RecCount; width: 80 }
+  StatusPanel { style: StatusPanel.FieldValue; fieldName: "name"; width: 80 }
+  StatusPanel { style: StatusPanel.FieldValue; fieldName: "population" }
+  function rename(text) { model.setProperty(bar.currentRow, "name", text) }
+})");
+  ASSERT_TRUE(Bar);
+  EXPECT_EQ(Shown(*Bar), "1 of 2|Bolivia|12388571");
+  Bar->setCurrentRow(1);
+  Settle();
+  EXPECT_EQ(Shown(*Bar), "2 of 2|Chile|19629590");
+  QMetaObject::invokeMethod(Bar, "rename", Q_ARG(QVariant, "Chile (edited)"));
+  Settle();
+  EXPECT_EQ(Shown(*Bar), "2 of 2|Chile (edited)|19629590") << "an edit of the model shows";
+}
+
 TEST_F(StatusBarModelTest, ClicksOnPanelsAreSignalled) {
   Bar->setModel(&View);
   Window->show();
