@@ -5,6 +5,8 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include "component/StatusBar.h"
@@ -52,6 +54,34 @@ struct TStatusBarItem::TPrivate final : TSurfacePresenter {
     if (QQuickWindow* Shown = Item->window(); Shown && Edges)
       Shown->startSystemResize(Edges);
   }
+  // The hints show in a ToolTip of Qt Quick Controls, in the program's style.
+  void ShowSurfaceHint(const QString& Text, const QPoint& At) override {
+    if (!ToolTip)
+      ToolTip = MakeToolTip();
+    if (!ToolTip)
+      return;
+    ToolTip->setProperty("text", Text);
+    ToolTip->setProperty("x", At.x());
+    ToolTip->setProperty("y", At.y() - Item->height());
+    ToolTip->setProperty("visible", true);
+  }
+  void HideSurfaceHint() override {
+    if (ToolTip)
+      ToolTip->setProperty("visible", false);
+  }
+  QObject* MakeToolTip() const {
+    QQmlEngine* Engine = qmlEngine(Item);
+    if (!Engine)
+      return nullptr;
+    QQmlComponent Maker(Engine);
+    Maker.setData("import QtQuick.Controls\nToolTip {}", QUrl());
+    QObject* Made = Maker.createWithInitialProperties({{"parent", QVariant::fromValue(Item)}});
+    if (Made)
+      Made->setParent(Item);
+    else
+      qmlWarning(Item) << "StatusBar: hints need QtQuick.Controls: " << Maker.errorString();
+    return Made;
+  }
 
   TStatusBarItem* const Item;
   std::unique_ptr<TQuickForm> Form;
@@ -63,6 +93,8 @@ struct TStatusBarItem::TPrivate final : TSurfacePresenter {
   std::unique_ptr<QItemSelectionModel> Selection;
   QList<QPointer<TStatusPanel>> Panels;
   QPointer<QQuickWindow> Shown;
+  // Made on the first hint.
+  QPointer<QObject> ToolTip;
   // The panel the left button went down on, which a release on the same panel clicks.
   int PressedPanel = -1;
   bool FollowPending = false;

@@ -7,6 +7,7 @@
 
 #include "QmlHostFixture.h"
 #include "component/StatusBar.h"
+#include "platform/controls/Application.h"
 #include "platform/graphics/Colors.h"
 #include "tests/component/BarTesting.h"
 
@@ -260,6 +261,31 @@ TEST_F(StatusBarModelTest, ClicksOnPanelsAreSignalled) {
   ASSERT_EQ(Menus.count(), 1);
   EXPECT_EQ(Menus[0][1].toString(), "State");
   EXPECT_EQ(Menus[0][2].toPointF(), QPointF(20, Bar->height() / 2));
+}
+
+TEST_F(StatusBarItemTest, APanelsHintShowsAsAQtQuickToolTip) {
+  const int32_t Pause = Application->GetHintPause();
+  Application->SetHintPause(1);
+  TStatusBarItem* Bar = Load(R"(
+StatusBar {
+  StatusPanel { text: "Saved"; width: 100; hint: "When the file was saved" }
+  StatusPanel { text: "No hint" }
+})");
+  ASSERT_TRUE(Bar);
+  Window->show();
+  Settle();
+  const auto ShownToolTip = [Bar]() -> QObject* {
+    for (QObject* Child : Bar->children())
+      if (Child->inherits("QQuickToolTip") && Child->property("visible").toBool())
+        return Child;
+    return nullptr;
+  };
+  QTest::mouseMove(Window.get(), QPoint(40, 10));
+  QTRY_VERIFY(ShownToolTip());
+  EXPECT_EQ(ShownToolTip()->property("text").toString(), "When the file was saved");
+  QTest::mouseMove(Window.get(), QPoint(300, 10));
+  QTRY_VERIFY(!ShownToolTip());
+  Application->SetHintPause(Pause);
 }
 
 TEST_F(StatusBarItemTest, RightToLeftPutsTheFirstPanelAtTheRight) {

@@ -1,5 +1,7 @@
 #include "platform/windows/qt/SurfaceWindow.h"
 
+#include <QCursor>
+
 namespace zorv {
 
 TSurfaceWindow::TSurfaceWindow(HWND Handle, TWindowClient* Client, WNDPROC Proc,
@@ -126,6 +128,36 @@ void TSurfaceWindow::DeliverMouse(const QMouseEvent* Event) {
                           Event->globalPosition(), Event->button(), Event->buttons(),
                           Event->modifiers());
   Target->MouseEvent(&Local);
+}
+
+namespace {
+
+// The window whose presenter shows a tooltip.
+QPointer<TSurfaceWindow> Hinting;
+
+}  // namespace
+
+TSurfacePresenter* TSurfaceWindow::PresenterOf(QPoint& Point) const {
+  if (FPresenter || !FParent)
+    return FPresenter;
+  Point += FPlace.topLeft();
+  return FParent->PresenterOf(Point);
+}
+
+void TSurfaceWindow::ShowHint(const QString& Text) {
+  HideHint();
+  QPoint At = MapFromScreen(QCursor::pos());
+  if (TSurfacePresenter* Presenter = PresenterOf(At)) {
+    Presenter->ShowSurfaceHint(Text, At);
+    Hinting = this;
+  }
+}
+
+void TSurfaceWindow::HideHint() {
+  QPoint Unused;
+  if (TSurfacePresenter* Presenter = Hinting ? Hinting->PresenterOf(Unused) : nullptr)
+    Presenter->HideSurfaceHint();
+  Hinting = nullptr;
 }
 
 void TSurfaceWindow::DeliverMouseLeave() {

@@ -26,6 +26,9 @@ class ZORV_PLATFORM_EXPORT TSurfacePresenter {
   virtual void SetSurfacePointer(Qt::CursorShape Shape) = 0;
   // Lets the user size the presenter's top-level window from Edges with the mouse.
   virtual void StartSurfaceSizing(Qt::Edges Edges) = 0;
+  // Shows Text as a tooltip at At, a point of the window; HideSurfaceHint hides it.
+  virtual void ShowSurfaceHint(const QString& Text, const QPoint& At) = 0;
+  virtual void HideSurfaceHint() = 0;
 
  protected:
   ~TSurfacePresenter() = default;
@@ -50,6 +53,10 @@ class ZORV_PLATFORM_EXPORT TSurfaceWindow final : public QObject, public TWindow
   void DeliverMouse(const QMouseEvent* Event);
   // The mouse left the presenter.
   void DeliverMouseLeave();
+  // Shows Text as the tooltip of the window where the mouse is, as its presenter shows tooltips.
+  void ShowHint(const QString& Text);
+  // Hides the tooltip a surface window shows, if one does.
+  static void HideHint();
 
   QObject* GetEventTarget() override { return this; }
   QSize GetClientSize() const override { return FPlace.size(); }
@@ -74,6 +81,9 @@ class ZORV_PLATFORM_EXPORT TSurfaceWindow final : public QObject, public TWindow
  private:
   // The shown window deepest inside this one at Point, which becomes a point of that window.
   TSurfaceWindow* WindowAt(QPoint& Point);
+  // The presenter that shows this window, its own or its parent's, and where Point of this
+  // window lies in what the presenter shows.
+  TSurfacePresenter* PresenterOf(QPoint& Point) const;
 
   const QPointer<TSurfaceWindow> FParent;
   TSurfacePresenter* FPresenter = nullptr;
