@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickWindow>
 
 #include "component/StatusBar.h"
@@ -95,6 +96,7 @@ struct TStatusBarItem::TPrivate final : TSurfacePresenter {
   QPointer<QQuickWindow> Shown;
   // Made on the first hint.
   QPointer<QObject> ToolTip;
+  QQmlProperty Mirroring;
   // The panel the left button went down on, which a release on the same panel clicks.
   int PressedPanel = -1;
   bool FollowPending = false;
@@ -121,6 +123,8 @@ TStatusBarItem::TStatusBarItem(QQuickItem* Parent)
   d->Bar->SetDataSource(d->Source.get());
   FollowHostFont(*d->Form, *d->Bar, QGuiApplication::font());
   FollowLayoutDirection();
+  connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this,
+          &TStatusBarItem::FollowLayoutDirection);
   d->Form->SetBounds(0, 0, 0, d->Bar->GetHeight());
   d->Form->SetVisible(true);
   d->SizeGrip = d->Bar->GetSizeGrip();
@@ -291,6 +295,14 @@ void TStatusBarItem::paint(QPainter* Painter) {
   d->Window()->PaintInto(*Painter, QRect(0, 0, d->Form->GetWidth(), d->Form->GetHeight()));
 }
 
+void TStatusBarItem::componentComplete() {
+  QQuickPaintedItem::componentComplete();
+  // LayoutMirroring's effective value, inherited from the items around too.
+  d->Mirroring = QQmlProperty(this, QStringLiteral("LayoutMirroring.enabled"), qmlContext(this));
+  d->Mirroring.connectNotifySignal(this, SLOT(FollowLayoutDirection()));
+  FollowLayoutDirection();
+}
+
 void TStatusBarItem::geometryChange(const QRectF& NewGeometry, const QRectF& OldGeometry) {
   QQuickPaintedItem::geometryChange(NewGeometry, OldGeometry);
   d->Form->SetBounds(0, 0, qRound(NewGeometry.width()), qRound(NewGeometry.height()));
@@ -377,7 +389,8 @@ void TStatusBarItem::FollowBar() {
 }
 
 void TStatusBarItem::FollowLayoutDirection() {
-  const bool RightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+  const bool RightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft ||
+                           (d->Mirroring.isValid() && d->Mirroring.read().toBool());
   // The flag lets reading directions count at all; each bar still follows its own.
   if (RightToLeft)
     SysLocale.MiddleEast = true;

@@ -35,6 +35,9 @@ class TStatusbarZorv;
 // QML ListModel is, has its roles as the fields) and follow its edits, inserts, removals, sorting
 // and filtering; currentRow is the current record, both ways.
 //
+// It lays itself out right to left where the application's direction is right to left or
+// LayoutMirroring mirrors it, and follows both as they change.
+//
 // definition holds the whole bar, its panels with all their settings, as the text of a form
 // definition; setting it replaces the panels, and a text that cannot be read leaves the bar as it
 // was and is reported as a QML warning naming the line at fault.
@@ -93,6 +96,7 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   void panelContextMenuRequested(int index, const QString& name, QPointF position);
 
  protected:
+  void componentComplete() override;
   void geometryChange(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
   void itemChange(ItemChange Change, const ItemChangeData& Value) override;
   void mousePressEvent(QMouseEvent* Event) override;
@@ -114,8 +118,10 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   // The bar changed by its own doing or a setting's: its height and the panels' properties
   // follow, and the settings' signals tell of it.
   void FollowBar();
-  void FollowLayoutDirection();
   void FollowWindow();
+
+ private Q_SLOTS:
+  void FollowLayoutDirection();
   // Turns a mouse event on the bar into the panel signals.
   void SignalPanelEvent(const QMouseEvent* Event);
 };

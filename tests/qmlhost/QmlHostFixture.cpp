@@ -41,10 +41,12 @@ TStatusBarItem* QmlHostFixture::Load(const QString& Qml) {
   Component.setData(("import QtQuick\nimport Zorv.StatusBar\n" + Qml).toUtf8(), QUrl());
   Root.reset(Component.create());
   auto* Bar = qobject_cast<TStatusBarItem*>(Root.get());
+  if (!Bar && Root)
+    Bar = Root->findChild<TStatusBarItem*>();
   EXPECT_TRUE(Bar) << Component.errorString().toStdString();
   if (!Bar)
     return nullptr;
-  Bar->setParentItem(Window->contentItem());
+  qobject_cast<QQuickItem*>(Root.get())->setParentItem(Window->contentItem());
   Bar->setWidth(Window->width());
   Settle();
   return Bar;

@@ -19,8 +19,9 @@ class QmlHostFixture : public testing::Test {
   QmlHostFixture();
   ~QmlHostFixture() override;
 
-  // Makes the item that Qml (after "import Zorv.StatusBar") describes, in the window at the
-  // window's width; fails the test when the text cannot be made.
+  // Makes the items that Qml (after "import Zorv.StatusBar") describes, in the window, and gives
+  // its StatusBar (the root or the first inside it) the window's width; fails the test when the
+  // text cannot be made or holds no StatusBar.
   TStatusBarItem* Load(const QString& Qml);
   // Lets queued reactions and repaints run.
   static void Settle();

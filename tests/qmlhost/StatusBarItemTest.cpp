@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QQmlProperty>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -9,6 +10,7 @@
 #include "component/StatusBar.h"
 #include "platform/controls/Application.h"
 #include "platform/graphics/Colors.h"
+#include "platform/windows/private/KeyStateSource.h"
 #include "tests/component/BarTesting.h"
 
 namespace zorv {
@@ -263,6 +265,25 @@ TEST_F(StatusBarModelTest, ClicksOnPanelsAreSignalled) {
   EXPECT_EQ(Menus[0][2].toPointF(), QPointF(20, Bar->height() / 2));
 }
 
+TEST_F(StatusBarItemTest, ALockPanelFollowsTheKeyboardAndRepaints) {
+  tests::TSetKeys Keys;
+  SetKeyStateSource(&Keys);
+  TStatusBarItem* Bar = Load(R"(StatusBar { StatusPanel { style: StatusPanel.Caps; width: 60 } })");
+  ASSERT_TRUE(Bar);
+  TStatusPanel* Caps = PanelOf(*Bar, 0);
+  EXPECT_FALSE(Caps->enabled());
+  const QImage Off = Picture().copy(0, 0, 60, static_cast<int>(Bar->height()));
+  QSignalSpy Changes(Caps, &TStatusPanel::enabledChanged);
+  Keys.States[VK_CAPITAL] = 1;
+  NotifyKeyStateWatches();
+  Settle();
+  EXPECT_TRUE(Caps->enabled());
+  EXPECT_EQ(Changes.count(), 1);
+  EXPECT_NE(Picture().copy(0, 0, 60, static_cast<int>(Bar->height())), Off)
+      << "the panel is drawn anew";
+  SetKeyStateSource(nullptr);
+}
+
 TEST_F(StatusBarItemTest, APanelsHintShowsAsAQtQuickToolTip) {
   const int32_t Pause = Application->GetHintPause();
   Application->SetHintPause(1);
@@ -296,7 +317,6 @@ StatusBar {
   StatusPanel { text: "First"; width: 100 }
   StatusPanel { text: "Second" }
 })");
-  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   ASSERT_TRUE(Bar);
   const TRect R = Bar->GetStatusBar()->GetPanels()->GetItem(0)->GetRect();
   EXPECT_EQ(R.Right, 480) << "the first panel at the right";
@@ -305,7 +325,34 @@ StatusBar {
   Window->show();
   Settle();
   QTest::mouseClick(Window.get(), Qt::LeftButton, {}, QPoint((R.Left + R.Right) / 2, 10));
-  EXPECT_EQ(Clicks.count(), 1) << "a click on the mirrored panel reaches it";
+  ASSERT_EQ(Clicks.count(), 1) << "a click on the mirrored panel reaches it";
+  EXPECT_EQ(Clicks[0][0].toInt(), 0);
+
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  Settle();
+  EXPECT_EQ(Bar->GetStatusBar()->GetPanels()->GetItem(0)->GetRect().Left, 0)
+      << "the bar follows the application's direction as it changes";
+}
+
+TEST_F(StatusBarItemTest, LayoutMirroringMirrorsTheBar) {
+  const tests::TMiddleEastScope Restore(SysLocale.MiddleEast);
+  TStatusBarItem* Bar = Load(R"(
+Item {
+  LayoutMirroring.childrenInherit: true
+  StatusBar {
+    StatusPanel { text: "First"; width: 100 }
+    StatusPanel { text: "Second" }
+  }
+})");
+  ASSERT_TRUE(Bar);
+  EXPECT_EQ(Bar->GetStatusBar()->GetPanels()->GetItem(0)->GetRect().Left, 0);
+  QQmlProperty(Root.get(), "LayoutMirroring.enabled", qmlContext(Root.get())).write(true);
+  Settle();
+  EXPECT_EQ(Bar->GetStatusBar()->GetPanels()->GetItem(0)->GetRect().Right, 480)
+      << "mirrored with the items around it";
+  QQmlProperty(Root.get(), "LayoutMirroring.enabled", qmlContext(Root.get())).write(false);
+  Settle();
+  EXPECT_EQ(Bar->GetStatusBar()->GetPanels()->GetItem(0)->GetRect().Left, 0);
 }
 
 }  // namespace
