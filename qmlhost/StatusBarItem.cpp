@@ -29,6 +29,9 @@ struct TStatusBarItem::TPrivate final : TSurfacePresenter {
   TSurfaceWindow* Window() const { return SurfaceWindowOf(Form->GetHandle()); }
 
   void SurfaceChanged(const QRect* Area) override {
+    // The picture is taken on the GUI thread, where the framework lives, before the scene graph
+    // renders, perhaps on a thread of its own.
+    Item->polish();
     if (Area)
       Item->update(*Area);
     else
@@ -97,6 +100,8 @@ struct TStatusBarItem::TPrivate final : TSurfacePresenter {
   // Made on the first hint.
   QPointer<QObject> ToolTip;
   QQmlProperty Mirroring;
+  // The bar's picture as the scene graph shows it next.
+  QImage Picture;
   // The panel the left button went down on, which a release on the same panel clicks.
   int PressedPanel = -1;
   bool FollowPending = false;
@@ -291,8 +296,22 @@ void TStatusBarItem::setCurrentRow(int Row) {
   d->Selection->setCurrentIndex(d->Model->index(Row, 0), QItemSelectionModel::NoUpdate);
 }
 
+void TStatusBarItem::updatePolish() {
+  const QSize Size(d->Form->GetWidth(), d->Form->GetHeight());
+  const double Ratio = d->SurfacePixelRatio();
+  if (d->Picture.size() != Size * Ratio || d->Picture.devicePixelRatio() != Ratio) {
+    d->Picture = QImage(Size * Ratio, QImage::Format_RGB32);
+    d->Picture.setDevicePixelRatio(Ratio);
+  }
+  if (d->Picture.isNull())
+    return;
+  QPainter Painter(&d->Picture);
+  d->Window()->PaintInto(Painter, QRect(QPoint(0, 0), Size));
+}
+
+// On the scene graph's thread, while the GUI thread waits: only the picture taken is drawn.
 void TStatusBarItem::paint(QPainter* Painter) {
-  d->Window()->PaintInto(*Painter, QRect(0, 0, d->Form->GetWidth(), d->Form->GetHeight()));
+  Painter->drawImage(QPointF(0, 0), d->Picture);
 }
 
 void TStatusBarItem::componentComplete() {

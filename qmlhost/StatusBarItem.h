@@ -79,6 +79,7 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   void setCurrentRow(int Row);
 
   void paint(QPainter* Painter) override;
+  void updatePolish() override;
 
  Q_SIGNALS:
   void panelsChanged();

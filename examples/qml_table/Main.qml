@@ -48,13 +48,11 @@ ApplicationWindow {
         selectionModel: ItemSelectionModel { model: window.countries }
         columnWidthProvider: column => column === 0 ? 160 : 110
 
-        // A cell shows its value; a double click edits it, Enter stores the edit.
+        // A cell shows its value; the selected row is highlighted.
         delegate: Rectangle {
             id: cell
 
             required property var model
-            required property int row
-            required property bool current
             required property bool selected
 
             implicitHeight: 26
@@ -64,28 +62,9 @@ ApplicationWindow {
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 verticalAlignment: Text.AlignVCenter
-                visible: !editor.visible
                 text: cell.model.display ?? ""
                 color: cell.selected ? window.palette.highlightedText : window.palette.text
                 elide: Text.ElideRight
-            }
-            TextField {
-                id: editor
-                anchors.fill: parent
-                visible: false
-                onAccepted: {
-                    cell.model.edit = text
-                    visible = false
-                }
-                onActiveFocusChanged: if (!activeFocus) visible = false
-            }
-            TapHandler {
-                onDoubleTapped: {
-                    editor.text = cell.model.edit ?? ""
-                    editor.visible = true
-                    editor.forceActiveFocus()
-                    editor.selectAll()
-                }
             }
         }
     }

@@ -72,7 +72,6 @@ int main(int argc, char** argv) {
   // The table's name holds a dot, which the SQLite driver would take for a schema's: the
   // brackets quote it whole.
   Countries.setTable(QStringLiteral("[country.db]"));
-  Countries.setEditStrategy(QSqlTableModel::OnFieldChange);
   Countries.select();
 
   QQmlApplicationEngine Engine;
