@@ -6,22 +6,21 @@
 #include <QQuickWindow>
 #include <QSqlDatabase>
 #include <QSqlTableModel>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "component/StatusBar.h"
 #include "platform/data/DatabaseAliases.h"
 #include "qmlhost/StatusBarItem.h"
+#include "tests/EndToEndDriving.h"
 
 namespace zorv {
 
 namespace {
 
-using namespace std::chrono_literals;
+using tests::Settle;
+using tests::WaitFor;
+using tests::Xdotool;
 
 // The Qt Quick example's window (examples/qml_table/Main.qml over the sample table) in a real
 // X server, driven with the X server's own mouse and keyboard (xdotool), its bar read back.
@@ -57,26 +56,6 @@ class QmlTableEndToEndTest : public testing::Test {
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
   }
 
-  // Processes events until Condition holds, for at most five seconds.
-  static bool WaitFor(const std::function<bool()>& Condition) {
-    const auto Deadline = std::chrono::steady_clock::now() + 5s;
-    while (!Condition()) {
-      if (std::chrono::steady_clock::now() > Deadline)
-        return false;
-      QGuiApplication::processEvents();
-      std::this_thread::sleep_for(10ms);
-    }
-    return true;
-  }
-  static void Settle() {
-    for (int Round = 0; Round < 15; ++Round) {
-      QGuiApplication::processEvents();
-      std::this_thread::sleep_for(10ms);
-    }
-  }
-  static void Xdotool(const std::string& Arguments) {
-    ASSERT_EQ(std::system(("xdotool " + Arguments).c_str()), 0) << Arguments;
-  }
   // Where the X server's mouse goes for a cell of the table: the example's rows are 26 pixels
   // high, its first column 160 pixels wide and the others 110.
   std::string CellOnScreen(int Row, int Column) const {
