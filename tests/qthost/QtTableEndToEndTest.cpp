@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlTableModel>
 #include <QTableView>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
