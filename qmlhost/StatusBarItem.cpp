@@ -416,10 +416,25 @@ void TStatusBarItem::FollowLayoutDirection() {
   d->Form->SetBiDiMode(RightToLeft ? bdRightToLeft : bdLeftToRight);
 }
 
+bool TStatusBarItem::eventFilter(QObject* Watched, QEvent* Event) {
+  // The system colours and the font come from the application, whose changes its windows hear.
+  if (Watched == d->Shown && Event->type() == QEvent::ApplicationPaletteChange) {
+    d->Window()->PresentationChanged();
+  } else if (Watched == d->Shown && Event->type() == QEvent::ApplicationFontChange) {
+    FollowHostFont(*d->Form, *d->Bar, QGuiApplication::font());
+    FollowBar();
+  }
+  return QQuickPaintedItem::eventFilter(Watched, Event);
+}
+
 void TStatusBarItem::FollowWindow() {
-  if (d->Shown)
+  if (d->Shown) {
     disconnect(d->Shown, nullptr, this, nullptr);
+    d->Shown->removeEventFilter(this);
+  }
   d->Shown = window();
+  if (d->Shown)
+    d->Shown->installEventFilter(this);
   const auto FollowSizeable = [this] {
     const QQuickWindow* Shown = d->Shown;
     const bool Sizeable = Shown && Shown->visibility() != QWindow::Maximized &&

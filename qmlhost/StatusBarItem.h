@@ -98,6 +98,7 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
 
  protected:
   void componentComplete() override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   void geometryChange(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
   void itemChange(ItemChange Change, const ItemChangeData& Value) override;
   void mousePressEvent(QMouseEvent* Event) override;

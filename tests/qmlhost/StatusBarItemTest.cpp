@@ -1,4 +1,6 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -61,6 +63,25 @@ TEST_F(StatusBarItemTest, RunsInAProgramWithoutWidgets) {
     for (int Y = 4; Y < Bar->height() - 4 && !Drawn; ++Y)
       Drawn = Picture.pixelColor(X, Y) != Face;
   EXPECT_TRUE(Drawn) << "the panel's text is painted";
+}
+
+TEST_F(StatusBarItemTest, FollowsTheApplicationsPaletteAndFont) {
+  TStatusBarItem* Bar = Load(R"(StatusBar { StatusPanel { text: "Ready"; width: 120 } })");
+  ASSERT_TRUE(Bar);
+  const QPalette Saved = QGuiApplication::palette();
+  const QFont SavedFont = QGuiApplication::font();
+  ASSERT_EQ(Picture().pixelColor(300, 1), Saved.color(QPalette::Button));
+  QPalette Dark = Saved;
+  Dark.setColor(QPalette::Button, QColor(0x20, 0x30, 0x40));
+  QGuiApplication::setPalette(Dark);
+  EXPECT_EQ(Picture().pixelColor(300, 1), QColor(0x20, 0x30, 0x40)) << "the face repainted";
+  QFont Large = SavedFont;
+  Large.setPixelSize(30);
+  QGuiApplication::setFont(Large);
+  Settle();
+  EXPECT_GE(Bar->implicitHeight(), 30) << "the bar grows with the font";
+  QGuiApplication::setPalette(Saved);
+  QGuiApplication::setFont(SavedFont);
 }
 
 TEST_F(StatusBarItemTest, PanelPropertiesReachTheBarAndTellOfTheirChanges) {

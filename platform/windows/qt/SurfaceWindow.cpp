@@ -15,6 +15,9 @@ void TSurfaceWindow::SetPresenter(TSurfacePresenter* Presenter) {
 
 void TSurfaceWindow::PresentationChanged() {
   PictureOutdated();
+  for (QObject* Child : children())
+    if (auto* Inside = dynamic_cast<TSurfaceWindow*>(Child))
+      Inside->PresentationChanged();
   RequestUpdate(nullptr);
 }
 

@@ -43,7 +43,8 @@ class ZORV_PLATFORM_EXPORT TSurfaceWindow final : public QObject, public TWindow
 
   // Shows the window through Presenter from now on; none stops showing it.
   void SetPresenter(TSurfacePresenter* Presenter);
-  // The palette, style or ratio the presenter paints with changed.
+  // The palette, style or ratio the presenter paints with changed: this window and those
+  // inside it are painted anew.
   void PresentationChanged();
   // Paints Area of the window (in its coordinates) with Painter: its picture, and over it the
   // pictures of the shown windows inside it, each at its place.
