@@ -1,6 +1,7 @@
 #include "qmlhost/StatusBarItem.h"
 
 #include <QtQml/qqmlinfo.h>
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -100,6 +101,9 @@ struct TStatusBarItem::TPrivate final : TSurfacePresenter {
   // Made on the first hint.
   QPointer<QObject> ToolTip;
   QQmlProperty Mirroring;
+  // What screen readers read of the item besides its name: its panels by their labelled names,
+  // as the widget host gives them.
+  QQmlProperty AccessibleDescription;
   // The bar's picture as the scene graph shows it next.
   QImage Picture;
   // The panel the left button went down on, which a release on the same panel clicks.
@@ -320,6 +324,12 @@ void TStatusBarItem::componentComplete() {
   d->Mirroring = QQmlProperty(this, QStringLiteral("LayoutMirroring.enabled"), qmlContext(this));
   d->Mirroring.connectNotifySignal(this, SLOT(FollowLayoutDirection()));
   FollowLayoutDirection();
+  // Screen readers find the item as a status bar (named by the program's Accessible.name).
+  QQmlProperty(this, QStringLiteral("Accessible.role"), qmlContext(this))
+      .write(static_cast<int>(QAccessible::StatusBar));
+  d->AccessibleDescription =
+      QQmlProperty(this, QStringLiteral("Accessible.description"), qmlContext(this));
+  FollowBar();
 }
 
 void TStatusBarItem::geometryChange(const QRectF& NewGeometry, const QRectF& OldGeometry) {
@@ -405,6 +415,16 @@ void TStatusBarItem::FollowBar() {
   Tell(d->SimplePanel, simplePanel(), &TStatusBarItem::simplePanelChanged);
   Tell(d->SimpleText, simpleText(), &TStatusBarItem::simpleTextChanged);
   Tell(d->SizeGrip, sizeGrip(), &TStatusBarItem::sizeGripChanged);
+  FollowAccessibleText();
+}
+
+void TStatusBarItem::FollowAccessibleText() {
+  if (!d->AccessibleDescription.isValid())
+    return;
+  QStringList Panels;
+  for (const TAccessibleItem& Item : d->Bar->GetAccessibleItems())
+    Panels << QString::fromStdString(Item.Name);
+  d->AccessibleDescription.write(Panels.join(QStringLiteral("; ")));
 }
 
 void TStatusBarItem::FollowLayoutDirection() {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
@@ -259,6 +260,18 @@ StatusBar {
   QMetaObject::invokeMethod(Bar, "rename", Q_ARG(QVariant, "Chile (edited)"));
   Settle();
   EXPECT_EQ(Shown(*Bar), "2 of 2|Chile (edited)|19629590") << "an edit of the model shows";
+}
+
+TEST_F(StatusBarModelTest, ScreenReadersFindAStatusBarThatReadsItsPanels) {
+  Bar->setModel(&View);
+  Bar->setCurrentRow(1);
+  Settle();
+  QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Bar);
+  ASSERT_TRUE(Read);
+  EXPECT_EQ(Read->role(), QAccessible::StatusBar);
+  const QString Panels = Read->text(QAccessible::Description);
+  EXPECT_TRUE(Panels.contains("2 of 5")) << Panels.toStdString();
+  EXPECT_TRUE(Panels.contains("Population: 12388571")) << Panels.toStdString();
 }
 
 TEST_F(StatusBarModelTest, ClicksOnPanelsAreSignalled) {
