@@ -96,7 +96,8 @@ function(zorv_write_package)
   endif()
   set(generated "${PROJECT_BINARY_DIR}/package")
   configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/ZorvStatusbarConfig.cmake.in"
-    "${generated}/ZorvStatusbarConfig.cmake" INSTALL_DESTINATION "${ZORV_PACKAGE_DIR}")
+    "${generated}/ZorvStatusbarConfig.cmake" INSTALL_DESTINATION "${ZORV_PACKAGE_DIR}"
+    PATH_VARS ZORV_QML_INSTALL_DIR)
   write_basic_package_version_file("${generated}/ZorvStatusbarConfigVersion.cmake"
     COMPATIBILITY SameMajorVersion)
   install(FILES "${generated}/ZorvStatusbarConfig.cmake"

@@ -27,6 +27,11 @@ bool SameColumns(const std::vector<TFieldDef>& A, const std::vector<TFieldDef>& 
   });
 }
 
+// Where the values of Field, one of Fields, are in the model.
+TModelPlace PlaceOf(const TModelFields& Fields, const TField& Field) {
+  return Fields.Places[static_cast<size_t>(Field.GetFieldNo() - 1)];
+}
+
 }  // namespace
 
 struct TItemModelDataSet::TPrivate {
@@ -38,8 +43,8 @@ struct TItemModelDataSet::TPrivate {
   std::unique_ptr<QObject> Follower;
   // The current record; the model keeps it on its row as rows come and go or are sorted.
   QPersistentModelIndex Current;
-  // The columns as the dataset opened with them.
-  std::vector<TFieldDef> Columns;
+  // The fields as the dataset opened with them, and where their values are.
+  TModelFields Fields;
   int RowBeforeReset = 0;
   // Set while the dataset writes to the model, whose signals then only move the cursor.
   bool Writing = false;
@@ -117,10 +122,10 @@ int TItemModelDataSet::GetRecordCount() const {
 std::vector<TFieldDef> TItemModelDataSet::InternalOpen() {
   if (!d->Model)
     throw EDatabaseError(Format("Dataset '%s' has no item model to open", {GetName()}));
-  d->Columns = FieldDefsOf(*d->Model);
+  d->Fields = FieldsOf(*d->Model);
   ConnectModel();
   PlaceCursor(0);
-  return d->Columns;
+  return d->Fields.Defs;
 }
 
 void TItemModelDataSet::InternalClose() {
@@ -146,8 +151,9 @@ void TItemModelDataSet::InternalLoadRecord() {
   const int Row = CurrentRow();
   for (int I = 0; I < GetFieldCount(); ++I) {
     TField& Field = *GetFields(I);
-    const QModelIndex Index = d->Model->index(Row, Field.GetFieldNo() - 1);
-    SetFieldData(Field, FieldDataOf(d->Model->data(Index, Qt::EditRole), Field.GetDataType()));
+    const TModelPlace Place = PlaceOf(d->Fields, Field);
+    const QModelIndex Index = d->Model->index(Row, Place.Column);
+    SetFieldData(Field, FieldDataOf(d->Model->data(Index, Place.Role), Field.GetDataType()));
   }
   MoveSelection();
 }
@@ -185,26 +191,32 @@ void TItemModelDataSet::InternalPost(bool Inserting) {
 
 void TItemModelDataSet::WriteRecord(const TSourceRow& Target, int Row) {
   // The values the model held before, to put back when it refuses one after them.
-  std::vector<std::pair<QPersistentModelIndex, QVariant>> Written;
+  struct TWritten {
+    QPersistentModelIndex Cell;
+    int Role;
+    QVariant Old;
+  };
+  std::vector<TWritten> Written;
   const auto Refused = [&](const std::string& What) {
     bool Restored = true;
     for (auto Value = Written.rbegin(); Value != Written.rend(); ++Value)
-      Restored = Target.Model->setData(Value->first, Value->second, Qt::EditRole) && Restored;
+      Restored = Target.Model->setData(Value->Cell, Value->Old, Value->Role) && Restored;
     return EDatabaseError(What + (Restored ? ""
                                            : "; the values written before it could not all "
                                              "be put back"));
   };
   for (int I = 0; I < GetFieldCount(); ++I) {
     const TField& Field = *GetFields(I);
-    const QPersistentModelIndex& Cell = Target.Cells[static_cast<size_t>(Field.GetFieldNo() - 1)];
+    const TModelPlace Place = PlaceOf(d->Fields, Field);
+    const QPersistentModelIndex& Cell = Target.Cells[static_cast<size_t>(Place.Column)];
     const QVariant Value = VariantOf(Field.GetData());
-    const QVariant Old = Cell.data(Qt::EditRole);
+    const QVariant Old = Cell.data(Place.Role);
     if (Old == Value)
       continue;
-    if (!Target.Model->setData(Cell, Value, Qt::EditRole))
+    if (!Target.Model->setData(Cell, Value, Place.Role))
       throw Refused(Format("The model refused the value of field '%s' in record %d",
                            {Field.GetFieldName(), int64_t{Row} + 1}));
-    Written.emplace_back(Cell, Old);
+    Written.push_back({Cell, Place.Role, Old});
   }
   if (!d->Model->submit())
     throw Refused(Format("The model did not store record %d", {int64_t{Row} + 1}));
@@ -285,7 +297,7 @@ void TItemModelDataSet::ModelReset() {
     PlaceCursor(d->RowBeforeReset);
   if (d->Writing || GetState() != dsBrowse)
     return;
-  if (SameColumns(FieldDefsOf(*d->Model), d->Columns)) {
+  if (SameColumns(FieldsOf(*d->Model).Defs, d->Fields.Defs)) {
     Refresh();
     return;
   }

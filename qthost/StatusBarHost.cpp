@@ -3,23 +3,20 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QtDebug>
 #include <algorithm>
-#include <sstream>
 
 #include "component/StatusBar.h"
 #include "component/private/Geometry.h"
+#include "component/private/HostedDefinition.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/FormReader.h"
-#include "platform/core/FormWriter.h"
 #include "platform/core/Translations.h"
 #include "platform/core/Types.h"
 #include "platform/windows/qt/WindowWidget.h"
+#include "qthost/private/HostFont.h"
 #include "qthost/private/HostForm.h"
 #include "qthost/private/QtAdoption.h"
 #include "qthost/private/WidgetRow.h"
@@ -28,42 +25,12 @@ namespace zorv {
 
 namespace {
 
-// Room around a line of text in the bar: the panels' bevels and their margins.
-constexpr int TextMargin = 6;
-
-TFontStyles FontStylesOf(const QFont& Font) {
-  TFontStyles Styles;
-  if (Font.bold())
-    Styles.Include(fsBold);
-  if (Font.italic())
-    Styles.Include(fsItalic);
-  if (Font.underline())
-    Styles.Include(fsUnderline);
-  if (Font.strikeOut())
-    Styles.Include(fsStrikeOut);
-  return Styles;
-}
-
 std::string ToStd(const QString& Text) {
   return Text.toStdString();
 }
 
 QString ToQt(const std::string& Text) {
   return QString::fromStdString(Text);
-}
-
-// The bar's definition less its place and width, which are the host's to give: the lines of
-// the root object that set Left, Top or Width.
-std::string WithoutHostGeometry(const std::string& Definition) {
-  std::string Result;
-  std::istringstream Lines(Definition);
-  for (std::string Line; std::getline(Lines, Line);) {
-    if (Line.starts_with("  Left = ") || Line.starts_with("  Top = ") ||
-        Line.starts_with("  Width = "))
-      continue;
-    Result += Line + '\n';
-  }
-  return Result;
 }
 
 }  // namespace
@@ -119,7 +86,7 @@ bool TStatusBarHost::SetPanelText(const QString& Name, const QString& Text) {
 
 QString TStatusBarHost::definition() const {
   try {
-    return ToQt(WithoutHostGeometry(WriteComponentDefinition(*d->Bar)));
+    return ToQt(WriteHostedDefinition(*d->Bar));
   } catch (const Exception& E) {
     // A bar bound to a data source outside it has no text of its own.
     qWarning("TStatusBarHost: the definition cannot be written: %s", E.what());
@@ -128,14 +95,8 @@ QString TStatusBarHost::definition() const {
 }
 
 void TStatusBarHost::setDefinition(const QString& Definition) {
-  const std::string Text = ToStd(Definition);
   try {
-    // Read once into a bar of its own first, so that a text that fails half-way leaves this
-    // bar untouched.
-    TStatusbarZorv Trial(nullptr);
-    ReadComponentDefinitionInto(Trial, Text);
-    d->Bar->GetPanels()->Clear();
-    ReadComponentDefinitionInto(*d->Bar, Text);
+    ReadHostedDefinition(*d->Bar, ToStd(Definition));
   } catch (const Exception& E) {
     qWarning("TStatusBarHost: the definition cannot be read: %s", E.what());
   }
@@ -316,16 +277,7 @@ void TStatusBarHost::FollowBarHeight() {
 }
 
 void TStatusBarHost::FollowFont() {
-  const QFont& Source = font();
-  TFont* Font = d->Form->GetFont();
-  Font->SetName(Source.family().toStdString());
-  Font->SetHeight(-QFontInfo(Source).pixelSize());
-  Font->SetStyle(FontStylesOf(Source));
-  // A larger font makes the bar taller, so that its text is never cut; a smaller one leaves
-  // the height the bar was given.
-  const int Needed = QFontMetrics(Source).height() + TextMargin;
-  if (d->Bar->GetHeight() < Needed)
-    d->Bar->SetHeight(Needed);
+  FollowHostFont(*d->Form, *d->Bar, font());
 }
 
 void TStatusBarHost::FollowLayoutDirection() {

@@ -93,16 +93,7 @@ bool TFontDialog::Execute() {
   if (Chosen.family() != Initial.family())
     Result.SetName(Chosen.family().toStdString());
   Result.SetSize(Limited(Chosen.pointSize(), FMinFontSize, FMaxFontSize));
-  TFontStyles Style;
-  if (Chosen.bold())
-    Style.Include(fsBold);
-  if (Chosen.italic())
-    Style.Include(fsItalic);
-  if (Chosen.underline())
-    Style.Include(fsUnderline);
-  if (Chosen.strikeOut())
-    Style.Include(fsStrikeOut);
-  Result.SetStyle(Style);
+  Result.SetStyle(FontStylesOf(Chosen));
   FFont->Assign(&Result);
   return true;
 }

@@ -45,7 +45,8 @@ Qt::CursorShape CursorShapeOf(TCursor Cursor) {
   }
 }
 
-// The widget of a live top-level window; none for a dead handle or a window inside another.
+// The widget of a live top-level window; none for a dead handle, a window inside another or one
+// a host presents, which takes its size, state and frame from the host.
 TWindowWidget* TopLevelWidgetOf(HWND Wnd) {
   TWindowWidget* Widget = WindowWidgetOf(Wnd);
   return Widget && Widget->isWindow() ? Widget : nullptr;
@@ -54,47 +55,45 @@ TWindowWidget* TopLevelWidgetOf(HWND Wnd) {
 }  // namespace
 
 bool ShowWindow(HWND Wnd, int CmdShow) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget || (CmdShow != SW_HIDE && CmdShow != SW_SHOW))
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window || (CmdShow != SW_HIDE && CmdShow != SW_SHOW))
     return false;
-  Widget->setVisible(CmdShow == SW_SHOW);
+  Window->SetShown(CmdShow == SW_SHOW);
   return true;
 }
 
 bool IsWindowVisible(HWND Wnd) {
-  const TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  return Widget && Widget->isVisible();
+  const TWindow* Window = WindowOf(Wnd);
+  return Window && Window->IsShown();
 }
 
 bool EnableWindow(HWND Wnd, bool Enable) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  Widget->setEnabled(Enable);
+  Window->SetInputEnabled(Enable);
   return true;
 }
 
 bool IsWindowEnabled(HWND Wnd) {
-  const TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  return Widget && Widget->isEnabled();
+  const TWindow* Window = WindowOf(Wnd);
+  return Window && Window->IsInputEnabled();
 }
 
 bool MoveWindow(HWND Wnd, int32_t X, int32_t Y, int32_t Width, int32_t Height) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  // Moving and sizing apart keeps a top-level window's frame, not its client area, at X, Y.
-  Widget->move(X, Y);
-  Widget->resize(Width, Height);
+  Window->Place({X, Y, Width, Height});
   return true;
 }
 
 bool GetWindowBounds(HWND Wnd, TRect& Bounds) {
-  const TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  const TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  Bounds = {Widget->x(), Widget->y(), Widget->x() + Widget->width(),
-            Widget->y() + Widget->height()};
+  const QRect Place = Window->GetPlace();
+  Bounds = {Place.x(), Place.y(), Place.x() + Place.width(), Place.y() + Place.height()};
   return true;
 }
 
@@ -153,10 +152,10 @@ bool SetWindowText(HWND Wnd, const std::string& Text) {
 }
 
 bool SetWindowCursor(HWND Wnd, TCursor Cursor) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  Widget->setCursor(CursorShapeOf(Cursor));
+  Window->SetPointer(CursorShapeOf(Cursor));
   return true;
 }
 
@@ -169,10 +168,10 @@ bool SetForegroundWindow(HWND Wnd) {
 }
 
 bool SetFocus(HWND Wnd) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  Widget->setFocus(Qt::ShortcutFocusReason);
+  Window->TakeFocus();
   return true;
 }
 

@@ -2,14 +2,14 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QWindow>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/qt/QtRuntime.h"
 #include "platform/windows/qt/AccessibleWindow.h"
-#include "platform/windows/qt/ResizeTracker.h"
+#include "platform/windows/qt/SurfaceWindow.h"
 #include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
@@ -22,8 +22,8 @@ namespace {
 
 // Live windows by the number in their handle. Numbers only grow, so a dead handle never finds
 // a window made after it.
-std::unordered_map<uintptr_t, TWindowWidget*>& Registry() {
-  static std::unordered_map<uintptr_t, TWindowWidget*> Windows;
+std::unordered_map<uintptr_t, TWindow*>& Registry() {
+  static std::unordered_map<uintptr_t, TWindow*> Windows;
   return Windows;
 }
 
@@ -57,45 +57,65 @@ Qt::Edges SizingEdges(WPARAM Edge) {
   }
 }
 
-// The one place that asks the window system to let the user size a window with the mouse.
-// Where the window system cannot size the window itself, the framework follows the mouse.
-void StartSystemResize(TWindowWidget* Widget, Qt::Edges Edges) {
-  QWidget* TopLevel = Widget->window();
-  QWindow* Window = TopLevel->windowHandle();
-  if (!Window || !Edges)
-    return;
-  if (!Window->startSystemResize(Edges))
-    TrackResize(TopLevel, Edges);
+// What every window needs of the window system before it is made.
+void PrepareWindows() {
+  EnsureQtRuntime();
+  [[maybe_unused]] static const bool ProviderInstalled = (SetWindowDCProvider(&GetWindowDC), true);
+  InstallAccessibleWindows();
 }
 
 }  // namespace
 
-TWindowWidget* WindowWidgetOf(HWND Wnd) {
+TWindow* WindowOf(HWND Wnd) {
   const auto& Windows = Registry();
   const auto Found = Windows.find(NumberOf(Wnd));
   return Found == Windows.end() ? nullptr : Found->second;
 }
 
+HWND NewWindowHandle() {
+  return reinterpret_cast<HWND>(NextWindowNumber++);
+}
+
+void RegisterWindow(TWindow* Window) {
+  Registry()[NumberOf(Window->GetHandle())] = Window;
+}
+
+// The clients whose top-level windows are surface windows.
+std::set<TWindowClient*>& SurfaceClients() {
+  static std::set<TWindowClient*> Clients;
+  return Clients;
+}
+
+void MakeSurfaceClient(TWindowClient* Client) {
+  SurfaceClients().insert(Client);
+}
+
+void ForgetSurfaceClient(TWindowClient* Client) {
+  SurfaceClients().erase(Client);
+}
+
 HWND CreateClientWindow(TWindowClient* Client, WNDPROC Proc, HWND ParentWnd) {
-  EnsureQtRuntime();
-  [[maybe_unused]] static const bool ProviderInstalled = (SetWindowDCProvider(&GetWindowDC), true);
-  InstallAccessibleWindows();
-  const uintptr_t Number = NextWindowNumber++;
-  const auto Handle = reinterpret_cast<HWND>(Number);
-  Registry()[Number] = new TWindowWidget(Handle, Client, Proc, WindowWidgetOf(ParentWnd));
+  PrepareWindows();
+  const HWND Handle = NewWindowHandle();
+  TSurfaceWindow* Surface = SurfaceWindowOf(ParentWnd);
+  // A window inside a surface window is shown by the same host.
+  if (Surface || (!ParentWnd && SurfaceClients().contains(Client)))
+    RegisterWindow(new TSurfaceWindow(Handle, Client, Proc, Surface));
+  else
+    RegisterWindow(new TWindowWidget(Handle, Client, Proc, WindowWidgetOf(ParentWnd)));
   return Handle;
 }
 
 void DestroyClientWindow(HWND Wnd) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return;
   UnregisterWindow(Wnd);
-  Widget->Detach();
-  if (TWindowWidget::Dispatching())
-    Widget->deleteLater();
+  Window->Detach();
+  if (TWindow::Dispatching())
+    Window->GetEventTarget()->deleteLater();
   else
-    delete Widget;
+    delete Window;
 }
 
 void UnregisterWindow(HWND Wnd) {
@@ -119,39 +139,39 @@ LRESULT CallWindowProc(WNDPROC Proc, HWND, uint32_t Msg, WPARAM WParam, LPARAM L
 }
 
 bool IsWindow(HWND Wnd) {
-  return WindowWidgetOf(Wnd) != nullptr;
+  return WindowOf(Wnd) != nullptr;
 }
 
 LONG_PTR GetWindowLong(HWND Wnd, int Index) {
-  const TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  const TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return 0;
   switch (Index) {
     case GWL_WNDPROC:
-      return reinterpret_cast<LONG_PTR>(Widget->GetProc());
+      return reinterpret_cast<LONG_PTR>(Window->GetProc());
     case GWL_STYLE:
-      return Widget->GetStyle() | (Widget->isWindow() ? 0 : WS_CHILD);
+      return Window->GetStyle() | (Window->IsTopLevel() ? 0 : WS_CHILD);
     case GWL_EXSTYLE:
-      return Widget->GetExStyle();
+      return Window->GetExStyle();
     default:
       return 0;
   }
 }
 
 LONG_PTR SetWindowLong(HWND Wnd, int Index, LONG_PTR Value) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
+  TWindow* Window = WindowOf(Wnd);
   const LONG_PTR Previous = GetWindowLong(Wnd, Index);
-  if (!Widget)
+  if (!Window)
     return 0;
   switch (Index) {
     case GWL_WNDPROC:
-      Widget->SetProc(reinterpret_cast<WNDPROC>(Value));
+      Window->SetProc(reinterpret_cast<WNDPROC>(Value));
       break;
     case GWL_STYLE:
-      Widget->SetStyles(Value, Widget->GetExStyle());
+      Window->SetStyles(Value, Window->GetExStyle());
       break;
     case GWL_EXSTYLE:
-      Widget->SetStyles(Widget->GetStyle(), Value);
+      Window->SetStyles(Window->GetStyle(), Value);
       break;
     default:
       break;
@@ -160,42 +180,43 @@ LONG_PTR SetWindowLong(HWND Wnd, int Index, LONG_PTR Value) {
 }
 
 LRESULT SendMessage(HWND Wnd, uint32_t Msg, WPARAM WParam, LPARAM LParam) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  return Widget ? CallWindowProc(Widget->GetProc(), Wnd, Msg, WParam, LParam) : 0;
+  TWindow* Window = WindowOf(Wnd);
+  return Window ? CallWindowProc(Window->GetProc(), Wnd, Msg, WParam, LParam) : 0;
 }
 
 bool PostMessage(HWND Wnd, uint32_t Msg, WPARAM WParam, LPARAM LParam) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  QCoreApplication::postEvent(Widget, new TPostedMessageEvent({Msg, WParam, LParam, 0}));
+  QCoreApplication::postEvent(Window->GetEventTarget(),
+                              new TPostedMessageEvent({Msg, WParam, LParam, 0}));
   return true;
 }
 
 LRESULT DefWindowProc(HWND Wnd, uint32_t Msg, WPARAM WParam, LPARAM) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (Widget && Msg == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_SIZE)
-    StartSystemResize(Widget, SizingEdges(WParam & 0x000F));
+  TWindow* Window = WindowOf(Wnd);
+  if (Window && Msg == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_SIZE)
+    Window->StartSizing(SizingEdges(WParam & 0x000F));
   return 0;
 }
 
 UINT_PTR SetTimer(HWND Wnd, UINT_PTR Id, uint32_t Ms, void* TimerProc) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget || Id == 0 || TimerProc)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window || Id == 0 || TimerProc)
     return 0;
-  return Widget->StartTimer(Id, Ms) ? Id : 0;
+  return Window->StartTimer(Id, Ms) ? Id : 0;
 }
 
 bool KillTimer(HWND Wnd, UINT_PTR Id) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  return Widget && Widget->StopTimer(Id);
+  TWindow* Window = WindowOf(Wnd);
+  return Window && Window->StopTimer(Id);
 }
 
 bool InvalidateRect(HWND Wnd, const TRect* R, bool Erase) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  Widget->Invalidate(R, Erase);
+  Window->Invalidate(R, Erase);
   return true;
 }
 
@@ -207,29 +228,29 @@ bool GetCursorPos(TPoint& Point) {
 }
 
 bool ClientToScreen(HWND Wnd, TPoint& Point) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  const QPoint Screen = Widget->mapToGlobal(QPoint(Point.X, Point.Y));
+  const QPoint Screen = Window->MapToScreen(QPoint(Point.X, Point.Y));
   Point = {Screen.x(), Screen.y()};
   return true;
 }
 
 bool ScreenToClient(HWND Wnd, TPoint& Point) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return false;
-  const QPoint Client = Widget->mapFromGlobal(QPoint(Point.X, Point.Y));
+  const QPoint Client = Window->MapFromScreen(QPoint(Point.X, Point.Y));
   Point = {Client.x(), Client.y()};
   return true;
 }
 
 HDC GetWindowDC(HWND Wnd) {
-  TWindowWidget* Widget = WindowWidgetOf(Wnd);
-  if (!Widget)
+  TWindow* Window = WindowOf(Wnd);
+  if (!Window)
     return nullptr;
   HDC DC = CreateCompatibleDC(nullptr);
-  SelectObject(DC, Widget->GetSurface());
+  SelectObject(DC, Window->GetSurface());
   return DC;
 }
 

@@ -1,6 +1,8 @@
 #include "qthost/private/ModelFields.h"
 
 #include <QAbstractItemModel>
+#include <QStandardItemModel>
+#include <algorithm>
 
 namespace zorv {
 
@@ -24,20 +26,41 @@ bool IsNumber(const QVariant& Value) {
   }
 }
 
+// The roles Model names besides the ones every item model has (display, edit, tool tip ...).
+QHash<int, QByteArray> OwnRolesOf(const QAbstractItemModel& Model) {
+  static const QHash<int, QByteArray> Common = QStandardItemModel().roleNames();
+  QHash<int, QByteArray> Own = Model.roleNames();
+  for (auto Role = Common.begin(); Role != Common.end(); ++Role)
+    if (Own.value(Role.key()) == Role.value())
+      Own.remove(Role.key());
+  return Own;
+}
+
 }  // namespace
 
-std::vector<TFieldDef> FieldDefsOf(const QAbstractItemModel& Model) {
-  std::vector<TFieldDef> Defs;
-  const int Columns = Model.columnCount();
-  const bool HasRows = Model.rowCount() > 0;
-  for (int Column = 0; Column < Columns; ++Column) {
+TModelFields FieldsOf(const QAbstractItemModel& Model) {
+  TModelFields Fields;
+  const auto Add = [&](const QString& Name, TModelPlace Place) {
+    const bool Number =
+        Model.rowCount() > 0 && IsNumber(Model.data(Model.index(0, Place.Column), Place.Role));
+    Fields.Defs.push_back({.Name = Name.toStdString(), .DataType = Number ? ftFloat : ftString});
+    Fields.Places.push_back(Place);
+  };
+  const QHash<int, QByteArray> Roles = OwnRolesOf(Model);
+  if (Model.columnCount() == 1 && !Roles.isEmpty()) {
+    QList<int> Ids = Roles.keys();
+    std::ranges::sort(Ids);
+    for (int Role : Ids)
+      Add(QString::fromUtf8(Roles[Role]), {0, Role});
+    return Fields;
+  }
+  for (int Column = 0; Column < Model.columnCount(); ++Column) {
     QString Name = Model.headerData(Column, Qt::Horizontal, Qt::DisplayRole).toString();
     if (Name.isEmpty())
       Name = QStringLiteral("Column %1").arg(Column + 1);
-    const bool Number = HasRows && IsNumber(Model.data(Model.index(0, Column), Qt::EditRole));
-    Defs.push_back({.Name = Name.toStdString(), .DataType = Number ? ftFloat : ftString});
+    Add(Name, {Column, Qt::EditRole});
   }
-  return Defs;
+  return Fields;
 }
 
 TFieldData FieldDataOf(const QVariant& Value, TFieldType Type) {

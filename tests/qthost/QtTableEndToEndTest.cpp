@@ -7,12 +7,9 @@
 #include <QSqlDatabase>
 #include <QSqlTableModel>
 #include <QTableView>
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "CountryWindow.h"
@@ -22,6 +19,7 @@
 #include "platform/graphics/qt/QtRuntime.h"
 #include "platform/testing/WindowTesting.h"
 #include "qthost/StatusBarHost.h"
+#include "tests/EndToEndDriving.h"
 
 namespace tests {
 
@@ -29,8 +27,6 @@ using namespace zorv;
 using qt_table::TCountryWindow;
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // The Qt example's window in a real X server, driven with the X server's own mouse and
 // keyboard (xdotool), its bar read back as the user sees it.
@@ -56,26 +52,6 @@ class QtTableEndToEndTest : public testing::Test {
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
   }
 
-  // Processes events until Condition holds, for at most five seconds.
-  static bool WaitFor(const std::function<bool()>& Condition) {
-    const auto Deadline = std::chrono::steady_clock::now() + 5s;
-    while (!Condition()) {
-      if (std::chrono::steady_clock::now() > Deadline)
-        return false;
-      QApplication::processEvents();
-      std::this_thread::sleep_for(10ms);
-    }
-    return true;
-  }
-  static void Settle() {
-    for (int Round = 0; Round < 15; ++Round) {
-      QApplication::processEvents();
-      std::this_thread::sleep_for(10ms);
-    }
-  }
-  static void Xdotool(const std::string& Arguments) {
-    ASSERT_EQ(std::system(("xdotool " + Arguments).c_str()), 0) << Arguments;
-  }
   // Clicks the second cell of a row with the X server's mouse.
   void ClickRow(int Row) {
     QTableView* View = Window->GetView();

@@ -1,6 +1,7 @@
 #include "platform/graphics/qt/FontCache.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <map>
@@ -80,6 +81,25 @@ const QFont& CachedFont(const TFont& Font) {
   if (It == Cache.end())
     It = Cache.emplace(std::move(Key), MakeFont(Font)).first;
   return It->second;
+}
+
+TFontStyles FontStylesOf(const QFont& Source) {
+  TFontStyles Styles;
+  if (Source.bold())
+    Styles.Include(fsBold);
+  if (Source.italic())
+    Styles.Include(fsItalic);
+  if (Source.underline())
+    Styles.Include(fsUnderline);
+  if (Source.strikeOut())
+    Styles.Include(fsStrikeOut);
+  return Styles;
+}
+
+void AssignQFont(TFont& Font, const QFont& Source) {
+  Font.SetName(Source.family().toStdString());
+  Font.SetHeight(-QFontInfo(Source).pixelSize());
+  Font.SetStyle(FontStylesOf(Source));
 }
 
 }  // namespace zorv

@@ -14,6 +14,7 @@
 #include "platform/graphics/qt/QtRuntime.h"
 #include "platform/windows/qt/BusyState.h"
 #include "platform/windows/qt/LockIndicators.h"
+#include "platform/windows/qt/SurfaceWindow.h"
 #include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
@@ -58,16 +59,28 @@ std::string GetProgramName() {
 
 void ShowErrorMessage(HWND Owner, const std::string& Title, const std::string& Text) {
   EnsureQtRuntime();
+  // A program without widgets (a Qt Quick program) has no message boxes: the error goes to
+  // Qt's log, where such a program's errors go.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    qWarning("%s: %s", Title.c_str(), Text.c_str());
+    return;
+  }
   QMessageBox::critical(WindowWidgetOf(Owner), QString::fromStdString(Title),
                         QString::fromStdString(Text));
 }
 
 void ShowToolTip(HWND Wnd, const std::string& Text) {
-  QToolTip::showText(QCursor::pos(), QString::fromStdString(Text), WindowWidgetOf(Wnd));
+  // A window that a host presents shows its tooltips as the host does; the program may have no
+  // widgets for QToolTip.
+  if (TSurfaceWindow* Surface = SurfaceWindowOf(Wnd))
+    Surface->ShowHint(QString::fromStdString(Text));
+  else
+    QToolTip::showText(QCursor::pos(), QString::fromStdString(Text), WindowWidgetOf(Wnd));
 }
 
 void HideToolTip() {
-  if (QCoreApplication::instance())
+  TSurfaceWindow::HideHint();
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
     QToolTip::hideText();
 }
 

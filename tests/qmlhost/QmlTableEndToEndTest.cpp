@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlDatabase>
+#include <QSqlTableModel>
+#include <memory>
+#include <string>
+
+#include "component/StatusBar.h"
+#include "platform/data/DatabaseAliases.h"
+#include "qmlhost/StatusBarItem.h"
+#include "tests/EndToEndDriving.h"
+
+namespace zorv {
+
+namespace {
+
+using tests::Settle;
+using tests::WaitFor;
+using tests::Xdotool;
+
+// The Qt Quick example's window (examples/qml_table/Main.qml over the sample table) in a real
+// X server, driven with the X server's own mouse and keyboard (xdotool), its bar read back.
+class QmlTableEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY"))
+      GTEST_SKIP() << "needs an X display (the test runs in Xvfb)";
+    QSqlDatabase Database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    Database.setDatabaseName(QString::fromStdString(DatabaseAliasFile(SampleDatabaseAlias)));
+    ASSERT_TRUE(Database.open());
+    Countries = std::make_unique<QSqlTableModel>(nullptr, Database);
+    Countries->setTable(QStringLiteral("[country.db]"));
+    Countries->select();
+    Engine = std::make_unique<QQmlApplicationEngine>();
+    Engine->addImportPath(QStringLiteral(ZORV_QML_IMPORT_PATH));
+    Engine->setInitialProperties({{"countries", QVariant::fromValue(Countries.get())}});
+    Engine->load(QUrl::fromLocalFile(QStringLiteral(EXAMPLE_QML)));
+    ASSERT_FALSE(Engine->rootObjects().isEmpty());
+    Window = qobject_cast<QQuickWindow*>(Engine->rootObjects().first());
+    ASSERT_TRUE(Window);
+    Window->setPosition(0, 0);
+    Window->requestActivate();
+    ASSERT_TRUE(WaitFor([&] { return Window->isExposed(); }));
+    Bar = Window->property("footer").value<TStatusBarItem*>();
+    Table = Window->findChild<QQuickItem*>(QStringLiteral("table"));
+    ASSERT_TRUE(Bar && Table);
+    Settle();
+  }
+  void TearDown() override {
+    Engine.reset();
+    Countries.reset();
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+  }
+
+  // Where the X server's mouse goes for a cell of the table: the example's rows are 26 pixels
+  // high, its first column 160 pixels wide and the others 110.
+  std::string CellOnScreen(int Row, int Column) const {
+    const int X = Column == 0 ? 80 : 160 + 110 * (Column - 1) + 55;
+    const QPoint Screen = Table->mapToGlobal(QPointF(X, Row * 26 + 13)).toPoint();
+    return std::to_string(Screen.x()) + " " + std::to_string(Screen.y());
+  }
+  std::string Shows(const char* Panel) const {
+    return Bar->GetStatusBar()->FindPanel(Panel)->GetText();
+  }
+  std::string PopulationOfRow(int Row) const {
+    return Countries->index(Row, 4).data().toString().toStdString();
+  }
+
+  std::unique_ptr<QSqlTableModel> Countries;
+  std::unique_ptr<QQmlApplicationEngine> Engine;
+  QQuickWindow* Window = nullptr;
+  TStatusBarItem* Bar = nullptr;
+  QQuickItem* Table = nullptr;
+};
+
+TEST_F(QmlTableEndToEndTest, ClickingRowsMovesTheBar) {
+  EXPECT_EQ(Shows("State"), "Browse");
+  Xdotool("mousemove " + CellOnScreen(4, 1) + " click 1");
+  EXPECT_TRUE(WaitFor([&] { return Shows("RecCount") == "5 of 18"; })) << Shows("RecCount");
+  EXPECT_EQ(Shows("Population"), PopulationOfRow(4));
+  EXPECT_EQ(Bar->GetStatusBar()->FindPanel("Progress")->GetPercent(), 5 * 100 / 18);
+  Xdotool("mousemove " + CellOnScreen(11, 2) + " click 1");
+  EXPECT_TRUE(WaitFor([&] { return Shows("RecCount") == "12 of 18"; })) << Shows("RecCount");
+  EXPECT_EQ(Shows("Population"), PopulationOfRow(11));
+  std::printf("after clicking rows 5 and 12: %s | %s | %s\n", Shows("State").c_str(),
+              Shows("RecCount").c_str(), Shows("Population").c_str());
+}
+
+}  // namespace
+
+}  // namespace zorv
