@@ -24,7 +24,7 @@
 
 namespace zorv {
 
-struct TStatusBarItem::TPrivate final : TSurfacePresenter {
+struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePresenter {
   explicit TPrivate(TStatusBarItem* Owner) : Item(Owner) {}
 
   TSurfaceWindow* Window() const { return SurfaceWindowOf(Form->GetHandle()); }
