@@ -1,3 +1,7 @@
+// This program has no widgets, though it links QtWidgets (through the item-model dataset's
+// library): QTest's headers, told of QtWidgets, would take qApp for a QApplication in the mouse
+// helpers (qApp->processEvents()), which this program's QGuiApplication is not.
+#undef QT_WIDGETS_LIB
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
