@@ -8,6 +8,7 @@
 #include "bench/DemoBarWindow.h"
 #include "bench/PainterFloor.h"
 #include "bench/QtStatusBarPeer.h"
+#include "bench/QuickBarWindow.h"
 #include "platform/core/Component.h"
 
 namespace bench {
@@ -17,6 +18,7 @@ using namespace zorv;
 namespace {
 
 std::unique_ptr<TDemoBarWindow> TheDemoBar;
+std::unique_ptr<TQuickBarWindow> TheQuickBar;
 std::unique_ptr<TQtStatusBarPeer> ThePeer;
 std::unique_ptr<TPainterFloor> TheFloor;
 std::unique_ptr<TComponent> TheOwner;
@@ -33,6 +35,10 @@ std::string MakeScratchFolder() {
 
 TDemoBarWindow& DemoBar() {
   return *TheDemoBar;
+}
+
+TQuickBarWindow& QuickBar() {
+  return *TheQuickBar;
 }
 
 TQtStatusBarPeer& QtPeer() {
@@ -55,6 +61,7 @@ TBenchWorld::TBenchWorld() {
   TheScratchFolder = MakeScratchFolder();
   TheOwner = std::make_unique<TComponent>(nullptr);
   TheDemoBar = std::make_unique<TDemoBarWindow>();
+  TheQuickBar = std::make_unique<TQuickBarWindow>();
   ThePeer = std::make_unique<TQtStatusBarPeer>();
   TheFloor = std::make_unique<TPainterFloor>();
 }
@@ -62,6 +69,7 @@ TBenchWorld::TBenchWorld() {
 TBenchWorld::~TBenchWorld() {
   TheFloor.reset();
   ThePeer.reset();
+  TheQuickBar.reset();
   TheDemoBar.reset();
   TheOwner.reset();
   std::filesystem::remove_all(TheScratchFolder);

@@ -12,10 +12,12 @@ class TComponent;
 namespace bench {
 
 class TDemoBarWindow;
+class TQuickBarWindow;
 class TQtStatusBarPeer;
 class TPainterFloor;
 
 TDemoBarWindow& DemoBar();
+TQuickBarWindow& QuickBar();
 TQtStatusBarPeer& QtPeer();
 TPainterFloor& Floor();
 // Owns what a benchmark makes for itself and keeps for the rest of the run.

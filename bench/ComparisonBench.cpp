@@ -1,5 +1,6 @@
 // The demo's bar side by side with the QStatusBar build and the floor of bare QPainter work:
-// a full repaint, an idle tick and a tick in which the time text changes.
+// a full repaint, an idle tick and a tick in which the time text changes; the full repaint and
+// the time tick also for the same bar in a Qt Quick window.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "bench/MinMax.h"
 #include "bench/PainterFloor.h"
 #include "bench/QtStatusBarPeer.h"
+#include "bench/QuickBarWindow.h"
 #include "platform/controls/Application.h"
 #include "platform/core/DateUtils.h"
 #include "platform/core/private/Clock.h"
@@ -78,6 +80,16 @@ void BM_Zorv_FullRepaint(benchmark::State& State) {
   for (auto _ : State) {
     Bar.Invalidate();
     QCoreApplication::sendPostedEvents();
+  }
+}
+
+// The Qt Quick bar's frame after the bar was invalidated: the framework paints it, the item
+// takes its picture, and Qt Quick draws the frame.
+void BM_Quick_FullRepaint(benchmark::State& State) {
+  TQuickBarWindow& Window = QuickBar();
+  for (auto _ : State) {
+    Window.Bar().Invalidate();
+    Window.DrawFrame();
   }
 }
 
@@ -185,6 +197,21 @@ void BM_Zorv_TimeTick(benchmark::State& State) {
   ReportPaintedArea(State, Bar, Painted);
 }
 
+void BM_Quick_TimeTick(benchmark::State& State) {
+  TQuickBarWindow& Window = QuickBar();
+  TAlternatingClock Clock;
+  SetClock(&Clock);
+  int64_t Painted = 0;
+  for (auto _ : State) {
+    Clock.Advance();
+    SendTimerTick(Window.Bar());
+    Painted += WaitingArea(Window.Bar());
+    Window.DrawFrame();
+  }
+  SetClock(nullptr);
+  ReportPaintedArea(State, Window.Bar(), Painted);
+}
+
 // The window shown again with nothing changed, as when it is uncovered: Qt repaints the bar's
 // window from what it holds.
 void BM_Zorv_Expose(benchmark::State& State) {
@@ -231,6 +258,7 @@ void BM_Qt_TimeTick(benchmark::State& State) {
 }  // namespace
 
 BENCHMARK(BM_Zorv_FullRepaint)->Apply(WithMinMax);
+BENCHMARK(BM_Quick_FullRepaint)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_FullRepaint)->Apply(WithMinMax);
 BENCHMARK(BM_Floor_PainterText)->Apply(WithMinMax);
 BENCHMARK(BM_Floor_StaticText)->Apply(WithMinMax);
@@ -241,6 +269,7 @@ BENCHMARK(BM_Zorv_IdleTick_Bar)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_IdleTick)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_IdleTick)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_TimeTick)->Apply(WithMinMax);
+BENCHMARK(BM_Quick_TimeTick)->Apply(WithMinMax);
 BENCHMARK(BM_Qt_TimeTick)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_Expose)->Apply(WithMinMax);
 BENCHMARK(BM_Zorv_DataChange)->Apply(WithMinMax);
