@@ -17,9 +17,9 @@
 #include "platform/core/Types.h"
 #include "platform/data/DataSource.h"
 #include "platform/windows/qt/SurfaceWindow.h"
+#include "qmlhost/private/QuickBarFont.h"
 #include "qmlhost/private/QuickForm.h"
 #include "qthost/ItemModelDataSet.h"
-#include "qthost/private/HostFont.h"
 #include "qthost/private/QtAdoption.h"
 
 namespace zorv {
@@ -31,7 +31,8 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
 
   void SurfaceChanged(const QRect* Area) override {
     // The picture is taken on the GUI thread, where the framework lives, before the scene graph
-    // renders, perhaps on a thread of its own.
+    // renders, perhaps on a thread of its own; only what changed is taken anew.
+    Waiting |= Area ? *Area : QRect(0, 0, Form->GetWidth(), Form->GetHeight());
     Item->polish();
     if (Area)
       Item->update(*Area);
@@ -104,8 +105,11 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
   // What screen readers read of the item besides its name: its panels by their labelled names,
   // as the widget host gives them.
   QQmlProperty AccessibleDescription;
-  // The bar's picture as the scene graph shows it next.
+  // The bar's picture as the scene graph shows it next, and the area of it that waits to be
+  // taken anew from the bar's window.
   QImage Picture;
+  QRect Waiting;
+  TQuickBarFont Font;
   // The panel the left button went down on, which a release on the same panel clicks.
   int PressedPanel = -1;
   bool FollowPending = false;
@@ -130,7 +134,7 @@ TStatusBarItem::TStatusBarItem(QQuickItem* Parent)
   d->Source = std::make_unique<TDataSource>(nullptr);
   d->Source->SetDataSet(d->DataSet.get());
   d->Bar->SetDataSource(d->Source.get());
-  FollowHostFont(*d->Form, *d->Bar, QGuiApplication::font());
+  d->Font.ShowOn(*d->Form, *d->Bar);
   FollowLayoutDirection();
   connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this,
           &TStatusBarItem::FollowLayoutDirection);
@@ -300,17 +304,39 @@ void TStatusBarItem::setCurrentRow(int Row) {
   d->Selection->setCurrentIndex(d->Model->index(Row, 0), QItemSelectionModel::NoUpdate);
 }
 
+QFont TStatusBarItem::font() const {
+  return d->Font.Font();
+}
+
+void TStatusBarItem::setFont(const QFont& Font) {
+  if (d->Font.SetOwn(Font))
+    FollowFont();
+}
+
+void TStatusBarItem::resetFont() {
+  if (d->Font.SetOwn(std::nullopt))
+    FollowFont();
+}
+
+void TStatusBarItem::FollowFont() {
+  d->Font.ShowOn(*d->Form, *d->Bar);
+  FollowBar();
+  Q_EMIT fontChanged();
+}
+
 void TStatusBarItem::updatePolish() {
-  const QSize Size(d->Form->GetWidth(), d->Form->GetHeight());
+  const QRect Whole(0, 0, d->Form->GetWidth(), d->Form->GetHeight());
   const double Ratio = d->SurfacePixelRatio();
-  if (d->Picture.size() != Size * Ratio || d->Picture.devicePixelRatio() != Ratio) {
-    d->Picture = QImage(Size * Ratio, QImage::Format_RGB32);
+  if (d->Picture.size() != Whole.size() * Ratio || d->Picture.devicePixelRatio() != Ratio) {
+    d->Picture = QImage(Whole.size() * Ratio, QImage::Format_RGB32);
     d->Picture.setDevicePixelRatio(Ratio);
+    d->Waiting = Whole;
   }
-  if (d->Picture.isNull())
+  const QRect Area = std::exchange(d->Waiting, {}) & Whole;
+  if (d->Picture.isNull() || Area.isEmpty())
     return;
   QPainter Painter(&d->Picture);
-  d->Window()->PaintInto(Painter, QRect(QPoint(0, 0), Size));
+  d->Window()->PaintInto(Painter, Area);
 }
 
 // On the scene graph's thread, while the GUI thread waits: only the picture taken is drawn.
@@ -441,8 +467,8 @@ bool TStatusBarItem::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == d->Shown && Event->type() == QEvent::ApplicationPaletteChange) {
     d->Window()->PresentationChanged();
   } else if (Watched == d->Shown && Event->type() == QEvent::ApplicationFontChange) {
-    FollowHostFont(*d->Form, *d->Bar, QGuiApplication::font());
-    FollowBar();
+    if (!d->Font.IsOwn())
+      FollowFont();
   }
   return QQuickPaintedItem::eventFilter(Watched, Event);
 }

@@ -35,6 +35,11 @@ class TStatusbarZorv;
 // QML ListModel is, has its roles as the fields) and follow its edits, inserts, removals, sorting
 // and filtering; currentRow is the current record, both ways.
 //
+// It draws its text in font, the application's font unless it is given one of its own; the
+// panels that follow the bar's font (ParentFont) take it too, and a panel with a font of its own
+// keeps it. Resetting font follows the application's again. The bar grows with a larger font,
+// so that its text is never cut.
+//
 // It lays itself out right to left where the application's direction is right to left or
 // LayoutMirroring mirrors it, and follows both as they change.
 //
@@ -52,6 +57,7 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   Q_PROPERTY(bool sizeGrip READ sizeGrip WRITE setSizeGrip NOTIFY sizeGripChanged)
   Q_PROPERTY(QAbstractItemModel* model READ model WRITE setModel NOTIFY modelChanged)
   Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
+  Q_PROPERTY(QFont font READ font WRITE setFont RESET resetFont NOTIFY fontChanged)
 
  public:
   explicit TStatusBarItem(QQuickItem* Parent = nullptr);
@@ -77,6 +83,9 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   // The model's row of the current record; -1 without a model or rows.
   int currentRow() const;
   void setCurrentRow(int Row);
+  QFont font() const;
+  void setFont(const QFont& Font);
+  void resetFont();
 
   void paint(QPainter* Painter) override;
   void updatePolish() override;
@@ -89,6 +98,7 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   void sizeGripChanged();
   void modelChanged();
   void currentRowChanged();
+  void fontChanged();
   // A click or a double click with the left button on an enabled panel: its index in the
   // panels and its name.
   void panelClicked(int index, const QString& name);
@@ -121,6 +131,8 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   // follow, and the settings' signals tell of it.
   void FollowBar();
   void FollowWindow();
+  // Shows the bar in the font it is to have now.
+  void FollowFont();
   // Gives screen readers the panels' labelled names.
   void FollowAccessibleText();
 

@@ -62,6 +62,9 @@ void TStatusPanel::MoveInto(TPanelItems* Panels) {
   if (TPanelItem* Old = FItem) {
     Moved->Assign(Old);
     Moved->SetName(Old->GetName());
+    // Assigning the font of the bar it came from made the panel's font its own: a panel that
+    // followed that bar's font follows this bar's.
+    Moved->SetParentFont(Old->GetParentFont());
     delete Old;
   }
   FItem = Moved;
