@@ -322,6 +322,25 @@ TEST_F(StatusBarItemTest, ALockPanelFollowsTheKeyboardAndRepaints) {
   SetKeyStateSource(nullptr);
 }
 
+// A repaint takes only the changed panel into the item's picture: the rest must still be what
+// a bar drawn whole shows.
+TEST_F(StatusBarItemTest, AChangedPanelShowsAsABarDrawnWholeShowsIt) {
+  const auto Panels = [](const char* Second) {
+    return QString(R"(StatusBar { StatusPanel { text: "Ready"; width: 90 }
+                                  StatusPanel { text: "%1"; width: 120 }
+                                  StatusPanel { text: "Rest" } })")
+        .arg(Second);
+  };
+  TStatusBarItem* Bar = Load(Panels("Before"));
+  ASSERT_TRUE(Bar);
+  Picture();
+  PanelOf(*Bar, 1)->setText("After");
+  const QImage Changed = Picture();
+  Window->hide();
+  ASSERT_TRUE(Load(Panels("After")));
+  EXPECT_EQ(Changed, Picture());
+}
+
 TEST_F(StatusBarItemTest, APanelsHintShowsAsAQtQuickToolTip) {
   const int32_t Pause = Application->GetHintPause();
   Application->SetHintPause(1);
