@@ -48,12 +48,19 @@ ApplicationWindow {
         selectionModel: ItemSelectionModel { model: window.countries }
         columnWidthProvider: column => column === 0 ? 160 : 110
 
-        // A cell shows its value; the selected row is highlighted.
+        // A cell shows its value; the selected row is highlighted. A double click edits the
+        // cell in place: Enter writes the new value to the model, Escape or a click elsewhere
+        // leaves the cell as it was. The edit goes through the model's setData with the edit
+        // role, which every editable model takes (an SQL table model takes no other, and gives
+        // its delegates the display role alone).
         delegate: Rectangle {
             id: cell
 
             required property var model
+            required property int row
+            required property int column
             required property bool selected
+            property bool editing: false
 
             implicitHeight: 26
             color: selected ? window.palette.highlight : window.palette.base
@@ -62,10 +69,42 @@ ApplicationWindow {
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 verticalAlignment: Text.AlignVCenter
+                visible: !cell.editing
                 text: cell.model.display ?? ""
                 color: cell.selected ? window.palette.highlightedText : window.palette.text
                 elide: Text.ElideRight
             }
+
+            TapHandler {
+                onDoubleTapped: cell.editing = true
+            }
+
+            Loader {
+                anchors.fill: parent
+                active: cell.editing
+                sourceComponent: TextField {
+                    readonly property var index: window.countries.index(cell.row, cell.column)
+
+                    text: window.countries.data(index, Qt.EditRole) ?? ""
+                    Component.onCompleted: {
+                        selectAll();
+                        forceActiveFocus();
+                    }
+                    // A value the model refuses stays in the editor, to be corrected.
+                    onAccepted: {
+                        if (window.countries.setData(index, text, Qt.EditRole))
+                            cell.editing = false;
+                    }
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            cell.editing = false;
+                    }
+                    Keys.onEscapePressed: cell.editing = false
+                }
+            }
+
+            // A cell scrolled away and used again for another value is not being edited.
+            TableView.onPooled: editing = false
         }
     }
 

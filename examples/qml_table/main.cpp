@@ -5,9 +5,13 @@
 //   --dark      a dark palette.
 // With ZORV_SCREENSHOT set it renders its window to that PNG file instead of running, with
 // the fifth country current, and prints what the data panels show.
+// A cell is edited with a double click; each edit is written to the database as it is made.
+// It speaks the user's language: its own texts through its translation, and the bar, which
+// follows the program's translator, through the bar's own.
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
@@ -15,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlTableModel>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,12 +60,22 @@ bool SaveScreenshot(QQuickWindow& Window, const char* Path) {
   return Window.grabWindow().save(QString::fromLocal8Bit(Path), "PNG");
 }
 
+// Qt lays a program out right to left when its translation turns this text into "RTL", as the
+// Arabic one does; the mark lets lupdate find the text.
+[[maybe_unused]] const char* const LayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication App(argc, argv);
   if (App.arguments().contains(QStringLiteral("--dark")))
     QGuiApplication::setPalette(DarkPalette());
+  // A child of the application, as the bar looks for the program's translators there.
+  auto* Translator = new QTranslator(&App);
+  if (Translator->load(QLocale(), QStringLiteral("qml_table"), QStringLiteral("_"),
+                       QStringLiteral(":/i18n")))
+    QGuiApplication::installTranslator(Translator);
   QSqlDatabase Database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
   Database.setDatabaseName(
       QString::fromStdString(zorv::DatabaseAliasFile(zorv::SampleDatabaseAlias)));
@@ -72,6 +87,7 @@ int main(int argc, char** argv) {
   // The table's name holds a dot, which the SQLite driver would take for a schema's: the
   // brackets quote it whole.
   Countries.setTable(QStringLiteral("[country.db]"));
+  Countries.setEditStrategy(QSqlTableModel::OnFieldChange);
   Countries.select();
 
   QQmlApplicationEngine Engine;

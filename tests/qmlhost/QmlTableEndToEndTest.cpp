@@ -4,7 +4,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlTableModel>
 #include <memory>
 #include <string>
@@ -34,6 +36,8 @@ class QmlTableEndToEndTest : public testing::Test {
     ASSERT_TRUE(Database.open());
     Countries = std::make_unique<QSqlTableModel>(nullptr, Database);
     Countries->setTable(QStringLiteral("[country.db]"));
+    // As the example writes each edit to the database as it is made.
+    Countries->setEditStrategy(QSqlTableModel::OnFieldChange);
     Countries->select();
     Engine = std::make_unique<QQmlApplicationEngine>();
     Engine->addImportPath(QStringLiteral(ZORV_QML_IMPORT_PATH));
@@ -88,6 +92,34 @@ TEST_F(QmlTableEndToEndTest, ClickingRowsMovesTheBar) {
   EXPECT_EQ(Shows("Population"), PopulationOfRow(11));
   std::printf("after clicking rows 5 and 12: %s | %s | %s\n", Shows("State").c_str(),
               Shows("RecCount").c_str(), Shows("Population").c_str());
+}
+
+// A double click on a cell edits it in place; Enter writes the new value to the model, which
+// writes it to the database, and the bar shows it.
+TEST_F(QmlTableEndToEndTest, ACellEditedInPlaceShowsItsNewValueOnTheBar) {
+  const QModelIndex Cell = Countries->index(3, 4);
+  const QVariant Original = Cell.data();
+  const auto Restore = qScopeGuard([&] { Countries->setData(Cell, Original); });
+  Xdotool("mousemove " + CellOnScreen(3, 4) + " click --repeat 2 1");
+  ASSERT_TRUE(WaitFor([&] {
+    const QQuickItem* Focused = Window->activeFocusItem();
+    return Focused && Focused->inherits("QQuickTextField");
+  })) << "a double click opens the cell's editor";
+  EXPECT_EQ(Window->activeFocusItem()->property("text"), Original.toString())
+      << "the editor holds the value to edit";
+  EXPECT_EQ(Shows("RecCount"), "4 of 18") << "the cell's row is current";
+  Xdotool("type 12345678");
+  Xdotool("key Return");
+  EXPECT_TRUE(WaitFor([&] { return Shows("Population") == "12345678"; })) << Shows("Population");
+  EXPECT_EQ(Cell.data().toLongLong(), 12345678);
+  QSqlQuery Stored(Countries->database());
+  Stored.prepare(QStringLiteral("SELECT Population FROM [country.db] WHERE Name = ?"));
+  Stored.addBindValue(Countries->index(3, 0).data());
+  ASSERT_TRUE(Stored.exec());
+  ASSERT_TRUE(Stored.next());
+  EXPECT_EQ(Stored.value(0).toLongLong(), 12345678) << "the edit is in the database";
+  std::printf("after editing row 4's population: %s | %s\n", Shows("RecCount").c_str(),
+              Shows("Population").c_str());
 }
 
 }  // namespace
