@@ -109,6 +109,7 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
   // taken anew from the bar's window.
   QImage Picture;
   QRect Waiting;
+  // The font the bar is shown in.
   TQuickBarFont Font;
   // The panel the left button went down on, which a release on the same panel clicks.
   int PressedPanel = -1;

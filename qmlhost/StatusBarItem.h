@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
+#include <QFont>
 #include <QPointF>
 #include <QQmlListProperty>
 #include <QQuickPaintedItem>
