@@ -20,6 +20,7 @@ ApplicationWindow {
     palette.base: system.base
     palette.text: system.text
     palette.button: system.button
+    palette.mid: system.mid
     palette.buttonText: system.buttonText
     palette.highlight: system.highlight
     palette.highlightedText: system.highlightedText
@@ -33,6 +34,26 @@ ApplicationWindow {
         syncView: table
         anchors.left: table.left
         anchors.top: parent.top
+
+        // The column titles in the palette's button colours: Qt 6.4's styles draw their header
+        // views in fixed light colours, dark palette or not.
+        delegate: Rectangle {
+            id: title
+
+            required property var model
+
+            implicitWidth: label.implicitWidth + 16
+            implicitHeight: label.implicitHeight + 16
+            color: window.palette.button
+            border.color: window.palette.mid
+
+            Text {
+                id: label
+                anchors.centerIn: parent
+                text: title.model.display ?? ""
+                color: window.palette.buttonText
+            }
+        }
     }
 
     TableView {
