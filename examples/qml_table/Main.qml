@@ -68,9 +68,19 @@ ApplicationWindow {
         selectionBehavior: TableView.SelectRows
         selectionModel: ItemSelectionModel { model: window.countries }
         columnWidthProvider: column => column === 0 ? 160 : 110
+        focus: true
 
-        // A cell shows its value; the selected row is highlighted. A double click edits the
-        // cell in place: Enter writes the new value to the model, Escape or a click elsewhere
+        // F2 edits the current cell, as a double click does.
+        Keys.onPressed: event => {
+            const current = itemAtCell(Qt.point(currentColumn, currentRow));
+            if (event.key === Qt.Key_F2 && current) {
+                current.editing = true;
+                event.accepted = true;
+            }
+        }
+
+        // A cell shows its value; the selected row is highlighted. A double click or F2 edits
+        // the cell in place: Enter writes the new value to the model, Escape or a click elsewhere
         // leaves the cell as it was. The edit goes through the model's setData with the edit
         // role, which every editable model takes (an SQL table model takes no other, and gives
         // its delegates the display role alone).
@@ -103,6 +113,8 @@ ApplicationWindow {
             Loader {
                 anchors.fill: parent
                 active: cell.editing
+                // A focus scope: the editor has the keys while it is open, the table after it.
+                focus: cell.editing
                 sourceComponent: TextField {
                     readonly property var index: window.countries.index(cell.row, cell.column)
 

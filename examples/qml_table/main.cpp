@@ -5,7 +5,7 @@
 //   --dark      a dark palette.
 // With ZORV_SCREENSHOT set it renders its window to that PNG file instead of running, with
 // the fifth country current, and prints what the data panels show.
-// A cell is edited with a double click; each edit is written to the database as it is made.
+// A cell is edited with a double click or F2; each edit is written to the database as it is made.
 // It speaks the user's language: its own texts through its translation, and the bar, which
 // follows the program's translator, through the bar's own.
 

@@ -67,6 +67,15 @@ class QmlTableEndToEndTest : public testing::Test {
     const QPoint Screen = Table->mapToGlobal(QPointF(X, Row * 26 + 13)).toPoint();
     return std::to_string(Screen.x()) + " " + std::to_string(Screen.y());
   }
+  // The cell editor, once it has the keyboard; none when none opens.
+  QQuickItem* OpenedEditor() const {
+    const auto Editor = [&] {
+      QQuickItem* Focused = Window->activeFocusItem();
+      return Focused && Focused->inherits("QQuickTextField") ? Focused : nullptr;
+    };
+    WaitFor([&] { return Editor() != nullptr; });
+    return Editor();
+  }
   std::string Shows(const char* Panel) const {
     return Bar->GetStatusBar()->FindPanel(Panel)->GetText();
   }
@@ -101,12 +110,9 @@ TEST_F(QmlTableEndToEndTest, ACellEditedInPlaceShowsItsNewValueOnTheBar) {
   const QVariant Original = Cell.data();
   const auto Restore = qScopeGuard([&] { Countries->setData(Cell, Original); });
   Xdotool("mousemove " + CellOnScreen(3, 4) + " click --repeat 2 1");
-  ASSERT_TRUE(WaitFor([&] {
-    const QQuickItem* Focused = Window->activeFocusItem();
-    return Focused && Focused->inherits("QQuickTextField");
-  })) << "a double click opens the cell's editor";
-  EXPECT_EQ(Window->activeFocusItem()->property("text"), Original.toString())
-      << "the editor holds the value to edit";
+  const QQuickItem* Editor = OpenedEditor();
+  ASSERT_TRUE(Editor) << "a double click opens the cell's editor";
+  EXPECT_EQ(Editor->property("text"), Original.toString()) << "the editor holds the value to edit";
   EXPECT_EQ(Shows("RecCount"), "4 of 18") << "the cell's row is current";
   Xdotool("type 12345678");
   Xdotool("key Return");
@@ -120,6 +126,28 @@ TEST_F(QmlTableEndToEndTest, ACellEditedInPlaceShowsItsNewValueOnTheBar) {
   EXPECT_EQ(Stored.value(0).toLongLong(), 12345678) << "the edit is in the database";
   std::printf("after editing row 4's population: %s | %s\n", Shows("RecCount").c_str(),
               Shows("Population").c_str());
+}
+
+// F2 edits the current cell too; Escape leaves it as it was and gives the keys back to the
+// table.
+TEST_F(QmlTableEndToEndTest, F2EditsTheCurrentCellAndEscapeLeavesItAsItWas) {
+  const QModelIndex Cell = Countries->index(6, 4);
+  const QVariant Original = Cell.data();
+  const auto Restore = qScopeGuard([&] { Countries->setData(Cell, Original); });
+  Xdotool("mousemove " + CellOnScreen(6, 4) + " click 1");
+  ASSERT_TRUE(WaitFor([&] { return Shows("RecCount") == "7 of 18"; })) << Shows("RecCount");
+  Xdotool("key F2");
+  const QQuickItem* Editor = OpenedEditor();
+  ASSERT_TRUE(Editor) << "F2 opens the current cell's editor";
+  EXPECT_EQ(Editor->property("text"), Original.toString());
+  Xdotool("type 999");
+  Xdotool("key Escape");
+  EXPECT_TRUE(WaitFor([&] { return Window->activeFocusItem() == Table; }))
+      << "the table has the keys again";
+  EXPECT_EQ(Cell.data(), Original);
+  EXPECT_EQ(Shows("Population"), PopulationOfRow(6));
+  Xdotool("key Down");
+  EXPECT_TRUE(WaitFor([&] { return Shows("RecCount") == "8 of 18"; })) << Shows("RecCount");
 }
 
 }  // namespace
