@@ -1,6 +1,8 @@
 #include "platform/core/Collection.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
@@ -16,33 +18,57 @@ namespace {
 
 }  // namespace
 
+struct TCollectionItem::TPrivate {
+  TCollection* FCollection = nullptr;
+  int FID = 0;
+};
+
+struct TCollection::TPrivate {
+  explicit TPrivate(const TClassInfo& ItemClass) : FItemClass(ItemClass) {}
+
+  const TClassInfo& FItemClass;
+  std::vector<TCollectionItem*> FItems;
+  int FUpdateCount = 0;
+  int FNextID = 0;
+};
+
 const TClassInfo& TCollectionItem::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TCollectionItem",
                                .Parent = &TPersistent::StaticClassInfo()};
   return Info;
 }
 
-TCollectionItem::TCollectionItem(TCollection* Collection) {
+TCollectionItem::TCollectionItem(TCollection* Collection) : d(std::make_unique<TPrivate>()) {
   SetCollection(Collection);
 }
+
+TCollectionItem::TCollectionItem(TDeferredJoin) : d(std::make_unique<TPrivate>()) {}
 
 TCollectionItem::~TCollectionItem() {
   SetCollection(nullptr);
 }
 
 void TCollectionItem::SetCollection(TCollection* Value) {
-  if (Value == FCollection)
+  if (Value == d->FCollection)
     return;
-  if (FCollection)
-    FCollection->RemoveItem(this);
+  if (d->FCollection)
+    d->FCollection->RemoveItem(this);
   if (Value)
     Value->InsertItem(this);
 }
 
+TCollection* TCollectionItem::GetCollection() const {
+  return d->FCollection;
+}
+
+int TCollectionItem::GetID() const {
+  return d->FID;
+}
+
 int TCollectionItem::GetIndex() const {
-  if (!FCollection)
+  if (!d->FCollection)
     return -1;
-  const auto& Items = FCollection->FItems;
+  const auto& Items = d->FCollection->d->FItems;
   return static_cast<int>(std::find(Items.begin(), Items.end(), this) - Items.begin());
 }
 
@@ -50,7 +76,7 @@ void TCollectionItem::SetIndex(int Value) {
   const int CurIndex = GetIndex();
   if (CurIndex < 0 || CurIndex == Value)
     return;
-  FCollection->MoveItem(CurIndex, Value);
+  d->FCollection->MoveItem(CurIndex, Value);
   Changed(true);
 }
 
@@ -59,12 +85,12 @@ std::string TCollectionItem::GetDisplayName() const {
 }
 
 TPersistent* TCollectionItem::GetOwner() const {
-  return FCollection;
+  return d->FCollection;
 }
 
 void TCollectionItem::Changed(bool AllItems) {
-  if (FCollection && FCollection->FUpdateCount == 0)
-    FCollection->Update(AllItems ? nullptr : this);
+  if (d->FCollection && d->FCollection->d->FUpdateCount == 0)
+    d->FCollection->Update(AllItems ? nullptr : this);
 }
 
 const TClassInfo& TCollection::StaticClassInfo() {
@@ -72,33 +98,45 @@ const TClassInfo& TCollection::StaticClassInfo() {
   return Info;
 }
 
-TCollection::TCollection(const TClassInfo& ItemClass) : FItemClass(ItemClass) {}
+TCollection::TCollection(const TClassInfo& ItemClass) : d(std::make_unique<TPrivate>(ItemClass)) {}
 
 TCollection::~TCollection() {
   // Items leaving a collection that is going away report no change.
-  FUpdateCount = 1;
-  while (!FItems.empty())
-    delete FItems.back();
+  d->FUpdateCount = 1;
+  while (!d->FItems.empty())
+    delete d->FItems.back();
+}
+
+const TClassInfo& TCollection::GetItemClass() const {
+  return d->FItemClass;
+}
+
+int TCollection::GetCount() const {
+  return static_cast<int>(d->FItems.size());
+}
+
+int TCollection::GetUpdateCount() const {
+  return d->FUpdateCount;
 }
 
 TCollectionItem* TCollection::Add() {
-  TPersistent* Created = FItemClass.Create(this);
+  TPersistent* Created = d->FItemClass.Create(this);
   return static_cast<TCollectionItem*>(Created);
 }
 
 TCollectionItem* TCollection::GetItem(int Index) const {
   if (Index < 0 || Index >= GetCount())
     IndexError(Index);
-  return FItems[static_cast<size_t>(Index)];
+  return d->FItems[static_cast<size_t>(Index)];
 }
 
 void TCollection::Clear() {
-  if (FItems.empty())
+  if (d->FItems.empty())
     return;
   BeginUpdate();
   try {
-    while (!FItems.empty())
-      delete FItems.back();
+    while (!d->FItems.empty())
+      delete d->FItems.back();
   } catch (...) {
     EndUpdate();
     throw;
@@ -111,11 +149,11 @@ void TCollection::Delete(int Index) {
 }
 
 void TCollection::BeginUpdate() {
-  ++FUpdateCount;
+  ++d->FUpdateCount;
 }
 
 void TCollection::EndUpdate() {
-  --FUpdateCount;
+  --d->FUpdateCount;
   Changed();
 }
 
@@ -128,7 +166,7 @@ void TCollection::Assign(const TPersistent* Source) {
   BeginUpdate();
   try {
     Clear();
-    for (TCollectionItem* Item : Other->FItems)
+    for (TCollectionItem* Item : Other->d->FItems)
       Add()->Assign(Item);
   } catch (...) {
     EndUpdate();
@@ -140,29 +178,29 @@ void TCollection::Assign(const TPersistent* Source) {
 void TCollection::Update(TCollectionItem*) {}
 
 void TCollection::Changed() {
-  if (FUpdateCount == 0)
+  if (d->FUpdateCount == 0)
     Update(nullptr);
 }
 
 void TCollection::InsertItem(TCollectionItem* Item) {
-  FItems.push_back(Item);
-  Item->FCollection = this;
-  Item->FID = FNextID++;
+  d->FItems.push_back(Item);
+  Item->d->FCollection = this;
+  Item->d->FID = d->FNextID++;
   Changed();
 }
 
 void TCollection::RemoveItem(TCollectionItem* Item) {
-  FItems.erase(std::find(FItems.begin(), FItems.end(), Item));
-  Item->FCollection = nullptr;
+  d->FItems.erase(std::find(d->FItems.begin(), d->FItems.end(), Item));
+  Item->d->FCollection = nullptr;
   Changed();
 }
 
 void TCollection::MoveItem(int CurIndex, int NewIndex) {
   if (NewIndex < 0 || NewIndex >= GetCount())
     IndexError(NewIndex);
-  TCollectionItem* Item = FItems[static_cast<size_t>(CurIndex)];
-  FItems.erase(FItems.begin() + CurIndex);
-  FItems.insert(FItems.begin() + NewIndex, Item);
+  TCollectionItem* Item = d->FItems[static_cast<size_t>(CurIndex)];
+  d->FItems.erase(d->FItems.begin() + CurIndex);
+  d->FItems.insert(d->FItems.begin() + NewIndex, Item);
 }
 
 }  // namespace zorv

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/ZorvPlatformExport.h"
 #include "platform/core/Persistent.h"
@@ -21,14 +21,14 @@ class ZORV_PLATFORM_EXPORT TCollectionItem : public TPersistent {
   TCollectionItem(const TCollectionItem&) = delete;
   TCollectionItem& operator=(const TCollectionItem&) = delete;
 
-  TCollection* GetCollection() const { return FCollection; }
+  TCollection* GetCollection() const;
   // Moves the item into Value (or out of any collection for none).
   void SetCollection(TCollection* Value);
   // Position in the collection, -1 without one.
   int GetIndex() const;
   // Moves the item to Value; raises EListError for an index outside the collection.
   virtual void SetIndex(int Value);
-  int GetID() const { return FID; }
+  int GetID() const;
   virtual std::string GetDisplayName() const;
   TPersistent* GetOwner() const override;
 
@@ -36,7 +36,7 @@ class ZORV_PLATFORM_EXPORT TCollectionItem : public TPersistent {
   // For items whose own fields must be set before they join their collection: the derived
   // constructor calls SetCollection itself.
   struct TDeferredJoin {};
-  explicit TCollectionItem(TDeferredJoin) {}
+  explicit TCollectionItem(TDeferredJoin);
 
   // Reports a change: the whole collection when AllItems is True, otherwise this item;
   // nothing while the collection is being updated.
@@ -44,8 +44,8 @@ class ZORV_PLATFORM_EXPORT TCollectionItem : public TPersistent {
 
  private:
   friend class TCollection;
-  TCollection* FCollection = nullptr;
-  int FID = 0;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // An owned, ordered list of items of one class, created through that class's constructor.
@@ -58,16 +58,16 @@ class ZORV_PLATFORM_EXPORT TCollection : public TPersistent {
   TCollection(const TCollection&) = delete;
   TCollection& operator=(const TCollection&) = delete;
 
-  const TClassInfo& GetItemClass() const { return FItemClass; }
+  const TClassInfo& GetItemClass() const;
   TCollectionItem* Add();
-  int GetCount() const { return static_cast<int>(FItems.size()); }
+  int GetCount() const;
   // Raises EListError "List index out of bounds (%d)" outside 0..Count-1.
   TCollectionItem* GetItem(int Index) const;
   void Clear();
   void Delete(int Index);
   void BeginUpdate();
   void EndUpdate();
-  int GetUpdateCount() const { return FUpdateCount; }
+  int GetUpdateCount() const;
   // Copies another collection: clears this one, then adds and assigns one item per source item.
   void Assign(const TPersistent* Source) override;
 
@@ -82,10 +82,8 @@ class ZORV_PLATFORM_EXPORT TCollection : public TPersistent {
   void RemoveItem(TCollectionItem* Item);
   void MoveItem(int CurIndex, int NewIndex);
 
-  const TClassInfo& FItemClass;
-  std::vector<TCollectionItem*> FItems;
-  int FUpdateCount = 0;
-  int FNextID = 0;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/ZorvPlatformExport.h"
 #include "platform/core/Persistent.h"
@@ -33,15 +33,15 @@ class ZORV_PLATFORM_EXPORT TComponent : public TPersistent {
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
 
-  TComponent* GetOwner() const override { return FOwner; }
-  const std::string& GetName() const { return FName; }
+  TComponent* GetOwner() const override;
+  const std::string& GetName() const;
   // Raises EComponentError for a name that is not an identifier or is taken in the owner.
   virtual void SetName(const std::string& NewName);
-  int32_t GetTag() const { return FTag; }
-  void SetTag(int32_t Value) { FTag = Value; }
-  TComponentState GetComponentState() const { return FComponentState; }
+  int32_t GetTag() const;
+  void SetTag(int32_t Value);
+  TComponentState GetComponentState() const;
 
-  int GetComponentCount() const { return static_cast<int>(FComponents.size()); }
+  int GetComponentCount() const;
   TComponent* GetComponents(int Index) const;
   // The owned component of that name (names compare without regard to letter case).
   TComponent* FindComponent(std::string_view AName) const;
@@ -72,12 +72,8 @@ class ZORV_PLATFORM_EXPORT TComponent : public TPersistent {
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);
 
-  TComponent* FOwner = nullptr;
-  std::string FName;
-  int32_t FTag = 0;
-  TComponentState FComponentState;
-  std::vector<TComponent*> FComponents;
-  std::vector<TComponent*> FFreeNotifies;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 ZORV_PLATFORM_EXPORT bool IsValidIdent(std::string_view Name);

@@ -276,16 +276,20 @@ std::string LocaleDigits(std::string_view Text) {
   return Result;
 }
 
-TLanguageWatch::TLanguageWatch(std::function<void()> OnChange) {
+struct TLanguageWatch::TPrivate {
+  uint64_t FId = 0;
+};
+
+TLanguageWatch::TLanguageWatch(std::function<void()> OnChange) : d(std::make_unique<TPrivate>()) {
   TTranslationState& S = State();
   // The language now in effect is what a change is told against.
   GetLanguage();
-  FId = S.NextWatch++;
-  S.Watches.emplace(FId, std::move(OnChange));
+  d->FId = S.NextWatch++;
+  S.Watches.emplace(d->FId, std::move(OnChange));
 }
 
 TLanguageWatch::~TLanguageWatch() {
-  State().Watches.erase(FId);
+  State().Watches.erase(d->FId);
 }
 
 }  // namespace zorv

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,7 +69,8 @@ class ZORV_PLATFORM_EXPORT TLanguageWatch {
   TLanguageWatch& operator=(const TLanguageWatch&) = delete;
 
  private:
-  uint64_t FId;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -1,6 +1,9 @@
 #include "platform/data/DBCtrls.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/controls/ControlProperties.h"
@@ -51,20 +54,50 @@ class TNavDataLink : public TDataLink {
   TDBNavigator* const FNavigator;
 };
 
+struct TFieldDataLink::TPrivate {
+  std::string FFieldName;
+  bool FModified = false;
+};
+
+struct TDBEdit::TPrivate {
+  TFieldDataLink FDataLink;
+  bool FFocused = false;
+  // Set while the text is being taken from the field, and while the dataset goes into edit state
+  // for what the user typed, whose text is not to be replaced meanwhile.
+  bool FShowingField = false;
+  bool FTyping = false;
+};
+
+struct TDBNavigator::TPrivate {
+  explicit TPrivate(TDBNavigator* Navigator) : FDataLink(Navigator) {}
+
+  TNavDataLink FDataLink;
+  std::array<TButton*, NavigateButtonCount> FButtons{};
+  bool FConfirmDelete = true;
+};
+
 const TClassInfo& TFieldDataLink::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TFieldDataLink", .Parent = &TDataLink::StaticClassInfo()};
   return Info;
 }
 
+TFieldDataLink::TFieldDataLink() : d(std::make_unique<TPrivate>()) {}
+
+TFieldDataLink::~TFieldDataLink() = default;
+
+const std::string& TFieldDataLink::GetFieldName() const {
+  return d->FFieldName;
+}
+
 void TFieldDataLink::SetFieldName(const std::string& Value) {
-  FFieldName = Value;
-  FModified = false;
+  d->FFieldName = Value;
+  d->FModified = false;
   Raise(OnDataChange, this);
 }
 
 TField* TFieldDataLink::GetField() const {
   const TDataSet* DataSet = GetActive() ? GetDataSet() : nullptr;
-  return DataSet && !FFieldName.empty() ? DataSet->FindField(FFieldName) : nullptr;
+  return DataSet && !d->FFieldName.empty() ? DataSet->FindField(d->FFieldName) : nullptr;
 }
 
 bool TFieldDataLink::GetCanModify() const {
@@ -78,7 +111,7 @@ bool TFieldDataLink::Edit() {
 }
 
 void TFieldDataLink::Modified() {
-  FModified = true;
+  d->FModified = true;
 }
 
 void TFieldDataLink::Reset() {
@@ -86,7 +119,7 @@ void TFieldDataLink::Reset() {
 }
 
 void TFieldDataLink::ActiveChanged() {
-  FModified = false;
+  d->FModified = false;
   Raise(OnActiveChange, this);
   Raise(OnDataChange, this);
 }
@@ -98,15 +131,15 @@ void TFieldDataLink::EditingChanged() {
 void TFieldDataLink::RecordChanged(TField* Field) {
   if (Field && Field != GetField())
     return;
-  FModified = false;
+  d->FModified = false;
   Raise(OnDataChange, this);
 }
 
 void TFieldDataLink::UpdateData() {
-  if (!FModified)
+  if (!d->FModified)
     return;
   Raise(OnUpdateData, this);
-  FModified = false;
+  d->FModified = false;
 }
 
 void TFieldDataLink::Raise(const TNotifyEvent& Event, TObject* Sender) {
@@ -130,87 +163,98 @@ const TClassInfo& TDBEdit::StaticClassInfo() {
   return Info;
 }
 
-TDBEdit::TDBEdit(TComponent* AOwner)
-    : TEdit(AOwner), FDataLink(std::make_unique<TFieldDataLink>()) {
-  FDataLink->OnDataChange = TNotifyEvent(this, &TDBEdit::DataChange);
-  FDataLink->OnActiveChange = TNotifyEvent(this, &TDBEdit::ActiveChange);
-  FDataLink->OnUpdateData = TNotifyEvent(this, &TDBEdit::UpdateData);
+TDBEdit::TDBEdit(TComponent* AOwner) : TEdit(AOwner), d(std::make_unique<TPrivate>()) {
+  d->FDataLink.OnDataChange = TNotifyEvent(this, &TDBEdit::DataChange);
+  d->FDataLink.OnActiveChange = TNotifyEvent(this, &TDBEdit::ActiveChange);
+  d->FDataLink.OnUpdateData = TNotifyEvent(this, &TDBEdit::UpdateData);
   UpdateEditable();
 }
 
 TDBEdit::~TDBEdit() = default;
 
+TDataSource* TDBEdit::GetDataSource() const {
+  return d->FDataLink.GetDataSource();
+}
+
 void TDBEdit::SetDataSource(TDataSource* Value) {
-  FDataLink->SetDataSource(Value);
+  d->FDataLink.SetDataSource(Value);
   ActiveChange(this);
   DataChange(this);
 }
 
+const std::string& TDBEdit::GetDataField() const {
+  return d->FDataLink.GetFieldName();
+}
+
 void TDBEdit::SetDataField(const std::string& Value) {
-  FDataLink->SetFieldName(Value);
+  d->FDataLink.SetFieldName(Value);
   UpdateEditable();
 }
 
+TField* TDBEdit::GetField() const {
+  return d->FDataLink.GetField();
+}
+
 bool TDBEdit::CanEdit() const {
-  return TEdit::CanEdit() && FDataLink->GetCanModify();
+  return TEdit::CanEdit() && d->FDataLink.GetCanModify();
 }
 
 void TDBEdit::Change() {
-  if (!FShowingField && FDataLink->GetEditing())
-    FDataLink->Modified();
+  if (!d->FShowingField && d->FDataLink.GetEditing())
+    d->FDataLink.Modified();
   TEdit::Change();
 }
 
 void TDBEdit::CNCommand(TMessage& Message) {
   if (Message.WParam == EN_RETURN) {
-    FDataLink->UpdateRecord();
+    d->FDataLink.UpdateRecord();
     return;
   }
-  if (Message.WParam == EN_CHANGE && !FDataLink->GetEditing()) {
-    const TFlagScope Typing(FTyping);
-    FDataLink->Edit();
+  if (Message.WParam == EN_CHANGE && !d->FDataLink.GetEditing()) {
+    const TFlagScope Typing(d->FTyping);
+    d->FDataLink.Edit();
   }
   TEdit::CNCommand(Message);
 }
 
 void TDBEdit::CMEnter(TMessage& Message) {
   TEdit::CMEnter(Message);
-  FFocused = true;
+  d->FFocused = true;
   DataChange(this);
 }
 
 void TDBEdit::CMExit(TMessage& Message) {
   TEdit::CMExit(Message);
-  FFocused = false;
+  d->FFocused = false;
   try {
-    FDataLink->UpdateRecord();
+    d->FDataLink.UpdateRecord();
   } catch (...) {
     // The refused text goes, so that the edit shows what the record holds; the error still
     // reaches the user.
-    FDataLink->Reset();
+    d->FDataLink.Reset();
     throw;
   }
   DataChange(this);
 }
 
 void TDBEdit::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_ESCAPE && FDataLink->GetEditing()) {
-    FDataLink->Reset();
+  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_ESCAPE && d->FDataLink.GetEditing()) {
+    d->FDataLink.Reset();
     return;
   }
   TEdit::WndProc(Message);
 }
 
 void TDBEdit::DataChange(TObject*) {
-  if (FTyping)
+  if (d->FTyping)
     return;
-  const TField* Field = FDataLink->GetField();
+  const TField* Field = d->FDataLink.GetField();
   const auto* Text = dynamic_cast<const TStringField*>(Field);
   SetMaxLength(Text ? Text->GetSize() : 0);
-  const TFlagScope Showing(FShowingField);
+  const TFlagScope Showing(d->FShowingField);
   if (!Field)
     SetText({});
-  else if (FFocused && FDataLink->GetCanModify())
+  else if (d->FFocused && d->FDataLink.GetCanModify())
     SetText(Field->GetAsString());
   else
     SetText(Field->GetDisplayText());
@@ -221,7 +265,7 @@ void TDBEdit::ActiveChange(TObject*) {
 }
 
 void TDBEdit::UpdateData(TObject*) {
-  if (TField* Field = FDataLink->GetField())
+  if (TField* Field = d->FDataLink.GetField())
     Field->SetAsString(GetText());
 }
 
@@ -238,15 +282,15 @@ const TClassInfo& TDBNavigator::StaticClassInfo() {
 }
 
 TDBNavigator::TDBNavigator(TComponent* AOwner)
-    : TWinControl(AOwner), FDataLink(std::make_unique<TNavDataLink>(this)) {
+    : TWinControl(AOwner), d(std::make_unique<TPrivate>(this)) {
   for (int I = 0; I < NavigateButtonCount; ++I) {
     auto* Button = new TButton(this);
     Button->SetCaption(NavigateButtonLooks[static_cast<size_t>(I)].Caption);
     Button->SetHint(NavigateButtonLooks[static_cast<size_t>(I)].Hint);
     Button->OnClick = TNotifyEvent(this, &TDBNavigator::ButtonClick);
-    FButtons[static_cast<size_t>(I)] = Button;
+    d->FButtons[static_cast<size_t>(I)] = Button;
   }
-  for (TButton* Button : FButtons)
+  for (TButton* Button : d->FButtons)
     Button->SetParent(this);
   SetBounds(0, 0, 240, 25);
   UpdateButtons();
@@ -256,16 +300,28 @@ TDBNavigator::TDBNavigator(TComponent* AOwner)
 TDBNavigator::~TDBNavigator() = default;
 
 TDataSource* TDBNavigator::GetDataSource() const {
-  return FDataLink->GetDataSource();
+  return d->FDataLink.GetDataSource();
 }
 
 void TDBNavigator::SetDataSource(TDataSource* Value) {
-  FDataLink->SetDataSource(Value);
+  d->FDataLink.SetDataSource(Value);
   UpdateButtons();
 }
 
+bool TDBNavigator::GetConfirmDelete() const {
+  return d->FConfirmDelete;
+}
+
+void TDBNavigator::SetConfirmDelete(bool Value) {
+  d->FConfirmDelete = Value;
+}
+
+TButton* TDBNavigator::GetButton(TNavigateBtn Index) const {
+  return d->FButtons[Index];
+}
+
 void TDBNavigator::BtnClick(TNavigateBtn Index) {
-  TDataSet* DataSet = FDataLink->GetActive() ? FDataLink->GetDataSet() : nullptr;
+  TDataSet* DataSet = d->FDataLink.GetActive() ? d->FDataLink.GetDataSet() : nullptr;
   if (!DataSet)
     return;
   switch (Index) {
@@ -285,7 +341,8 @@ void TDBNavigator::BtnClick(TNavigateBtn Index) {
       DataSet->Insert();
       break;
     case nbDelete:
-      if (!FConfirmDelete || MessageDlg("Delete record?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+      if (!d->FConfirmDelete ||
+          MessageDlg("Delete record?", mtConfirmation, {mbYes, mbNo}) == mrYes)
         DataSet->Delete();
       break;
     case nbEdit:
@@ -304,9 +361,9 @@ void TDBNavigator::BtnClick(TNavigateBtn Index) {
 }
 
 void TDBNavigator::ButtonClick(TObject* Sender) {
-  const auto Found = std::find(FButtons.begin(), FButtons.end(), Sender);
-  if (Found != FButtons.end())
-    BtnClick(static_cast<TNavigateBtn>(Found - FButtons.begin()));
+  const auto Found = std::find(d->FButtons.begin(), d->FButtons.end(), Sender);
+  if (Found != d->FButtons.end())
+    BtnClick(static_cast<TNavigateBtn>(Found - d->FButtons.begin()));
 }
 
 void TDBNavigator::AlignControls(TRect& Rect) {
@@ -315,15 +372,15 @@ void TDBNavigator::AlignControls(TRect& Rect) {
   for (int I = 0; I < NavigateButtonCount; ++I) {
     const int32_t Left = I * Width / NavigateButtonCount;
     const int32_t Right = (I + 1) * Width / NavigateButtonCount;
-    FButtons[static_cast<size_t>(I)]->SetBounds(Left, 0, Right - Left, Height);
+    d->FButtons[static_cast<size_t>(I)]->SetBounds(Left, 0, Right - Left, Height);
   }
   TWinControl::AlignControls(Rect);
 }
 
 void TDBNavigator::UpdateButtons() {
-  const TDataSet* DataSet = FDataLink->GetActive() ? FDataLink->GetDataSet() : nullptr;
+  const TDataSet* DataSet = d->FDataLink.GetActive() ? d->FDataLink.GetDataSet() : nullptr;
   const bool Active = DataSet != nullptr;
-  const bool Editing = FDataLink->GetEditing();
+  const bool Editing = d->FDataLink.GetEditing();
   const bool Bof = !Active || DataSet->GetBof();
   const bool Eof = !Active || DataSet->GetEof();
   const bool CanModify = Active && DataSet->GetCanModify();
@@ -331,7 +388,7 @@ void TDBNavigator::UpdateButtons() {
       !Bof,    !Bof,    !Eof,  !Eof, CanModify, CanModify && !(Bof && Eof), CanModify && !Editing,
       Editing, Editing, Active};
   for (int I = 0; I < NavigateButtonCount; ++I)
-    FButtons[static_cast<size_t>(I)]->SetEnabled(Enabled[static_cast<size_t>(I)]);
+    d->FButtons[static_cast<size_t>(I)]->SetEnabled(Enabled[static_cast<size_t>(I)]);
 }
 
 }  // namespace zorv

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +26,10 @@ class ZORV_DATA_EXPORT TFieldDataLink : public TDataLink {
   DECLARE_CLASS_INFO()
 
  public:
-  const std::string& GetFieldName() const { return FFieldName; }
+  TFieldDataLink();
+  ~TFieldDataLink() override;
+
+  const std::string& GetFieldName() const;
   void SetFieldName(const std::string& Value);
   // The field of that name while the dataset is open; none otherwise.
   TField* GetField() const;
@@ -59,8 +61,8 @@ class ZORV_DATA_EXPORT TFieldDataLink : public TDataLink {
  private:
   static void Raise(const TNotifyEvent& Event, TObject* Sender);
 
-  std::string FFieldName;
-  bool FModified = false;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // An edit that shows field DataField of the current record of DataSource's dataset: its display
@@ -78,11 +80,11 @@ class ZORV_DATA_EXPORT TDBEdit : public TEdit {
   explicit TDBEdit(TComponent* AOwner);
   ~TDBEdit() override;
 
-  TDataSource* GetDataSource() const { return FDataLink->GetDataSource(); }
+  TDataSource* GetDataSource() const;
   void SetDataSource(TDataSource* Value);
-  const std::string& GetDataField() const { return FDataLink->GetFieldName(); }
+  const std::string& GetDataField() const;
   void SetDataField(const std::string& Value);
-  TField* GetField() const { return FDataLink->GetField(); }
+  TField* GetField() const;
 
  protected:
   // A change that did not come from the field is an edit to write into it.
@@ -99,12 +101,8 @@ class ZORV_DATA_EXPORT TDBEdit : public TEdit {
   void ActiveChange(TObject* Sender);
   void UpdateData(TObject* Sender);
 
-  std::unique_ptr<TFieldDataLink> const FDataLink;
-  bool FFocused = false;
-  // Set while the text is being taken from the field, and while the dataset goes into edit state
-  // for what the user typed, whose text is not to be replaced meanwhile.
-  bool FShowingField = false;
-  bool FTyping = false;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // The buttons of a navigator, in the order they are shown.
@@ -140,9 +138,9 @@ class ZORV_DATA_EXPORT TDBNavigator : public TWinControl {
 
   TDataSource* GetDataSource() const;
   void SetDataSource(TDataSource* Value);
-  bool GetConfirmDelete() const { return FConfirmDelete; }
-  void SetConfirmDelete(bool Value) { FConfirmDelete = Value; }
-  TButton* GetButton(TNavigateBtn Index) const { return FButtons[Index]; }
+  bool GetConfirmDelete() const;
+  void SetConfirmDelete(bool Value);
+  TButton* GetButton(TNavigateBtn Index) const;
   // Does what button Index does, asking first where the button asks; errors propagate to the
   // caller.
   void BtnClick(TNavigateBtn Index);
@@ -156,9 +154,8 @@ class ZORV_DATA_EXPORT TDBNavigator : public TWinControl {
   void ButtonClick(TObject* Sender);
   void UpdateButtons();
 
-  std::unique_ptr<TNavDataLink> const FDataLink;
-  std::array<TButton*, NavigateButtonCount> FButtons{};
-  bool FConfirmDelete = true;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

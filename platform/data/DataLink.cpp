@@ -1,5 +1,7 @@
 #include "platform/data/DataLink.h"
 
+#include <memory>
+
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataSource.h"
 
@@ -10,43 +12,78 @@ const TClassInfo& TDataLink::StaticClassInfo() {
   return Info;
 }
 
+struct TDataLink::TPrivate {
+  TDataSource* FDataSource = nullptr;
+  int FBufferCount = 1;
+  bool FActive = false;
+  bool FEditing = false;
+  bool FReadOnly = false;
+  bool FUpdating = false;
+};
+
+TDataLink::TDataLink() : d(std::make_unique<TPrivate>()) {}
+
 TDataLink::~TDataLink() {
   // Leaving quietly: the reactions of a derived link are gone by now.
-  if (FDataSource)
-    FDataSource->RemoveDataLink(this);
+  if (d->FDataSource)
+    d->FDataSource->RemoveDataLink(this);
+}
+
+TDataSource* TDataLink::GetDataSource() const {
+  return d->FDataSource;
 }
 
 void TDataLink::SetDataSource(TDataSource* Value) {
-  if (Value == FDataSource)
+  if (Value == d->FDataSource)
     return;
-  if (FDataSource)
-    FDataSource->RemoveDataLink(this);
-  FDataSource = Value;
+  if (d->FDataSource)
+    d->FDataSource->RemoveDataLink(this);
+  d->FDataSource = Value;
   if (Value)
     Value->AddDataLink(this);
   UpdateState();
 }
 
 TDataSet* TDataLink::GetDataSet() const {
-  return FDataSource ? FDataSource->GetDataSet() : nullptr;
+  return d->FDataSource ? d->FDataSource->GetDataSet() : nullptr;
+}
+
+bool TDataLink::GetActive() const {
+  return d->FActive;
+}
+
+bool TDataLink::GetEditing() const {
+  return d->FEditing;
+}
+
+bool TDataLink::GetReadOnly() const {
+  return d->FReadOnly;
 }
 
 void TDataLink::SetReadOnly(bool Value) {
-  if (Value == FReadOnly)
+  if (Value == d->FReadOnly)
     return;
-  FReadOnly = Value;
+  d->FReadOnly = Value;
   UpdateState();
 }
 
+int TDataLink::GetBufferCount() const {
+  return d->FBufferCount;
+}
+
+void TDataLink::SetBufferCount(int Value) {
+  d->FBufferCount = Value;
+}
+
 void TDataLink::UpdateRecord() {
-  FUpdating = true;
+  d->FUpdating = true;
   try {
     UpdateData();
   } catch (...) {
-    FUpdating = false;
+    d->FUpdating = false;
     throw;
   }
-  FUpdating = false;
+  d->FUpdating = false;
 }
 
 void TDataLink::DataSetChanged() {
@@ -70,12 +107,12 @@ void TDataLink::DataEvent(TDataEvent Event, const TDataEventInfo& Info) {
     UpdateState();
     return;
   }
-  if (!FActive)
+  if (!d->FActive)
     return;
   switch (Event) {
     case deFieldChange:
     case deRecordChange:
-      if (!FUpdating)
+      if (!d->FUpdating)
         RecordChanged(Event == deFieldChange ? Info.Field : nullptr);
       break;
     case deDataSetChange:
@@ -103,14 +140,14 @@ void TDataLink::DataEvent(TDataEvent Event, const TDataEventInfo& Info) {
 
 void TDataLink::UpdateState() {
   // Each flag reads the source afresh: a reaction to the first may have detached the link.
-  const bool Active = FDataSource && FDataSource->GetState() != dsInactive;
-  if (Active != FActive) {
-    FActive = Active;
+  const bool Active = d->FDataSource && d->FDataSource->GetState() != dsInactive;
+  if (Active != d->FActive) {
+    d->FActive = Active;
     ActiveChanged();
   }
-  const bool Editing = FDataSource && IsEditMode(FDataSource->GetState()) && !FReadOnly;
-  if (Editing != FEditing) {
-    FEditing = Editing;
+  const bool Editing = d->FDataSource && IsEditMode(d->FDataSource->GetState()) && !d->FReadOnly;
+  if (Editing != d->FEditing) {
+    d->FEditing = Editing;
     EditingChanged();
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Persistent.h"
 #include "platform/data/DataEvents.h"
 #include "platform/data/ZorvDataExport.h"
@@ -23,23 +25,23 @@ class ZORV_DATA_EXPORT TDataLink : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:
-  TDataLink() = default;
+  TDataLink();
   ~TDataLink() override;
   TDataLink(const TDataLink&) = delete;
   TDataLink& operator=(const TDataLink&) = delete;
 
-  TDataSource* GetDataSource() const { return FDataSource; }
+  TDataSource* GetDataSource() const;
   void SetDataSource(TDataSource* Value);
   // The data source's dataset, if any.
   TDataSet* GetDataSet() const;
-  bool GetActive() const { return FActive; }
-  bool GetEditing() const { return FEditing; }
-  bool GetReadOnly() const { return FReadOnly; }
+  bool GetActive() const;
+  bool GetEditing() const;
+  bool GetReadOnly() const;
   void SetReadOnly(bool Value);
   // How many records the control shows at once; the datasets here keep one current record,
   // which is what a single-record control wants.
-  int GetBufferCount() const { return FBufferCount; }
-  void SetBufferCount(int Value) { FBufferCount = Value; }
+  int GetBufferCount() const;
+  void SetBufferCount(int Value);
 
   // Asks the control to write its pending edit into the field (UpdateData). The field write
   // that follows does not come back to this link as RecordChanged.
@@ -69,12 +71,8 @@ class ZORV_DATA_EXPORT TDataLink : public TPersistent {
 
   void UpdateState();
 
-  TDataSource* FDataSource = nullptr;
-  int FBufferCount = 1;
-  bool FActive = false;
-  bool FEditing = false;
-  bool FReadOnly = false;
-  bool FUpdating = false;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <utility>
 
 #include "platform/core/Exceptions.h"
@@ -9,6 +10,7 @@
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/private/FieldPrivate.h"
 #include "platform/data/private/NotifyEach.h"
 #include "platform/data/private/SameText.h"
 
@@ -19,7 +21,22 @@ const TClassInfo& TDataSet::StaticClassInfo() {
   return Info;
 }
 
-TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
+struct TDataSet::TPrivate {
+  TDataSetState FState = dsInactive;
+  bool FStreamedActive = false;
+  bool FBof = true;
+  bool FEof = true;
+  bool FHasRecord = false;
+  bool FModified = false;
+  bool FAppending = false;
+  bool FDefaultFields = false;
+  // Another connection changed the records while one was edited or inserted.
+  bool FChangedElsewhere = false;
+  std::vector<TField*> FFields;
+  std::vector<TDataSource*> FDataSources;
+};
+
+TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<TPrivate>()) {}
 
 TDataSet::~TDataSet() {
   Destroying();
@@ -29,9 +46,17 @@ TDataSet::~TDataSet() {
   ReleaseFields();
 }
 
+TDataSetState TDataSet::GetState() const {
+  return d->FState;
+}
+
+bool TDataSet::GetActive() const {
+  return d->FState != dsInactive && d->FState != dsOpening;
+}
+
 void TDataSet::SetActive(bool Value) {
   if (GetComponentState().Contains(csLoading))
-    FStreamedActive = Value;
+    d->FStreamedActive = Value;
   else if (Value)
     Open();
   else
@@ -40,26 +65,26 @@ void TDataSet::SetActive(bool Value) {
 
 void TDataSet::Loaded() {
   TComponent::Loaded();
-  if (FStreamedActive) {
-    FStreamedActive = false;
+  if (d->FStreamedActive) {
+    d->FStreamedActive = false;
     Open();
   }
 }
 
 void TDataSet::Open() {
-  if (FState != dsInactive)
+  if (d->FState != dsInactive)
     return;
   // The opening state is not announced: links first hear of the dataset once it is open.
-  FState = dsOpening;
+  d->FState = dsOpening;
   try {
     BindFields(InternalOpen());
     Resync();
   } catch (...) {
     ReleaseRecords();
-    FState = dsInactive;
+    d->FState = dsInactive;
     throw;
   }
-  FBof = true;
+  d->FBof = true;
   SetState(dsBrowse);
   DataEvent(deDataSetChange);
 }
@@ -69,7 +94,7 @@ void TDataSet::Close() {
     return;
   if (!GetComponentState().Contains(csDestroying))
     CheckBrowseMode();
-  FModified = false;
+  d->FModified = false;
   // The links hear of the closing while the fields still exist, so that they can let go of
   // them; the records are released whatever the links do.
   try {
@@ -84,37 +109,37 @@ void TDataSet::Close() {
 void TDataSet::ReleaseRecords() {
   InternalClose();
   ReleaseFields();
-  FChangedElsewhere = false;
-  FHasRecord = false;
-  FBof = FEof = true;
+  d->FChangedElsewhere = false;
+  d->FHasRecord = false;
+  d->FBof = d->FEof = true;
 }
 
 void TDataSet::First() {
   CheckBrowseMode();
-  const int Moved = FHasRecord ? MoveCursor(-INT_MAX) : 0;
-  FBof = true;
-  FEof = !FHasRecord;
+  const int Moved = d->FHasRecord ? MoveCursor(-INT_MAX) : 0;
+  d->FBof = true;
+  d->FEof = !d->FHasRecord;
   if (Moved != 0)
     DataEvent(deDataSetScroll, {.Distance = Moved});
 }
 
 void TDataSet::Last() {
   CheckBrowseMode();
-  const int Moved = FHasRecord ? MoveCursor(INT_MAX) : 0;
-  FEof = true;
-  FBof = !FHasRecord;
+  const int Moved = d->FHasRecord ? MoveCursor(INT_MAX) : 0;
+  d->FEof = true;
+  d->FBof = !d->FHasRecord;
   if (Moved != 0)
     DataEvent(deDataSetScroll, {.Distance = Moved});
 }
 
 int TDataSet::MoveBy(int Distance) {
   CheckBrowseMode();
-  if (Distance == 0 || (Distance > 0 && FEof) || (Distance < 0 && FBof))
+  if (Distance == 0 || (Distance > 0 && d->FEof) || (Distance < 0 && d->FBof))
     return 0;
   const int Moved = MoveCursor(Distance);
-  FBof = FEof = false;
+  d->FBof = d->FEof = false;
   if (Moved != Distance)
-    (Distance > 0 ? FEof : FBof) = true;
+    (Distance > 0 ? d->FEof : d->FBof) = true;
   if (Moved != 0)
     DataEvent(deDataSetScroll, {.Distance = Moved});
   return Moved;
@@ -135,16 +160,28 @@ int TDataSet::MoveCursor(int Distance) {
   return Moved;
 }
 
+bool TDataSet::GetBof() const {
+  return d->FBof;
+}
+
+bool TDataSet::GetEof() const {
+  return d->FEof;
+}
+
+bool TDataSet::IsEmpty() const {
+  return !d->FHasRecord;
+}
+
 void TDataSet::Edit() {
   if (IsWriting())
     return;
   CheckActive();
   CheckCanModify();
-  if (!FHasRecord) {
+  if (!d->FHasRecord) {
     Insert();
     return;
   }
-  FModified = false;
+  d->FModified = false;
   SetState(dsEdit);
 }
 
@@ -154,12 +191,12 @@ void TDataSet::StartRecord(bool Appending) {
   // The defaults are worked out before anything changes, so a faulty expression leaves the
   // current record as it was.
   std::vector<TFieldData> Defaults;
-  for (const TField* Field : FFields)
+  for (const TField* Field : d->FFields)
     Defaults.push_back(Field->DefaultData());
-  for (size_t I = 0; I < FFields.size(); ++I)
-    SetFieldData(*FFields[I], std::move(Defaults[I]));
-  FAppending = Appending;
-  FModified = false;
+  for (size_t I = 0; I < d->FFields.size(); ++I)
+    SetFieldData(*d->FFields[I], std::move(Defaults[I]));
+  d->FAppending = Appending;
+  d->FModified = false;
   SetState(dsInsert);
   DataEvent(deDataSetChange);
 }
@@ -169,9 +206,9 @@ void TDataSet::Post() {
   if (!IsWriting())
     return;
   UpdateRecord();
-  for (const TField* Field : FFields)
+  for (const TField* Field : d->FFields)
     Field->CheckConstraint();
-  InternalPost(FState == dsInsert);
+  InternalPost(d->FState == dsInsert);
   ReturnToBrowse();
 }
 
@@ -183,24 +220,24 @@ void TDataSet::Cancel() {
 }
 
 void TDataSet::ReturnToBrowse() {
-  FModified = false;
+  d->FModified = false;
   Resync();
   SetState(dsBrowse);
   // The records another connection changed meanwhile are read once the dataset is browsing, so
   // that a failure to read them leaves no record half-posted.
-  if (std::exchange(FChangedElsewhere, false))
+  if (std::exchange(d->FChangedElsewhere, false))
     TakeChangesElsewhere();
   DataEvent(deDataSetChange);
 }
 
 void TDataSet::Delete() {
   CheckActive();
-  if (FState == dsInsert) {
+  if (d->FState == dsInsert) {
     Cancel();
     return;
   }
   CheckCanModify();
-  if (!FHasRecord)
+  if (!d->FHasRecord)
     throw EDatabaseError("Cannot perform this operation on an empty dataset");
   InternalDelete();
   ReturnToBrowse();
@@ -214,8 +251,8 @@ void TDataSet::Refresh() {
 
 void TDataSet::DataChangedElsewhere() {
   if (IsWriting()) {
-    FChangedElsewhere = true;
-  } else if (FState == dsBrowse && TakeChangesElsewhere()) {
+    d->FChangedElsewhere = true;
+  } else if (d->FState == dsBrowse && TakeChangesElsewhere()) {
     DataEvent(deDataSetChange);
   }
 }
@@ -225,23 +262,23 @@ bool TDataSet::TakeChangesElsewhere() {
   if (Reach == chCurrentRecord)
     Resync();
   else if (Reach == chPlaces)
-    FBof = FEof = false;
+    d->FBof = d->FEof = false;
   return Reach != chNone;
 }
 
 void TDataSet::ReadRecordsAnew() {
-  FChangedElsewhere = false;
+  d->FChangedElsewhere = false;
   InternalRefresh();
   Resync();
 }
 
 void TDataSet::Resync() {
-  FHasRecord = !InternalIsEmpty();
-  FBof = FEof = !FHasRecord;
-  if (FHasRecord) {
+  d->FHasRecord = !InternalIsEmpty();
+  d->FBof = d->FEof = !d->FHasRecord;
+  if (d->FHasRecord) {
     InternalLoadRecord();
   } else {
-    for (TField* Field : FFields)
+    for (TField* Field : d->FFields)
       SetFieldData(*Field, std::monostate());
   }
 }
@@ -252,10 +289,14 @@ void TDataSet::CheckBrowseMode() {
   if (!IsWriting())
     return;
   UpdateRecord();
-  if (FModified)
+  if (d->FModified)
     Post();
   else
     Cancel();
+}
+
+bool TDataSet::GetModified() const {
+  return d->FModified;
 }
 
 void TDataSet::UpdateRecord() {
@@ -264,16 +305,20 @@ void TDataSet::UpdateRecord() {
   DataEvent(deUpdateRecord);
 }
 
+int TDataSet::GetFieldCount() const {
+  return static_cast<int>(d->FFields.size());
+}
+
 TField* TDataSet::GetFields(int Index) const {
   if (Index < 0 || Index >= GetFieldCount())
     throw EListError(Format("List index out of bounds (%d)", {int64_t{Index}}));
-  return FFields[static_cast<size_t>(Index)];
+  return d->FFields[static_cast<size_t>(Index)];
 }
 
 TField* TDataSet::FindField(std::string_view FieldName) const {
   const auto Found = std::ranges::find_if(
-      FFields, [&](const TField* Field) { return SameText(Field->GetFieldName(), FieldName); });
-  return Found == FFields.end() ? nullptr : *Found;
+      d->FFields, [&](const TField* Field) { return SameText(Field->GetFieldName(), FieldName); });
+  return Found == d->FFields.end() ? nullptr : *Found;
 }
 
 TField* TDataSet::FieldByName(std::string_view FieldName) const {
@@ -281,6 +326,18 @@ TField* TDataSet::FieldByName(std::string_view FieldName) const {
   if (!Field)
     throw EDatabaseError(Format("Field '%s' not found", {std::string(FieldName)}));
   return Field;
+}
+
+bool TDataSet::GetAppending() const {
+  return d->FAppending;
+}
+
+void TDataSet::SetFieldData(TField& Field, TFieldData Data) {
+  Field.d->FData = std::move(Data);
+}
+
+bool TDataSet::IsWriting() const {
+  return d->FState == dsEdit || d->FState == dsInsert;
 }
 
 void TDataSet::CheckActive() const {
@@ -299,42 +356,42 @@ void TDataSet::CheckCanModify() const {
 }
 
 void TDataSet::SetState(TDataSetState Value) {
-  if (Value == FState)
+  if (Value == d->FState)
     return;
-  FState = Value;
+  d->FState = Value;
   DataEvent(deUpdateState);
 }
 
 void TDataSet::DataEvent(TDataEvent Event, const TDataEventInfo& Info) {
-  NotifyEach(FDataSources, [&](TDataSource* Source) { Source->DataEvent(Event, Info); });
+  NotifyEach(d->FDataSources, [&](TDataSource* Source) { Source->DataEvent(Event, Info); });
 }
 
 void TDataSet::AddField(TField* Field) {
-  const auto Place = std::ranges::upper_bound(FFields, Field->FCreationIndex, std::less<>(),
-                                              [](const TField* F) { return F->FCreationIndex; });
-  FFields.insert(Place, Field);
+  const auto Place = std::ranges::upper_bound(d->FFields, Field->d->FCreationIndex, std::less<>(),
+                                              [](const TField* F) { return F->d->FCreationIndex; });
+  d->FFields.insert(Place, Field);
 }
 
 void TDataSet::RemoveField(TField* Field) {
-  std::erase(FFields, Field);
+  std::erase(d->FFields, Field);
 }
 
 void TDataSet::FieldChanged(TField* Field) {
-  FModified = true;
+  d->FModified = true;
   DataEvent(deFieldChange, {.Field = Field});
 }
 
 void TDataSet::AddDataSource(TDataSource* Source) {
-  FDataSources.push_back(Source);
+  d->FDataSources.push_back(Source);
 }
 
 void TDataSet::RemoveDataSource(TDataSource* Source) {
-  std::erase(FDataSources, Source);
+  std::erase(d->FDataSources, Source);
 }
 
 void TDataSet::BindFields(const std::vector<TFieldDef>& Defs) {
-  if (FFields.empty()) {
-    FDefaultFields = true;
+  if (d->FFields.empty()) {
+    d->FDefaultFields = true;
     for (const TFieldDef& Def : Defs) {
       TField* Field = nullptr;
       if (Def.DataType == ftFloat) {
@@ -344,28 +401,28 @@ void TDataSet::BindFields(const std::vector<TFieldDef>& Defs) {
         Text->SetSize(Def.Size);
         Field = Text;
       }
-      Field->FFieldName = Def.Name;
+      Field->d->FFieldName = Def.Name;
       Field->SetDataSet(this);
     }
   }
-  for (TField* Field : FFields) {
+  for (TField* Field : d->FFields) {
     const auto Def = std::ranges::find_if(
         Defs, [&](const TFieldDef& D) { return SameText(D.Name, Field->GetFieldName()); });
     if (Def == Defs.end())
       throw EDatabaseError(Format("Field '%s' not found", {Field->GetFieldName()}));
-    Field->FFieldNo = static_cast<int>(Def - Defs.begin()) + 1;
+    Field->d->FFieldNo = static_cast<int>(Def - Defs.begin()) + 1;
   }
 }
 
 void TDataSet::ReleaseFields() {
-  if (FDefaultFields) {
-    FDefaultFields = false;
-    while (!FFields.empty())
-      delete FFields.back();
+  if (d->FDefaultFields) {
+    d->FDefaultFields = false;
+    while (!d->FFields.empty())
+      delete d->FFields.back();
     return;
   }
-  for (TField* Field : FFields) {
-    Field->FFieldNo = 0;
+  for (TField* Field : d->FFields) {
+    Field->d->FFieldNo = 0;
     SetFieldData(*Field, std::monostate());
   }
 }

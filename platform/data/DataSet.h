@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,8 @@ class ZORV_DATA_EXPORT TDataSet : public TComponent {
  public:
   ~TDataSet() override;
 
-  TDataSetState GetState() const { return FState; }
-  bool GetActive() const { return FState != dsInactive && FState != dsOpening; }
+  TDataSetState GetState() const;
+  bool GetActive() const;
   // Opens or closes. While the dataset is read from a form definition the value is kept and
   // applied by Loaded.
   void SetActive(bool Value);
@@ -58,9 +59,9 @@ class ZORV_DATA_EXPORT TDataSet : public TComponent {
   int MoveBy(int Distance);
   // True after First (Last) or an attempt to move before the first (after the last) record;
   // both for a dataset without records.
-  bool GetBof() const { return FBof; }
-  bool GetEof() const { return FEof; }
-  bool IsEmpty() const { return !FHasRecord; }
+  bool GetBof() const;
+  bool GetEof() const;
+  bool IsEmpty() const;
   // The position of the current record (1 for the first) and the number of records; -1 for a
   // dataset that keeps no such numbers.
   virtual int GetRecNo() const { return -1; }
@@ -79,7 +80,7 @@ class ZORV_DATA_EXPORT TDataSet : public TComponent {
   // Reads the records anew, staying on the current one while it exists.
   void Refresh();
   // True once a field of the record being edited or inserted was written.
-  bool GetModified() const { return FModified; }
+  bool GetModified() const;
   // Whether the records may be edited, inserted and deleted: the dataset is open and its data
   // can be written. Edit, Insert, Append and Delete raise EDatabaseError "Cannot modify a
   // read-only dataset" otherwise.
@@ -91,7 +92,7 @@ class ZORV_DATA_EXPORT TDataSet : public TComponent {
 
   // The fields: the persistent ones when there are any (also while closed), otherwise, while
   // open, one per column.
-  int GetFieldCount() const { return static_cast<int>(FFields.size()); }
+  int GetFieldCount() const;
   TField* GetFields(int Index) const;
   // The field of that name (not case-sensitive); FindField gives none, FieldByName raises
   // EDatabaseError "Field '%s' not found".
@@ -141,18 +142,18 @@ class ZORV_DATA_EXPORT TDataSet : public TComponent {
   void DataChangedElsewhere();
 
   // True while the record being inserted was started by Append.
-  bool GetAppending() const { return FAppending; }
+  bool GetAppending() const;
   // Raise EDatabaseError unless the dataset is open (closed).
   void CheckActive() const;
   void CheckInactive() const;
   void CheckCanModify() const;
-  static void SetFieldData(TField& Field, TFieldData Data) { Field.FData = std::move(Data); }
+  static void SetFieldData(TField& Field, TFieldData Data);
 
  private:
   friend class TField;
   friend class TDataSource;
 
-  bool IsWriting() const { return FState == dsEdit || FState == dsInsert; }
+  bool IsWriting() const;
   void SetState(TDataSetState Value);
   // Tells every attached data source; a source detached by an earlier one's handlers is skipped,
   // and one that raises keeps none of the others from hearing (see NotifyEach).
@@ -181,18 +182,8 @@ class ZORV_DATA_EXPORT TDataSet : public TComponent {
   // reached it; false when they did not reach the records at all.
   bool TakeChangesElsewhere();
 
-  TDataSetState FState = dsInactive;
-  bool FStreamedActive = false;
-  bool FBof = true;
-  bool FEof = true;
-  bool FHasRecord = false;
-  bool FModified = false;
-  bool FAppending = false;
-  bool FDefaultFields = false;
-  // Another connection changed the records while one was edited or inserted.
-  bool FChangedElsewhere = false;
-  std::vector<TField*> FFields;
-  std::vector<TDataSource*> FDataSources;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

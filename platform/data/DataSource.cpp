@@ -1,6 +1,8 @@
 #include "platform/data/DataSource.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/core/TypInfo.h"
 #include "platform/data/DataLink.h"
@@ -24,24 +26,36 @@ const TClassInfo& TDataSource::StaticClassInfo() {
   return Info;
 }
 
-TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
+struct TDataSource::TPrivate {
+  TDataSet* FDataSet = nullptr;
+  bool FEnabled = true;
+  TDataSetState FState = dsInactive;
+  std::vector<TDataLink*> FDataLinks;
+};
+
+TDataSource::TDataSource(TComponent* AOwner)
+    : TComponent(AOwner), d(std::make_unique<TPrivate>()) {}
 
 TDataSource::~TDataSource() {
   Destroying();
-  while (!FDataLinks.empty())
-    FDataLinks.back()->SetDataSource(nullptr);
-  if (FDataSet)
-    FDataSet->RemoveDataSource(this);
+  while (!d->FDataLinks.empty())
+    d->FDataLinks.back()->SetDataSource(nullptr);
+  if (d->FDataSet)
+    d->FDataSet->RemoveDataSource(this);
+}
+
+TDataSet* TDataSource::GetDataSet() const {
+  return d->FDataSet;
 }
 
 void TDataSource::SetDataSet(TDataSet* Value) {
-  if (Value == FDataSet)
+  if (Value == d->FDataSet)
     return;
-  if (FDataSet) {
-    FDataSet->RemoveDataSource(this);
-    RemoveFreeNotification(FDataSet);
+  if (d->FDataSet) {
+    d->FDataSet->RemoveDataSource(this);
+    RemoveFreeNotification(d->FDataSet);
   }
-  FDataSet = Value;
+  d->FDataSet = Value;
   if (Value) {
     Value->AddDataSource(this);
     FreeNotification(Value);
@@ -49,28 +63,36 @@ void TDataSource::SetDataSet(TDataSet* Value) {
   UpdateState();
 }
 
+bool TDataSource::GetEnabled() const {
+  return d->FEnabled;
+}
+
 void TDataSource::SetEnabled(bool Value) {
-  if (Value == FEnabled)
+  if (Value == d->FEnabled)
     return;
-  FEnabled = Value;
+  d->FEnabled = Value;
   UpdateState();
+}
+
+TDataSetState TDataSource::GetState() const {
+  return d->FState;
 }
 
 void TDataSource::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   // The dataset is being destroyed: only the reference is dropped, the object is not used.
-  if (Operation == opRemove && AComponent == FDataSet) {
-    FDataSet = nullptr;
+  if (Operation == opRemove && AComponent == d->FDataSet) {
+    d->FDataSet = nullptr;
     UpdateState();
   }
 }
 
 void TDataSource::AddDataLink(TDataLink* Link) {
-  FDataLinks.push_back(Link);
+  d->FDataLinks.push_back(Link);
 }
 
 void TDataSource::RemoveDataLink(TDataLink* Link) {
-  std::erase(FDataLinks, Link);
+  std::erase(d->FDataLinks, Link);
 }
 
 void TDataSource::DataEvent(TDataEvent Event, const TDataEventInfo& Info) {
@@ -78,7 +100,7 @@ void TDataSource::DataEvent(TDataEvent Event, const TDataEventInfo& Info) {
     UpdateState();
     return;
   }
-  if (FState == dsInactive)
+  if (d->FState == dsInactive)
     return;
   NotifyDataLinks(Event, Info);
   switch (Event) {
@@ -96,14 +118,14 @@ void TDataSource::DataEvent(TDataEvent Event, const TDataEventInfo& Info) {
 }
 
 void TDataSource::NotifyDataLinks(TDataEvent Event, const TDataEventInfo& Info) {
-  NotifyEach(FDataLinks, [&](TDataLink* Link) { Link->DataEvent(Event, Info); });
+  NotifyEach(d->FDataLinks, [&](TDataLink* Link) { Link->DataEvent(Event, Info); });
 }
 
 void TDataSource::UpdateState() {
-  const TDataSetState Value = FEnabled && FDataSet ? FDataSet->GetState() : dsInactive;
-  if (Value == FState)
+  const TDataSetState Value = d->FEnabled && d->FDataSet ? d->FDataSet->GetState() : dsInactive;
+  if (Value == d->FState)
     return;
-  FState = Value;
+  d->FState = Value;
   NotifyDataLinks(deUpdateState, {});
   if (OnStateChange.Assigned())
     OnStateChange(this);

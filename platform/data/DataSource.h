@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/core/Events.h"
@@ -28,13 +28,13 @@ class ZORV_DATA_EXPORT TDataSource : public TComponent {
   // Detaches every link first, so that each hears that it is no longer active.
   ~TDataSource() override;
 
-  TDataSet* GetDataSet() const { return FDataSet; }
+  TDataSet* GetDataSet() const;
   // Follows Value from now on; the source clears the reference when that dataset is freed.
   void SetDataSet(TDataSet* Value);
-  bool GetEnabled() const { return FEnabled; }
+  bool GetEnabled() const;
   void SetEnabled(bool Value);
   // dsInactive while switched off or without a dataset, otherwise the dataset's state.
-  TDataSetState GetState() const { return FState; }
+  TDataSetState GetState() const;
 
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -55,10 +55,8 @@ class ZORV_DATA_EXPORT TDataSource : public TComponent {
   void NotifyDataLinks(TDataEvent Event, const TDataEventInfo& Info);
   void UpdateState();
 
-  TDataSet* FDataSet = nullptr;
-  bool FEnabled = true;
-  TDataSetState FState = dsInactive;
-  std::vector<TDataLink*> FDataLinks;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

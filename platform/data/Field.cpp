@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
@@ -9,6 +10,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Expression.h"
 #include "platform/data/FloatFormat.h"
+#include "platform/data/private/FieldPrivate.h"
 #include "platform/data/private/SameText.h"
 
 namespace zorv {
@@ -48,96 +50,152 @@ const TClassInfo& TField::StaticClassInfo() {
 }
 
 TField::TField(TComponent* AOwner, TFieldType DataType)
-    : TComponent(AOwner), FDataType(DataType), FCreationIndex(NextCreationIndex()) {}
+    : TComponent(AOwner), d(std::make_unique<TPrivate>(DataType, NextCreationIndex())) {}
 
 TField::~TField() {
-  if (FDataSet)
-    FDataSet->RemoveField(this);
+  if (d->FDataSet)
+    d->FDataSet->RemoveField(this);
+}
+
+TDataSet* TField::GetDataSet() const {
+  return d->FDataSet;
 }
 
 void TField::SetDataSet(TDataSet* Value) {
-  if (Value == FDataSet)
+  if (Value == d->FDataSet)
     return;
-  if (FDataSet)
-    FDataSet->CheckInactive();
+  if (d->FDataSet)
+    d->FDataSet->CheckInactive();
   if (Value)
     Value->CheckInactive();
-  if (FDataSet) {
-    FDataSet->RemoveField(this);
-    RemoveFreeNotification(FDataSet);
+  if (d->FDataSet) {
+    d->FDataSet->RemoveField(this);
+    RemoveFreeNotification(d->FDataSet);
   }
-  FDataSet = Value;
+  d->FDataSet = Value;
   if (Value) {
     Value->AddField(this);
     FreeNotification(Value);
   }
 }
 
+const std::string& TField::GetFieldName() const {
+  return d->FFieldName;
+}
+
 void TField::SetFieldName(const std::string& Value) {
-  if (Value == FFieldName)
+  if (Value == d->FFieldName)
     return;
-  if (FDataSet)
-    FDataSet->CheckInactive();
-  FFieldName = Value;
+  if (d->FDataSet)
+    d->FDataSet->CheckInactive();
+  d->FFieldName = Value;
 }
 
 const std::string& TField::GetDisplayLabel() const {
-  return FDisplayLabel.empty() ? FFieldName : FDisplayLabel;
+  return d->FDisplayLabel.empty() ? d->FFieldName : d->FDisplayLabel;
+}
+
+void TField::SetDisplayLabel(const std::string& Value) {
+  d->FDisplayLabel = Value;
+}
+
+bool TField::IsDisplayLabelStored() const {
+  return !d->FDisplayLabel.empty();
+}
+
+const std::string& TField::GetCustomConstraint() const {
+  return d->FCustomConstraint;
+}
+
+void TField::SetCustomConstraint(const std::string& Value) {
+  d->FCustomConstraint = Value;
+}
+
+const std::string& TField::GetConstraintErrorMessage() const {
+  return d->FConstraintErrorMessage;
+}
+
+void TField::SetConstraintErrorMessage(const std::string& Value) {
+  d->FConstraintErrorMessage = Value;
+}
+
+const std::string& TField::GetDefaultExpression() const {
+  return d->FDefaultExpression;
+}
+
+void TField::SetDefaultExpression(const std::string& Value) {
+  d->FDefaultExpression = Value;
+}
+
+TFieldType TField::GetDataType() const {
+  return d->FDataType;
+}
+
+int TField::GetFieldNo() const {
+  return d->FFieldNo;
+}
+
+const TFieldData& TField::GetData() const {
+  return d->FData;
+}
+
+bool TField::GetIsNull() const {
+  return std::holds_alternative<std::monostate>(d->FData);
 }
 
 void TField::FocusControl() {
-  if (FDataSet)
-    FDataSet->DataEvent(deFocusControl, {.Field = this});
+  if (d->FDataSet)
+    d->FDataSet->DataEvent(deFocusControl, {.Field = this});
 }
 
 void TField::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   // The dataset is being destroyed: only the reference is dropped, the object is not used.
-  if (Operation == opRemove && AComponent == FDataSet) {
-    FDataSet = nullptr;
-    FFieldNo = 0;
+  if (Operation == opRemove && AComponent == d->FDataSet) {
+    d->FDataSet = nullptr;
+    d->FFieldNo = 0;
   }
 }
 
 void TField::SetData(TFieldData Value) {
-  if (!FDataSet)
+  if (!d->FDataSet)
     throw EDatabaseError(Format("Field '%s' has no dataset", {GetDisplayLabel()}));
-  const TDataSetState State = FDataSet->GetState();
+  const TDataSetState State = d->FDataSet->GetState();
   if (State != dsEdit && State != dsInsert)
     throw EDatabaseError("Dataset not in edit or insert mode");
-  FData = std::move(Value);
-  FDataSet->FieldChanged(this);
+  d->FData = std::move(Value);
+  d->FDataSet->FieldChanged(this);
 }
 
 void TField::CheckConstraint() const {
-  if (FCustomConstraint.empty())
+  if (d->FCustomConstraint.empty())
     return;
-  const TExprValue Result = EvaluateExpression(FCustomConstraint, [this](std::string_view Name) {
-    return SameText(Name, "X") || SameText(Name, FFieldName)
-               ? std::optional<TExprValue>(ToExprValue(FData))
+  const TExprValue Result = EvaluateExpression(d->FCustomConstraint, [this](std::string_view Name) {
+    return SameText(Name, "X") || SameText(Name, d->FFieldName)
+               ? std::optional<TExprValue>(ToExprValue(d->FData))
                : std::nullopt;
   });
   if (Result != TExprValue(false))
     return;
-  throw EDatabaseError(FConstraintErrorMessage.empty()
+  throw EDatabaseError(d->FConstraintErrorMessage.empty()
                            ? Format("Field '%s' does not satisfy its constraint %s",
-                                    {GetDisplayLabel(), FCustomConstraint})
-                           : FConstraintErrorMessage);
+                                    {GetDisplayLabel(), d->FCustomConstraint})
+                           : d->FConstraintErrorMessage);
 }
 
 TFieldData TField::DefaultData() const {
-  if (FDefaultExpression.empty())
+  if (d->FDefaultExpression.empty())
     return {};
   // A new record has no values yet, so the expression sees no names.
   const TExprValue Result = EvaluateExpression(
-      FDefaultExpression, [](std::string_view) { return std::optional<TExprValue>(); });
+      d->FDefaultExpression, [](std::string_view) { return std::optional<TExprValue>(); });
   if (const auto* Text = std::get_if<std::string>(&Result))
     return TextToData(*Text);
   if (const auto* Number = std::get_if<double>(&Result))
     return FloatToData(*Number);
   if (std::holds_alternative<bool>(Result))
     throw EDatabaseError(Format("The default expression '%s' of field '%s' is a condition",
-                                {FDefaultExpression, GetDisplayLabel()}));
+                                {d->FDefaultExpression, GetDisplayLabel()}));
   return {};
 }
 
@@ -153,6 +211,23 @@ const TClassInfo& TStringField::StaticClassInfo() {
   return Info;
 }
 
+struct TStringField::TPrivate {
+  int32_t FSize = 20;
+};
+
+TStringField::TStringField(TComponent* AOwner)
+    : TField(AOwner, ftString), d(std::make_unique<TPrivate>()) {}
+
+TStringField::~TStringField() = default;
+
+int32_t TStringField::GetSize() const {
+  return d->FSize;
+}
+
+void TStringField::SetSize(int32_t Value) {
+  d->FSize = Value;
+}
+
 std::string TStringField::GetAsString() const {
   const auto* Text = std::get_if<std::string>(&GetData());
   return Text ? *Text : std::string();
@@ -166,9 +241,9 @@ TFieldData TStringField::TextToData(const std::string& Value) const {
   // Characters, not bytes: every byte but a UTF-8 continuation byte starts one.
   const auto Length = std::ranges::count_if(
       Value, [](char C) { return (static_cast<unsigned char>(C) & 0xC0) != 0x80; });
-  if (FSize > 0 && Length > FSize)
+  if (d->FSize > 0 && Length > d->FSize)
     throw EDatabaseError(Format("Field '%s' takes at most %d characters; the value has %d",
-                                {GetDisplayLabel(), int64_t{FSize}, int64_t{Length}}));
+                                {GetDisplayLabel(), int64_t{d->FSize}, int64_t{Length}}));
   return Value;
 }
 
@@ -188,6 +263,23 @@ const TClassInfo& TFloatField::StaticClassInfo() {
   return Info;
 }
 
+struct TFloatField::TPrivate {
+  std::string FDisplayFormat;
+};
+
+TFloatField::TFloatField(TComponent* AOwner)
+    : TField(AOwner, ftFloat), d(std::make_unique<TPrivate>()) {}
+
+TFloatField::~TFloatField() = default;
+
+const std::string& TFloatField::GetDisplayFormat() const {
+  return d->FDisplayFormat;
+}
+
+void TFloatField::SetDisplayFormat(const std::string& Value) {
+  d->FDisplayFormat = Value;
+}
+
 std::string TFloatField::GetAsString() const {
   return GetIsNull() ? std::string() : FloatToStr(GetAsFloat());
 }
@@ -198,7 +290,7 @@ double TFloatField::GetAsFloat() const {
 }
 
 std::string TFloatField::GetDisplayText() const {
-  return GetIsNull() ? std::string() : FormatFloat(FDisplayFormat, GetAsFloat());
+  return GetIsNull() ? std::string() : FormatFloat(d->FDisplayFormat, GetAsFloat());
 }
 
 TFieldData TFloatField::TextToData(const std::string& Value) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -30,34 +31,34 @@ class ZORV_DATA_EXPORT TField : public TComponent {
  public:
   ~TField() override;
 
-  TDataSet* GetDataSet() const { return FDataSet; }
+  TDataSet* GetDataSet() const;
   // Joins the fields of Value (or leaves all datasets for none), in creation order among them.
   // Raises EDatabaseError while either dataset is open.
   void SetDataSet(TDataSet* Value);
-  const std::string& GetFieldName() const { return FFieldName; }
+  const std::string& GetFieldName() const;
   // Raises EDatabaseError while the dataset is open.
   void SetFieldName(const std::string& Value);
   // The caption for the field; the field name unless one was given.
   const std::string& GetDisplayLabel() const;
-  void SetDisplayLabel(const std::string& Value) { FDisplayLabel = Value; }
-  bool IsDisplayLabelStored() const { return !FDisplayLabel.empty(); }
+  void SetDisplayLabel(const std::string& Value);
+  bool IsDisplayLabelStored() const;
 
   // A condition on the value (see EvaluateExpression), checked when the record is posted; a
   // value that makes it False is refused with ConstraintErrorMessage.
-  const std::string& GetCustomConstraint() const { return FCustomConstraint; }
-  void SetCustomConstraint(const std::string& Value) { FCustomConstraint = Value; }
-  const std::string& GetConstraintErrorMessage() const { return FConstraintErrorMessage; }
-  void SetConstraintErrorMessage(const std::string& Value) { FConstraintErrorMessage = Value; }
+  const std::string& GetCustomConstraint() const;
+  void SetCustomConstraint(const std::string& Value);
+  const std::string& GetConstraintErrorMessage() const;
+  void SetConstraintErrorMessage(const std::string& Value);
   // The value a new record starts with, as an expression ("'South America'", "0").
-  const std::string& GetDefaultExpression() const { return FDefaultExpression; }
-  void SetDefaultExpression(const std::string& Value) { FDefaultExpression = Value; }
+  const std::string& GetDefaultExpression() const;
+  void SetDefaultExpression(const std::string& Value);
 
-  TFieldType GetDataType() const { return FDataType; }
+  TFieldType GetDataType() const;
   // The 1-based number of the dataset column the field shows; 0 while the dataset is closed.
-  int GetFieldNo() const { return FFieldNo; }
+  int GetFieldNo() const;
 
-  const TFieldData& GetData() const { return FData; }
-  bool GetIsNull() const { return std::holds_alternative<std::monostate>(FData); }
+  const TFieldData& GetData() const;
+  bool GetIsNull() const;
   // The value as text; empty for NULL.
   virtual std::string GetAsString() const = 0;
   // Raises EConvertError for a text that is not a value of the field's kind, EDatabaseError for
@@ -92,17 +93,8 @@ class ZORV_DATA_EXPORT TField : public TComponent {
   // The value of the default expression for a new record.
   TFieldData DefaultData() const;
 
-  TDataSet* FDataSet = nullptr;
-  std::string FFieldName;
-  std::string FDisplayLabel;
-  std::string FCustomConstraint;
-  std::string FConstraintErrorMessage;
-  std::string FDefaultExpression;
-  TFieldData FData;
-  TFieldType const FDataType;
-  int FFieldNo = 0;
-  // Orders a dataset's persistent fields as they were created.
-  uint64_t const FCreationIndex;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A text field of at most Size characters (0: the column declares no width, and any length
@@ -112,10 +104,11 @@ class ZORV_DATA_EXPORT TStringField : public TField {
   DECLARE_CLASS_INFO()
 
  public:
-  explicit TStringField(TComponent* AOwner) : TField(AOwner, ftString) {}
+  explicit TStringField(TComponent* AOwner);
+  ~TStringField() override;
 
-  int32_t GetSize() const { return FSize; }
-  void SetSize(int32_t Value) { FSize = Value; }
+  int32_t GetSize() const;
+  void SetSize(int32_t Value);
 
   std::string GetAsString() const override;
   double GetAsFloat() const override;
@@ -125,7 +118,8 @@ class ZORV_DATA_EXPORT TStringField : public TField {
   TFieldData FloatToData(double Value) const override;
 
  private:
-  int32_t FSize = 20;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A number field. DisplayFormat lays out DisplayText (see FormatFloat), "#,##0" for instance;
@@ -134,10 +128,11 @@ class ZORV_DATA_EXPORT TFloatField : public TField {
   DECLARE_CLASS_INFO()
 
  public:
-  explicit TFloatField(TComponent* AOwner) : TField(AOwner, ftFloat) {}
+  explicit TFloatField(TComponent* AOwner);
+  ~TFloatField() override;
 
-  const std::string& GetDisplayFormat() const { return FDisplayFormat; }
-  void SetDisplayFormat(const std::string& Value) { FDisplayFormat = Value; }
+  const std::string& GetDisplayFormat() const;
+  void SetDisplayFormat(const std::string& Value);
 
   std::string GetAsString() const override;
   double GetAsFloat() const override;
@@ -149,7 +144,8 @@ class ZORV_DATA_EXPORT TFloatField : public TField {
   TFieldData FloatToData(double Value) const override { return Value; }
 
  private:
-  std::string FDisplayFormat;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

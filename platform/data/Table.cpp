@@ -1,5 +1,9 @@
 #include "platform/data/Table.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/controls/Application.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
@@ -28,56 +32,82 @@ const TClassInfo& TTable::StaticClassInfo() {
   return Info;
 }
 
-TTable::TTable(TComponent* AOwner) : TDataSet(AOwner), FLockTimeout(DefaultLockTimeout()) {}
+struct TTable::TPrivate {
+  std::string FDatabaseName;
+  std::string FTableName;
+  int32_t FLockTimeout = DefaultLockTimeout();
+  int32_t FCommandTimeout = DefaultTableCommandTimeout;
+  std::unique_ptr<TTableConnection> FConnection;
+  // The current record's values, one per column, as they were read.
+  std::vector<TFieldData> FLoaded;
+};
+
+TTable::TTable(TComponent* AOwner) : TDataSet(AOwner), d(std::make_unique<TPrivate>()) {}
 
 TTable::~TTable() {
   Destroying();
   Close();
 }
 
+const std::string& TTable::GetDatabaseName() const {
+  return d->FDatabaseName;
+}
+
 void TTable::SetDatabaseName(const std::string& Value) {
-  if (Value == FDatabaseName)
+  if (Value == d->FDatabaseName)
     return;
   CheckInactive();
-  FDatabaseName = Value;
+  d->FDatabaseName = Value;
+}
+
+const std::string& TTable::GetTableName() const {
+  return d->FTableName;
 }
 
 void TTable::SetTableName(const std::string& Value) {
-  if (Value == FTableName)
+  if (Value == d->FTableName)
     return;
   CheckInactive();
-  FTableName = Value;
+  d->FTableName = Value;
+}
+
+int32_t TTable::GetLockTimeout() const {
+  return d->FLockTimeout;
 }
 
 void TTable::SetLockTimeout(int32_t Value) {
-  FLockTimeout = Value;
-  if (FConnection)
-    FConnection->SetLockTimeout(Value);
+  d->FLockTimeout = Value;
+  if (d->FConnection)
+    d->FConnection->SetLockTimeout(Value);
+}
+
+int32_t TTable::GetCommandTimeout() const {
+  return d->FCommandTimeout;
 }
 
 void TTable::SetCommandTimeout(int32_t Value) {
   if (Value < 0)
     throw EDatabaseError(
         Format("%d is not a valid command timeout: it counts seconds, 0 for none", {Value}));
-  FCommandTimeout = Value;
-  if (FConnection)
-    FConnection->SetCommandTimeout(Value);
+  d->FCommandTimeout = Value;
+  if (d->FConnection)
+    d->FConnection->SetCommandTimeout(Value);
 }
 
 bool TTable::GetCanModify() const {
-  return GetActive() && !FConnection->IsReadOnly();
+  return GetActive() && !d->FConnection->IsReadOnly();
 }
 
 int TTable::GetRecNo() const {
   const int Count = GetRecordCount();
   if (GetState() == dsInsert && (GetAppending() || Count == 0))
     return Count + 1;
-  return Count == 0 ? 0 : static_cast<int>(FConnection->GetIndex()) + 1;
+  return Count == 0 ? 0 : static_cast<int>(d->FConnection->GetIndex()) + 1;
 }
 
 int TTable::GetRecordCount() const {
   CheckActive();
-  return static_cast<int>(FConnection->GetRecordCount());
+  return static_cast<int>(d->FConnection->GetRecordCount());
 }
 
 namespace {
@@ -111,11 +141,12 @@ void MakeTableFollowable(const std::string& DatabaseName, const std::string& Tab
 }
 
 std::vector<TFieldDef> TTable::InternalOpen() {
-  OnTableOf(FDatabaseName, FTableName, "open", "", [&](const std::string& Target) {
-    FConnection = OpenTableConnection(Target, FTableName, FLockTimeout, FCommandTimeout);
-    FConnection->FollowChanges([this] { FollowChange(); });
+  OnTableOf(d->FDatabaseName, d->FTableName, "open", "", [&](const std::string& Target) {
+    d->FConnection =
+        OpenTableConnection(Target, d->FTableName, d->FLockTimeout, d->FCommandTimeout);
+    d->FConnection->FollowChanges([this] { FollowChange(); });
   });
-  return FConnection->GetColumns();
+  return d->FConnection->GetColumns();
 }
 
 void TTable::FollowChange() noexcept {
@@ -129,27 +160,27 @@ void TTable::FollowChange() noexcept {
 }
 
 void TTable::InternalClose() {
-  FConnection.reset();
+  d->FConnection.reset();
 }
 
 bool TTable::InternalIsEmpty() const {
-  return FConnection->GetRecordCount() == 0;
+  return d->FConnection->GetRecordCount() == 0;
 }
 
 int TTable::InternalMoveBy(int Distance) {
-  return static_cast<int>(FConnection->MoveBy(Distance));
+  return static_cast<int>(d->FConnection->MoveBy(Distance));
 }
 
 void TTable::InternalLoadRecord() {
   std::vector<TFieldType> Kinds;
-  for (const TFieldDef& Column : FConnection->GetColumns())
+  for (const TFieldDef& Column : d->FConnection->GetColumns())
     Kinds.push_back(Column.DataType);
   for (int I = 0; I < GetFieldCount(); ++I)
     Kinds[static_cast<size_t>(GetFields(I)->GetFieldNo() - 1)] = GetFields(I)->GetDataType();
-  FLoaded = FConnection->ReadRecord(Kinds);
+  d->FLoaded = d->FConnection->ReadRecord(Kinds);
   for (int I = 0; I < GetFieldCount(); ++I) {
     TField& Field = *GetFields(I);
-    SetFieldData(Field, FLoaded[static_cast<size_t>(Field.GetFieldNo() - 1)]);
+    SetFieldData(Field, d->FLoaded[static_cast<size_t>(Field.GetFieldNo() - 1)]);
   }
 }
 
@@ -161,24 +192,24 @@ void TTable::InternalPost(bool Inserting) {
   for (int I = 0; I < GetFieldCount(); ++I) {
     const TField& Field = *GetFields(I);
     const int Column = Field.GetFieldNo() - 1;
-    if (Inserting ? !Field.GetIsNull() : Field.GetData() != FLoaded[static_cast<size_t>(Column)])
+    if (Inserting ? !Field.GetIsNull() : Field.GetData() != d->FLoaded[static_cast<size_t>(Column)])
       Values.push_back({Column, Field.GetData()});
   }
   if (!Inserting && Values.empty())
     return;
   try {
-    FConnection->Post(Values, Inserting);
+    d->FConnection->Post(Values, Inserting);
   } catch (const EConstraintFailure& E) {
     throw EDatabaseError(ConstraintSentence(E));
   }
 }
 
 void TTable::InternalDelete() {
-  FConnection->Delete();
+  d->FConnection->Delete();
 }
 
 void TTable::InternalCancel() {
-  FConnection->Cancel();
+  d->FConnection->Cancel();
 }
 
 std::string TTable::ConstraintSentence(const EConstraintFailure& Failure) const {
@@ -193,11 +224,11 @@ std::string TTable::ConstraintSentence(const EConstraintFailure& Failure) const 
 }
 
 TChangeReach TTable::InternalTakeChanges() {
-  return FConnection->TakeChanges();
+  return d->FConnection->TakeChanges();
 }
 
 void TTable::InternalRefresh() {
-  FConnection->Refresh();
+  d->FConnection->Refresh();
 }
 
 }  // namespace zorv

@@ -9,7 +9,6 @@
 
 namespace zorv {
 
-class TTableConnection;
 class EConstraintFailure;
 
 // How long a table waits for another program's lock on its database before a read or a write
@@ -68,14 +67,14 @@ class ZORV_DATA_EXPORT TTable : public TDataSet {
   explicit TTable(TComponent* AOwner);
   ~TTable() override;
 
-  const std::string& GetDatabaseName() const { return FDatabaseName; }
+  const std::string& GetDatabaseName() const;
   // Raises EDatabaseError while the table is open, as SetTableName does.
   void SetDatabaseName(const std::string& Value);
-  const std::string& GetTableName() const { return FTableName; }
+  const std::string& GetTableName() const;
   void SetTableName(const std::string& Value);
-  int32_t GetLockTimeout() const { return FLockTimeout; }
+  int32_t GetLockTimeout() const;
   void SetLockTimeout(int32_t Value);
-  int32_t GetCommandTimeout() const { return FCommandTimeout; }
+  int32_t GetCommandTimeout() const;
   void SetCommandTimeout(int32_t Value);
   // False while closed, and when the database cannot be written (a read-only file, a server
   // role without the right to update the table).
@@ -108,13 +107,8 @@ class ZORV_DATA_EXPORT TTable : public TDataSet {
   // Takes in another connection's commit.
   void FollowChange() noexcept;
 
-  std::string FDatabaseName;
-  std::string FTableName;
-  int32_t FLockTimeout;
-  int32_t FCommandTimeout = DefaultTableCommandTimeout;
-  std::unique_ptr<TTableConnection> FConnection;
-  // The current record's values, one per column, as they were read.
-  std::vector<TFieldData> FLoaded;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

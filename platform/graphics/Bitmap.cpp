@@ -37,19 +37,49 @@ const TClassInfo& TBitmap::StaticClassInfo() {
   return Info;
 }
 
-TBitmap::TBitmap()
-    : FHandle(std::make_unique<TBitmapHandle>()),
-      FCanvas(std::make_unique<TBitmapCanvas>(FHandle.get())) {}
+struct TBitmap::TPrivate {
+  // The canvas draws on the handle's pixels: the handle is made before it and freed after it.
+  TBitmapHandle FHandle;
+  TBitmapCanvas FCanvas{&FHandle};
+  int32_t FWidth = 0;
+  int32_t FHeight = 0;
+};
+
+TBitmap::TBitmap() : d(std::make_unique<TPrivate>()) {}
 
 TBitmap::~TBitmap() = default;
+
+int32_t TBitmap::GetWidth() const {
+  return d->FWidth;
+}
+
+void TBitmap::SetWidth(int32_t Value) {
+  SetSize(Value, d->FHeight);
+}
+
+int32_t TBitmap::GetHeight() const {
+  return d->FHeight;
+}
+
+void TBitmap::SetHeight(int32_t Value) {
+  SetSize(d->FWidth, Value);
+}
+
+TCanvas* TBitmap::GetCanvas() const {
+  return &d->FCanvas;
+}
+
+HBITMAP TBitmap::GetHandle() const {
+  return &d->FHandle;
+}
 
 void TBitmap::SetSize(int32_t AWidth, int32_t AHeight) {
   AWidth = std::max(AWidth, 0);
   AHeight = std::max(AHeight, 0);
   const double Ratio = DevicePixelRatio;
-  QImage& Old = FHandle->Image;
+  QImage& Old = d->FHandle.Image;
   // The same size asked for after the ratio changed still takes new pixels at the new ratio.
-  if (AWidth == FWidth && AHeight == FHeight && Old.devicePixelRatio() == Ratio)
+  if (AWidth == d->FWidth && AHeight == d->FHeight && Old.devicePixelRatio() == Ratio)
     return;
   QImage Image(static_cast<int>(std::lround(AWidth * Ratio)),
                static_cast<int>(std::lround(AHeight * Ratio)), QImage::Format_RGB32);
@@ -61,28 +91,28 @@ void TBitmap::SetSize(int32_t AWidth, int32_t AHeight) {
       Painter.drawImage(QPoint(0, 0), Old);
     }
   }
-  FHandle->EndBatchPainter();
+  d->FHandle.EndBatchPainter();
   Old = std::move(Image);
-  FWidth = AWidth;
-  FHeight = AHeight;
+  d->FWidth = AWidth;
+  d->FHeight = AHeight;
 }
 
 double TBitmap::GetPixelRatio() const {
-  return FHandle->Image.devicePixelRatio();
+  return d->FHandle.Image.devicePixelRatio();
 }
 
 int32_t TBitmap::GetDeviceWidth() const {
-  return FHandle->Image.width();
+  return d->FHandle.Image.width();
 }
 
 int32_t TBitmap::GetDeviceHeight() const {
-  return FHandle->Image.height();
+  return d->FHandle.Image.height();
 }
 
 const uint32_t* TBitmap::GetScanLine(int32_t Row) const {
   if (Row < 0 || Row >= GetDeviceHeight())
     throw EListError("Scan line index out of range");
-  return reinterpret_cast<const uint32_t*>(FHandle->Image.constScanLine(Row));
+  return reinterpret_cast<const uint32_t*>(d->FHandle.Image.constScanLine(Row));
 }
 
 void TBitmap::LoadFromBytes(std::span<const uint8_t> Bytes) {
@@ -96,10 +126,10 @@ void TBitmap::LoadFromBytes(std::span<const uint8_t> Bytes) {
     for (int X = 0; X < Dib.Width; ++X)
       Line[X] = ToQRgb(*Pixel++);
   }
-  FHandle->EndBatchPainter();
-  FHandle->Image = std::move(Image);
-  FWidth = Dib.Width;
-  FHeight = Dib.Height;
+  d->FHandle.EndBatchPainter();
+  d->FHandle.Image = std::move(Image);
+  d->FWidth = Dib.Width;
+  d->FHeight = Dib.Height;
 }
 
 double GetDevicePixelRatio() {

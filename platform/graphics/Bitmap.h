@@ -26,15 +26,15 @@ class ZORV_PLATFORM_EXPORT TBitmap : public TPersistent {
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
-  int32_t GetWidth() const { return FWidth; }
-  void SetWidth(int32_t Value) { SetSize(Value, FHeight); }
-  int32_t GetHeight() const { return FHeight; }
-  void SetHeight(int32_t Value) { SetSize(FWidth, Value); }
+  int32_t GetWidth() const;
+  void SetWidth(int32_t Value);
+  int32_t GetHeight() const;
+  void SetHeight(int32_t Value);
   // Negative sizes count as 0.
   void SetSize(int32_t AWidth, int32_t AHeight);
 
-  TCanvas* GetCanvas() const { return FCanvas.get(); }
-  HBITMAP GetHandle() const { return FHandle.get(); }
+  TCanvas* GetCanvas() const;
+  HBITMAP GetHandle() const;
 
   // The device pixels: how many there are per logical pixel, how many in all, and one row of
   // them as $FFRRGGBB values.
@@ -49,10 +49,8 @@ class ZORV_PLATFORM_EXPORT TBitmap : public TPersistent {
   void LoadFromBytes(std::span<const uint8_t> Bytes);
 
  private:
-  std::unique_ptr<TBitmapHandle> const FHandle;
-  std::unique_ptr<TCanvas> const FCanvas;
-  int32_t FWidth = 0;
-  int32_t FHeight = 0;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // The device pixels per logical pixel of bitmaps sized from now on: 1 by default; the

@@ -17,9 +17,30 @@ const TClassInfo& TBrush::StaticClassInfo() {
   return Info;
 }
 
+struct TBrush::TPrivate {
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = bsSolid;
+};
+
+TBrush::TBrush() : d(std::make_unique<TPrivate>()) {}
+
+TBrush::~TBrush() = default;
+
+TColor TBrush::GetColor() const {
+  return d->FColor;
+}
+
 void TBrush::SetColor(TColor Value) {
-  FColor = Value;
-  FStyle = bsSolid;
+  d->FColor = Value;
+  d->FStyle = bsSolid;
+}
+
+TBrushStyle TBrush::GetStyle() const {
+  return d->FStyle;
+}
+
+void TBrush::SetStyle(TBrushStyle Value) {
+  d->FStyle = Value;
 }
 
 void TBrush::Assign(const TPersistent* Source) {
@@ -28,8 +49,8 @@ void TBrush::Assign(const TPersistent* Source) {
     TPersistent::Assign(Source);
     return;
   }
-  FColor = Other->FColor;
-  FStyle = Other->FStyle;
+  d->FColor = Other->d->FColor;
+  d->FStyle = Other->d->FStyle;
 }
 
 }  // namespace zorv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/ZorvPlatformExport.h"
 #include "platform/core/Persistent.h"
@@ -17,21 +18,22 @@ class ZORV_PLATFORM_EXPORT TBrush : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:
-  TBrush() = default;
+  TBrush();
+  ~TBrush() override;
   TBrush(const TBrush&) = delete;
   TBrush& operator=(const TBrush&) = delete;
 
-  TColor GetColor() const { return FColor; }
+  TColor GetColor() const;
   // Also makes a clear brush solid: asking for a colour means filling with it.
   void SetColor(TColor Value);
-  TBrushStyle GetStyle() const { return FStyle; }
-  void SetStyle(TBrushStyle Value) { FStyle = Value; }
+  TBrushStyle GetStyle() const;
+  void SetStyle(TBrushStyle Value);
 
   void Assign(const TPersistent* Source) override;
 
  private:
-  TColor FColor = clWhite;
-  TBrushStyle FStyle = bsSolid;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

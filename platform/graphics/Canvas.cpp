@@ -13,30 +13,66 @@ const TClassInfo& TCanvas::StaticClassInfo() {
   return Info;
 }
 
-TCanvas::TCanvas() : FFont(std::make_unique<TFont>()), FBrush(std::make_unique<TBrush>()) {}
+struct TCanvas::TPrivate {
+  TFont FFont;
+  TBrush FBrush;
+  int32_t FCopyMode = static_cast<int32_t>(SRCCOPY);
+  HDC FHandle = nullptr;
+  bool FOwnsHandle = false;
+};
+
+TCanvas::TCanvas() : d(std::make_unique<TPrivate>()) {}
 
 TCanvas::~TCanvas() {
   SetHandle(nullptr);
 }
 
+TFont* TCanvas::GetFont() const {
+  return &d->FFont;
+}
+
+void TCanvas::SetFont(const TFont* Value) {
+  d->FFont.Assign(Value);
+}
+
+TBrush* TCanvas::GetBrush() const {
+  return &d->FBrush;
+}
+
+void TCanvas::SetBrush(const TBrush* Value) {
+  d->FBrush.Assign(Value);
+}
+
+int32_t TCanvas::GetCopyMode() const {
+  return d->FCopyMode;
+}
+
+void TCanvas::SetCopyMode(int32_t Value) {
+  d->FCopyMode = Value;
+}
+
+bool TCanvas::HandleAllocated() const {
+  return d->FHandle != nullptr;
+}
+
 HDC TCanvas::GetHandle() {
-  if (!FHandle)
+  if (!d->FHandle)
     CreateHandle();
-  FHandle->Font = CachedFont(*FFont);
-  FHandle->TextColor = ColorToRGB(FFont->GetColor());
-  const TColorRef BrushColor = ColorToRGB(FBrush->GetColor());
-  const bool Clear = FBrush->GetStyle() == bsClear;
-  FHandle->Brush = Clear ? std::nullopt : std::optional(BrushColor);
-  FHandle->Transparent = Clear;
-  FHandle->BkColor = BrushColor;
-  return FHandle;
+  d->FHandle->Font = CachedFont(d->FFont);
+  d->FHandle->TextColor = ColorToRGB(d->FFont.GetColor());
+  const TColorRef BrushColor = ColorToRGB(d->FBrush.GetColor());
+  const bool Clear = d->FBrush.GetStyle() == bsClear;
+  d->FHandle->Brush = Clear ? std::nullopt : std::optional(BrushColor);
+  d->FHandle->Transparent = Clear;
+  d->FHandle->BkColor = BrushColor;
+  return d->FHandle;
 }
 
 void TCanvas::SetHandle(HDC Value) {
-  if (FOwnsHandle)
-    DeleteDC(FHandle);
-  FHandle = Value;
-  FOwnsHandle = false;
+  if (d->FOwnsHandle)
+    DeleteDC(d->FHandle);
+  d->FHandle = Value;
+  d->FOwnsHandle = false;
 }
 
 void TCanvas::CreateHandle() {
@@ -45,7 +81,7 @@ void TCanvas::CreateHandle() {
 
 void TCanvas::AdoptHandle(HDC Value) {
   SetHandle(Value);
-  FOwnsHandle = true;
+  d->FOwnsHandle = true;
 }
 
 void TCanvas::FillRect(const TRect& R) {
@@ -61,7 +97,7 @@ void TCanvas::Draw(int32_t X, int32_t Y, TBitmap* Graphic) {
   if (!Graphic)
     return;
   BitBlt(GetHandle(), X, Y, Graphic->GetWidth(), Graphic->GetHeight(),
-         Graphic->GetCanvas()->GetHandle(), 0, 0, static_cast<uint32_t>(FCopyMode));
+         Graphic->GetCanvas()->GetHandle(), 0, 0, static_cast<uint32_t>(d->FCopyMode));
 }
 
 TColor TCanvas::GetPixel(int32_t X, int32_t Y) {

@@ -28,13 +28,13 @@ class ZORV_PLATFORM_EXPORT TCanvas : public TPersistent {
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
-  TFont* GetFont() const { return FFont.get(); }
-  void SetFont(const TFont* Value) { FFont->Assign(Value); }
-  TBrush* GetBrush() const { return FBrush.get(); }
-  void SetBrush(const TBrush* Value) { FBrush->Assign(Value); }
+  TFont* GetFont() const;
+  void SetFont(const TFont* Value);
+  TBrush* GetBrush() const;
+  void SetBrush(const TBrush* Value);
   // The raster operation of Draw; SRCCOPY by default.
-  int32_t GetCopyMode() const { return FCopyMode; }
-  void SetCopyMode(int32_t Value) { FCopyMode = Value; }
+  int32_t GetCopyMode() const;
+  void SetCopyMode(int32_t Value);
 
   // The context the canvas draws on, with the canvas's current font, text colour and brush
   // selected into it. Raises EInvalidOp "Canvas does not allow drawing" for a canvas that has
@@ -43,7 +43,7 @@ class ZORV_PLATFORM_EXPORT TCanvas : public TPersistent {
   // Borrows Value, which the caller keeps and frees; a context the canvas made itself is freed
   // first. SetHandle(nullptr) drops the context.
   void SetHandle(HDC Value);
-  bool HandleAllocated() const { return FHandle != nullptr; }
+  bool HandleAllocated() const;
 
   // Fills R with the brush; a clear brush fills nothing.
   void FillRect(const TRect& R);
@@ -60,11 +60,8 @@ class ZORV_PLATFORM_EXPORT TCanvas : public TPersistent {
   void AdoptHandle(HDC Value);
 
  private:
-  std::unique_ptr<TFont> FFont;
-  std::unique_ptr<TBrush> FBrush;
-  int32_t FCopyMode = static_cast<int32_t>(SRCCOPY);
-  HDC FHandle = nullptr;
-  bool FOwnsHandle = false;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

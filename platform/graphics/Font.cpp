@@ -1,6 +1,7 @@
 #include "platform/graphics/Font.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "platform/core/TypInfo.h"
 
@@ -38,45 +39,72 @@ int32_t MulDiv(int32_t Value, int32_t Numerator, int32_t Denominator) {
 
 }  // namespace
 
+struct TFont::TPrivate {
+  std::string FName = "MS Sans Serif";
+  int32_t FHeight = -11;
+  TColor FColor = clWindowText;
+  TFontStyles FStyle;
+};
+
+TFont::TFont() : d(std::make_unique<TPrivate>()) {}
+
+TFont::~TFont() = default;
+
+const std::string& TFont::GetName() const {
+  return d->FName;
+}
+
 void TFont::SetName(const std::string& Value) {
-  if (Value.empty() || Value == FName)
+  if (Value.empty() || Value == d->FName)
     return;
-  FName = Value;
+  d->FName = Value;
   Changed();
 }
 
+int32_t TFont::GetHeight() const {
+  return d->FHeight;
+}
+
 void TFont::SetHeight(int32_t Value) {
-  if (Value == FHeight)
+  if (Value == d->FHeight)
     return;
-  FHeight = Value;
+  d->FHeight = Value;
   Changed();
 }
 
 int32_t TFont::GetSize() const {
-  return -MulDiv(FHeight, 72, ScreenPixelsPerInch);
+  return -MulDiv(d->FHeight, 72, ScreenPixelsPerInch);
 }
 
 void TFont::SetSize(int32_t Value) {
   SetHeight(-MulDiv(Value, ScreenPixelsPerInch, 72));
 }
 
+TColor TFont::GetColor() const {
+  return d->FColor;
+}
+
 void TFont::SetColor(TColor Value) {
-  if (Value == FColor)
+  if (Value == d->FColor)
     return;
-  FColor = Value;
+  d->FColor = Value;
   Changed();
 }
 
+TFontStyles TFont::GetStyle() const {
+  return d->FStyle;
+}
+
 void TFont::SetStyle(TFontStyles Value) {
-  if (Value == FStyle)
+  if (Value == d->FStyle)
     return;
-  FStyle = Value;
+  d->FStyle = Value;
   Changed();
 }
 
 bool TFont::SameAttributes(const TFont& Other) const {
-  return FName == Other.FName && FHeight == Other.FHeight && FColor == Other.FColor &&
-         FStyle == Other.FStyle;
+  return d->FName == Other.d->FName && d->FHeight == Other.d->FHeight &&
+         d->FColor == Other.d->FColor && d->FStyle == Other.d->FStyle;
 }
 
 void TFont::Assign(const TPersistent* Source) {
@@ -87,10 +115,10 @@ void TFont::Assign(const TPersistent* Source) {
   }
   if (SameAttributes(*Other))
     return;
-  FName = Other->FName;
-  FHeight = Other->FHeight;
-  FColor = Other->FColor;
-  FStyle = Other->FStyle;
+  d->FName = Other->d->FName;
+  d->FHeight = Other->d->FHeight;
+  d->FColor = Other->d->FColor;
+  d->FStyle = Other->d->FStyle;
   Changed();
 }
 

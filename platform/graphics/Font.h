@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/ZorvPlatformExport.h"
@@ -25,21 +26,22 @@ class ZORV_PLATFORM_EXPORT TFont : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:
-  TFont() = default;
+  TFont();
+  ~TFont() override;
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
 
-  const std::string& GetName() const { return FName; }
+  const std::string& GetName() const;
   void SetName(const std::string& Value);
   // Negative: character height in pixels; positive: cell height.
-  int32_t GetHeight() const { return FHeight; }
+  int32_t GetHeight() const;
   void SetHeight(int32_t Value);
   // Size in points, derived from Height.
   int32_t GetSize() const;
   void SetSize(int32_t Value);
-  TColor GetColor() const { return FColor; }
+  TColor GetColor() const;
   void SetColor(TColor Value);
-  TFontStyles GetStyle() const { return FStyle; }
+  TFontStyles GetStyle() const;
   void SetStyle(TFontStyles Value);
 
   TNotifyEvent OnChange;
@@ -50,10 +52,8 @@ class ZORV_PLATFORM_EXPORT TFont : public TPersistent {
  private:
   void Changed();
 
-  std::string FName = "MS Sans Serif";
-  int32_t FHeight = -11;
-  TColor FColor = clWindowText;
-  TFontStyles FStyle;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
@@ -105,19 +108,44 @@ QImage Silhouette(const QImage& Image, TColorRef Color) {
 
 }  // namespace
 
+struct TChangeLink::TPrivate {
+  TCustomImageList* FSender = nullptr;
+};
+
+struct TCustomImageList::TPrivate {
+  int32_t FWidth = 16;
+  int32_t FHeight = 16;
+  HIMAGELIST FHandle = nullptr;
+  std::vector<TChangeLink*> FChangeLinks;
+};
+
+struct TImageList::TPrivate {
+  std::string FResourceName;
+};
+
 const TClassInfo& TChangeLink::StaticClassInfo() {
   static const TClassInfo Info{.Name = "TChangeLink", .Parent = &TObject::StaticClassInfo()};
   return Info;
 }
 
+TChangeLink::TChangeLink() : d(std::make_unique<TPrivate>()) {}
+
 TChangeLink::~TChangeLink() {
-  if (FSender)
-    FSender->UnRegisterChanges(this);
+  if (d->FSender)
+    d->FSender->UnRegisterChanges(this);
+}
+
+TCustomImageList* TChangeLink::GetSender() const {
+  return d->FSender;
+}
+
+void TChangeLink::SetSender(TCustomImageList* Value) {
+  d->FSender = Value;
 }
 
 void TChangeLink::Change() {
   if (OnChange.Assigned())
-    OnChange(FSender);
+    OnChange(d->FSender);
 }
 
 const TClassInfo& TCustomImageList::StaticClassInfo() {
@@ -143,6 +171,15 @@ const TClassInfo& TImageList::StaticClassInfo() {
   return Info;
 }
 
+TImageList::TImageList(TComponent* AOwner)
+    : TCustomImageList(AOwner), d(std::make_unique<TPrivate>()) {}
+
+TImageList::~TImageList() = default;
+
+const std::string& TImageList::GetResourceName() const {
+  return d->FResourceName;
+}
+
 void TImageList::SetResourceName(const std::string& Value) {
   HIMAGELIST List = nullptr;
   if (!Value.empty()) {
@@ -152,38 +189,55 @@ void TImageList::SetResourceName(const std::string& Value) {
     if (!List)
       throw EInvalidGraphic("Bitmap image is not valid");
   }
-  FResourceName = Value;
+  d->FResourceName = Value;
   SetHandle(List);
 }
 
-TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
+TCustomImageList::TCustomImageList(TComponent* AOwner)
+    : TComponent(AOwner), d(std::make_unique<TPrivate>()) {}
 
 TCustomImageList::~TCustomImageList() {
-  for (TChangeLink* Link : FChangeLinks)
+  for (TChangeLink* Link : d->FChangeLinks)
     Link->SetSender(nullptr);
-  ImageList_Destroy(FHandle);
+  ImageList_Destroy(d->FHandle);
+}
+
+int32_t TCustomImageList::GetWidth() const {
+  return d->FWidth;
+}
+
+void TCustomImageList::SetWidth(int32_t Value) {
+  SetSize(Value, d->FHeight);
+}
+
+int32_t TCustomImageList::GetHeight() const {
+  return d->FHeight;
+}
+
+void TCustomImageList::SetHeight(int32_t Value) {
+  SetSize(d->FWidth, Value);
 }
 
 int32_t TCustomImageList::GetCount() const {
-  return FHandle ? static_cast<int32_t>(FHandle->Images.size()) : 0;
+  return d->FHandle ? static_cast<int32_t>(d->FHandle->Images.size()) : 0;
 }
 
 void TCustomImageList::SetSize(int32_t AWidth, int32_t AHeight) {
   if (AWidth < 1 || AHeight < 1)
     throw EInvalidOp("Invalid image size");
-  if (AWidth == FWidth && AHeight == FHeight)
+  if (AWidth == d->FWidth && AHeight == d->FHeight)
     return;
-  FWidth = AWidth;
-  FHeight = AHeight;
-  if (FHandle)
-    *FHandle = TImageListHandle{FWidth, FHeight, {}, {}};
+  d->FWidth = AWidth;
+  d->FHeight = AHeight;
+  if (d->FHandle)
+    *d->FHandle = TImageListHandle{d->FWidth, d->FHeight, {}, {}};
   Change();
 }
 
 HIMAGELIST TCustomImageList::HandleNeeded() {
-  if (!FHandle)
-    FHandle = new TImageListHandle{FWidth, FHeight, {}, {}};
-  return FHandle;
+  if (!d->FHandle)
+    d->FHandle = new TImageListHandle{d->FWidth, d->FHeight, {}, {}};
+  return d->FHandle;
 }
 
 int32_t TCustomImageList::Add(TBitmap* Image, TBitmap* Mask) {
@@ -206,9 +260,9 @@ int32_t TCustomImageList::AddMasked(TBitmap* Image, TColor MaskColor) {
 }
 
 void TCustomImageList::Clear() {
-  if (FHandle) {
-    FHandle->Images.clear();
-    FHandle->LargeImages.clear();
+  if (d->FHandle) {
+    d->FHandle->Images.clear();
+    d->FHandle->LargeImages.clear();
   }
   Change();
 }
@@ -221,7 +275,7 @@ void TCustomImageList::Draw(TCanvas* Canvas, int32_t X, int32_t Y, int32_t Index
   if (!Painting)
     return;
   QPainter& Painter = *Painting;
-  const QImage& Image = ImageFor(*FHandle, static_cast<size_t>(Index), Painter);
+  const QImage& Image = ImageFor(*d->FHandle, static_cast<size_t>(Index), Painter);
   if (Enabled) {
     Painter.drawImage(QPoint(X, Y), Image);
     return;
@@ -230,40 +284,49 @@ void TCustomImageList::Draw(TCanvas* Canvas, int32_t X, int32_t Y, int32_t Index
   Painter.drawImage(QPoint(X, Y), Silhouette(Image, ColorToRGB(clBtnShadow)));
 }
 
+HIMAGELIST TCustomImageList::GetHandle() const {
+  return d->FHandle;
+}
+
+bool TCustomImageList::HandleAllocated() const {
+  return d->FHandle != nullptr;
+}
+
 void TCustomImageList::SetHandle(HIMAGELIST Value) {
-  if (Value == FHandle)
+  if (Value == d->FHandle)
     return;
-  ImageList_Destroy(FHandle);
-  FHandle = Value;
-  if (FHandle) {
-    FWidth = FHandle->Cx;
-    FHeight = FHandle->Cy;
+  ImageList_Destroy(d->FHandle);
+  d->FHandle = Value;
+  if (d->FHandle) {
+    d->FWidth = d->FHandle->Cx;
+    d->FHeight = d->FHandle->Cy;
   }
   Change();
 }
 
 void TCustomImageList::RegisterChanges(TChangeLink* Value) {
-  if (!Value || std::find(FChangeLinks.begin(), FChangeLinks.end(), Value) != FChangeLinks.end())
+  if (!Value ||
+      std::find(d->FChangeLinks.begin(), d->FChangeLinks.end(), Value) != d->FChangeLinks.end())
     return;
   if (Value->GetSender())
     Value->GetSender()->UnRegisterChanges(Value);
   Value->SetSender(this);
-  FChangeLinks.push_back(Value);
+  d->FChangeLinks.push_back(Value);
 }
 
 void TCustomImageList::UnRegisterChanges(TChangeLink* Value) {
-  const auto It = std::find(FChangeLinks.begin(), FChangeLinks.end(), Value);
-  if (It == FChangeLinks.end())
+  const auto It = std::find(d->FChangeLinks.begin(), d->FChangeLinks.end(), Value);
+  if (It == d->FChangeLinks.end())
     return;
-  FChangeLinks.erase(It);
+  d->FChangeLinks.erase(It);
   Value->SetSender(nullptr);
 }
 
 void TCustomImageList::Change() {
   // A handler may register or unregister links while they are told, so the list is walked by
   // index against its current length.
-  for (size_t I = 0; I < FChangeLinks.size(); ++I)
-    FChangeLinks[I]->Change();
+  for (size_t I = 0; I < d->FChangeLinks.size(); ++I)
+    d->FChangeLinks[I]->Change();
   if (OnChange.Assigned())
     OnChange(this);
 }

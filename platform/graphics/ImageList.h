@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/ZorvPlatformExport.h"
 #include "platform/core/Component.h"
@@ -28,20 +28,21 @@ class ZORV_PLATFORM_EXPORT TChangeLink : public TObject {
   DECLARE_CLASS_INFO()
 
  public:
-  TChangeLink() = default;
+  TChangeLink();
   ~TChangeLink() override;
   TChangeLink(const TChangeLink&) = delete;
   TChangeLink& operator=(const TChangeLink&) = delete;
 
   // The list the link is registered with, or none.
-  TCustomImageList* GetSender() const { return FSender; }
-  void SetSender(TCustomImageList* Value) { FSender = Value; }
+  TCustomImageList* GetSender() const;
+  void SetSender(TCustomImageList* Value);
   TNotifyEvent OnChange;
 
   void Change();
 
  private:
-  TCustomImageList* FSender = nullptr;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A list of images of one size (16 x 16 unless set otherwise) with their transparency, drawn
@@ -55,11 +56,11 @@ class ZORV_PLATFORM_EXPORT TCustomImageList : public TComponent {
   explicit TCustomImageList(TComponent* AOwner);
   ~TCustomImageList() override;
 
-  int32_t GetWidth() const { return FWidth; }
+  int32_t GetWidth() const;
   // A new size removes every image. Raises EInvalidOp "Invalid image size" below 1.
-  void SetWidth(int32_t Value) { SetSize(Value, FHeight); }
-  int32_t GetHeight() const { return FHeight; }
-  void SetHeight(int32_t Value) { SetSize(FWidth, Value); }
+  void SetWidth(int32_t Value);
+  int32_t GetHeight() const;
+  void SetHeight(int32_t Value);
   int32_t GetCount() const;
 
   // Cuts Image into as many images of Width as fit side by side and adds them; white pixels of
@@ -77,11 +78,11 @@ class ZORV_PLATFORM_EXPORT TCustomImageList : public TComponent {
   void Draw(TCanvas* Canvas, int32_t X, int32_t Y, int32_t Index, bool Enabled = true) const;
 
   // The native list, or none.
-  HIMAGELIST GetHandle() const { return FHandle; }
+  HIMAGELIST GetHandle() const;
   // Takes over Value, freeing the native list held before, and takes its image size; none
   // leaves the list without images and keeps its size.
   void SetHandle(HIMAGELIST Value);
-  bool HandleAllocated() const { return FHandle != nullptr; }
+  bool HandleAllocated() const;
 
   void RegisterChanges(TChangeLink* Value);
   void UnRegisterChanges(TChangeLink* Value);
@@ -94,10 +95,8 @@ class ZORV_PLATFORM_EXPORT TCustomImageList : public TComponent {
   void SetSize(int32_t AWidth, int32_t AHeight);
   HIMAGELIST HandleNeeded();
 
-  int32_t FWidth = 16;
-  int32_t FHeight = 16;
-  HIMAGELIST FHandle = nullptr;
-  std::vector<TChangeLink*> FChangeLinks;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // The image list that form definitions create and store (its images are not stored, but the
@@ -106,18 +105,20 @@ class ZORV_PLATFORM_EXPORT TImageList : public TCustomImageList {
   DECLARE_CLASS_INFO()
 
  public:
-  using TCustomImageList::TCustomImageList;
+  explicit TImageList(TComponent* AOwner);
+  ~TImageList() override;
 
   // The bitmap resource of the executable the images come from: setting it replaces the images
   // by the resource cut into images of Width, with its fuchsia ($FF00FF) pixels transparent.
   // Raises EResNotFound "Resource '<name>' not found" when the executable carries no such
   // resource, or EInvalidGraphic when it is not a bitmap, and then keeps the images it has; an
   // empty name leaves the list without images.
-  const std::string& GetResourceName() const { return FResourceName; }
+  const std::string& GetResourceName() const;
   void SetResourceName(const std::string& Value);
 
  private:
-  std::string FResourceName;
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // Loads the bitmap resource ResourceName as a native list of images Cx wide and as high as the
