@@ -18,6 +18,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/windows/qt/SurfaceWindow.h"
 #include "qmlhost/private/QuickForm.h"
+#include "qmlhost/private/StatusBarAccessible.h"
 #include "qthost/ItemModelDataSet.h"
 #include "qthost/private/HostFont.h"
 #include "qthost/private/QtAdoption.h"
@@ -74,6 +75,12 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
     if (ToolTip)
       ToolTip->setProperty("visible", false);
   }
+  // Readers read the bar's window as the item; the form around it is no element of its own.
+  QAccessibleInterface* SurfaceAccessible(const TSurfaceWindow& Shown) const override {
+    return Bar->HandleAllocated() && &Shown == SurfaceWindowOf(Bar->GetAllocatedHandle())
+               ? QAccessible::queryAccessibleInterface(Item)
+               : nullptr;
+  }
   QObject* MakeToolTip() const {
     QQmlEngine* Engine = qmlEngine(Item);
     if (!Engine)
@@ -101,9 +108,6 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
   // Made on the first hint.
   QPointer<QObject> ToolTip;
   QQmlProperty Mirroring;
-  // What screen readers read of the item besides its name: its panels by their labelled names,
-  // as the widget host gives them.
-  QQmlProperty AccessibleDescription;
   // The bar's picture as the scene graph shows it next.
   QImage Picture;
   // The panel the left button went down on, which a release on the same panel clicks.
@@ -118,6 +122,7 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
 TStatusBarItem::TStatusBarItem(QQuickItem* Parent)
     : QQuickPaintedItem(Parent), d(std::make_unique<TPrivate>(this)) {
   AdoptQtApplication();
+  InstallStatusBarAccessible();
   setOpaquePainting(true);
   setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
   setAcceptHoverEvents(true);
@@ -324,11 +329,10 @@ void TStatusBarItem::componentComplete() {
   d->Mirroring = QQmlProperty(this, QStringLiteral("LayoutMirroring.enabled"), qmlContext(this));
   d->Mirroring.connectNotifySignal(this, SLOT(FollowLayoutDirection()));
   FollowLayoutDirection();
-  // Screen readers find the item as a status bar (named by the program's Accessible.name).
+  // The item's Accessible properties make it an element that the items and the window around
+  // it list among their children; what readers read of it is TStatusBarAccessible's.
   QQmlProperty(this, QStringLiteral("Accessible.role"), qmlContext(this))
       .write(static_cast<int>(QAccessible::StatusBar));
-  d->AccessibleDescription =
-      QQmlProperty(this, QStringLiteral("Accessible.description"), qmlContext(this));
   FollowBar();
 }
 
@@ -415,16 +419,6 @@ void TStatusBarItem::FollowBar() {
   Tell(d->SimplePanel, simplePanel(), &TStatusBarItem::simplePanelChanged);
   Tell(d->SimpleText, simpleText(), &TStatusBarItem::simpleTextChanged);
   Tell(d->SizeGrip, sizeGrip(), &TStatusBarItem::sizeGripChanged);
-  FollowAccessibleText();
-}
-
-void TStatusBarItem::FollowAccessibleText() {
-  if (!d->AccessibleDescription.isValid())
-    return;
-  QStringList Panels;
-  for (const TAccessibleItem& Item : d->Bar->GetAccessibleItems())
-    Panels << QString::fromStdString(Item.Name);
-  d->AccessibleDescription.write(Panels.join(QStringLiteral("; ")));
 }
 
 void TStatusBarItem::FollowLayoutDirection() {

@@ -121,8 +121,6 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   // follow, and the settings' signals tell of it.
   void FollowBar();
   void FollowWindow();
-  // Gives screen readers the panels' labelled names.
-  void FollowAccessibleText();
 
  private Q_SLOTS:
   void FollowLayoutDirection();

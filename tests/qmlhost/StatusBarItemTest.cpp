@@ -2,7 +2,6 @@
 // library): QTest's headers, told of QtWidgets, would take qApp for a QApplication in the mouse
 // helpers (qApp->processEvents()), which this program's QGuiApplication is not.
 #undef QT_WIDGETS_LIB
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
@@ -264,18 +263,6 @@ StatusBar {
   QMetaObject::invokeMethod(Bar, "rename", Q_ARG(QVariant, "Chile (edited)"));
   Settle();
   EXPECT_EQ(Shown(*Bar), "2 of 2|Chile (edited)|19629590") << "an edit of the model shows";
-}
-
-TEST_F(StatusBarModelTest, ScreenReadersFindAStatusBarThatReadsItsPanels) {
-  Bar->setModel(&View);
-  Bar->setCurrentRow(1);
-  Settle();
-  QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Bar);
-  ASSERT_TRUE(Read);
-  EXPECT_EQ(Read->role(), QAccessible::StatusBar);
-  const QString Panels = Read->text(QAccessible::Description);
-  EXPECT_TRUE(Panels.contains("2 of 5")) << Panels.toStdString();
-  EXPECT_TRUE(Panels.contains("Population: 12388571")) << Panels.toStdString();
 }
 
 TEST_F(StatusBarModelTest, ClicksOnPanelsAreSignalled) {

@@ -163,6 +163,12 @@ void TSurfaceWindow::HideHint() {
   Hinting = nullptr;
 }
 
+QAccessibleInterface* TSurfaceWindow::Accessible() const {
+  QPoint Unused;
+  const TSurfacePresenter* Presenter = PresenterOf(Unused);
+  return Presenter ? Presenter->SurfaceAccessible(*this) : nullptr;
+}
+
 void TSurfaceWindow::DeliverMouseLeave() {
   if (FUnderMouse)
     FUnderMouse->MouseLeft();

@@ -12,7 +12,11 @@
 #include "platform/ZorvPlatformExport.h"
 #include "platform/windows/qt/Window.h"
 
+class QAccessibleInterface;
+
 namespace zorv {
+
+class TSurfaceWindow;
 
 // What shows a surface window's picture and places it on the screen: a host such as a Qt Quick
 // item, which paints the picture TWindow::Render gives and hands its input to the window.
@@ -29,6 +33,9 @@ class ZORV_PLATFORM_EXPORT TSurfacePresenter {
   // Shows Text as a tooltip at At, a point of the window; HideSurfaceHint hides it.
   virtual void ShowSurfaceHint(const QString& Text, const QPoint& At) = 0;
   virtual void HideSurfaceHint() = 0;
+  // The element through which assistive technologies read Window, the presenter's window or one
+  // inside it; none where Window is no element of its own to them.
+  virtual QAccessibleInterface* SurfaceAccessible(const TSurfaceWindow& Window) const = 0;
 
  protected:
   ~TSurfacePresenter() = default;
@@ -58,6 +65,9 @@ class ZORV_PLATFORM_EXPORT TSurfaceWindow final : public QObject, public TWindow
   void ShowHint(const QString& Text);
   // Hides the tooltip a surface window shows, if one does.
   static void HideHint();
+  // The element through which assistive technologies read the window, as its presenter tells;
+  // none while nothing presents it.
+  QAccessibleInterface* Accessible() const;
 
   QObject* GetEventTarget() override { return this; }
   QSize GetClientSize() const override { return FPlace.size(); }
