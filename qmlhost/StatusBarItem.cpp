@@ -17,7 +17,9 @@
 #include "platform/core/Types.h"
 #include "platform/data/DataSource.h"
 #include "platform/windows/qt/SurfaceWindow.h"
+#include "qmlhost/private/MenuKey.h"
 #include "qmlhost/private/QuickForm.h"
+#include "qmlhost/private/QuickMenu.h"
 #include "qmlhost/private/StatusBarAccessible.h"
 #include "qthost/ItemModelDataSet.h"
 #include "qthost/private/HostFont.h"
@@ -75,6 +77,10 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
     if (ToolTip)
       ToolTip->setProperty("visible", false);
   }
+  // The panels' popup menus show as Qt Quick Controls menus.
+  void ShowSurfaceMenu(std::vector<TPopupEntry> Entries, const QPoint& At) override {
+    Menu.Show(std::move(Entries), At);
+  }
   // Readers read the bar's window as the item; the form around it is no element of its own.
   QAccessibleInterface* SurfaceAccessible(const TSurfaceWindow& Shown) const override {
     return Bar->HandleAllocated() && &Shown == SurfaceWindowOf(Bar->GetAllocatedHandle())
@@ -107,6 +113,7 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
   QPointer<QQuickWindow> Shown;
   // Made on the first hint.
   QPointer<QObject> ToolTip;
+  TQuickMenu Menu{Item};
   QQmlProperty Mirroring;
   // The bar's picture as the scene graph shows it next.
   QImage Picture;
@@ -366,6 +373,22 @@ void TStatusBarItem::mouseDoubleClickEvent(QMouseEvent* Event) {
 
 void TStatusBarItem::mouseMoveEvent(QMouseEvent* Event) {
   d->Window()->DeliverMouse(Event);
+}
+
+// The menu key acts as a right click in the middle of the panel whose menu it opens.
+void TStatusBarItem::keyPressEvent(QKeyEvent* Event) {
+  const int Index = IsMenuKey(*Event) ? PanelOfMenuKey(*d->Bar) : -1;
+  if (Index < 0) {
+    QQuickPaintedItem::keyPressEvent(Event);
+    return;
+  }
+  const TPanelItem* Panel = d->Bar->GetPanels()->GetItem(Index);
+  const TRect R = Panel->GetRect();
+  const QPointF Middle((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
+  Q_EMIT panelContextMenuRequested(Index, QString::fromStdString(Panel->GetName()), Middle);
+  const QMouseEvent Release(QEvent::MouseButtonRelease, Middle, mapToScene(Middle),
+                            mapToGlobal(Middle), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  d->Window()->DeliverMouse(&Release);
 }
 
 void TStatusBarItem::hoverMoveEvent(QHoverEvent* Event) {

@@ -105,6 +105,7 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   void hoverMoveEvent(QHoverEvent* Event) override;
   void hoverLeaveEvent(QHoverEvent* Event) override;
 
