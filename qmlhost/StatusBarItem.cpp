@@ -480,8 +480,13 @@ void TStatusBarItem::FollowWindow() {
     d->Form->FollowWindowSizeable(Sizeable);
     d->Bar->Invalidate();
   };
-  if (d->Shown)
+  if (d->Shown) {
+    // The window is sizeable while it is neither maximized nor of a fixed size.
     connect(d->Shown, &QWindow::visibilityChanged, this, FollowSizeable);
+    for (const auto Changed : {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged,
+                               &QWindow::maximumWidthChanged, &QWindow::maximumHeightChanged})
+      connect(d->Shown, Changed, this, FollowSizeable);
+  }
   FollowSizeable();
 }
 
