@@ -3,6 +3,7 @@
 #include <QtQml/qqmlinfo.h>
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 namespace zorv {
 
@@ -62,6 +63,15 @@ void TQuickMenu::Show(std::vector<TPopupEntry> Entries, const QPointF& At) {
     return;
   FMenu->setParent(FOwner);
   QMetaObject::invokeMethod(FMenu, "open");
+  // Below At where it fits, else above it, as menus open near the bottom of a screen, so that
+  // it leaves the panel it belongs to in sight.
+  // The menu's height follows its items once they are laid out.
+  if (auto* Content = FMenu->property("contentItem").value<QQuickItem*>())
+    Content->ensurePolished();
+  const qreal Height = FMenu->property("height").toReal();
+  const qreal InWindow = FOwner->mapToScene(At).y();
+  if (InWindow + Height > FOwner->window()->height() && InWindow >= Height)
+    FMenu->setProperty("y", At.y() - Height);
 }
 
 TMenuChoice::TMenuChoice(std::function<void()> Choose, QObject* Item)

@@ -84,9 +84,9 @@ TEST_F(QuickMenuTest, ARightClickOnAPanelOpensItsMenuWhoseCommandsRun) {
   EXPECT_EQ(ItemOf(Shown, 0)->property("text").toString(), "Mark");
   EXPECT_TRUE(ItemOf(Shown, 1)->inherits("QQuickMenuSeparator"));
   EXPECT_EQ(ItemOf(Shown, 2)->property("text").toString(), "Clear");
-  // The menu opens over the bar at the bottom of the window, inside the window.
+  // At the bottom of the window the menu opens upward from the click, leaving the bar in sight.
   const QRectF Area = ItemOf(Shown, 2)->mapRectToScene(ItemOf(Shown, 2)->boundingRect());
-  EXPECT_LE(Area.bottom(), Window->height());
+  EXPECT_LE(Area.bottom(), MiddleOf(1).y());
 
   Click(Shown, 0);
   EXPECT_EQ(Position->GetText(), "3 of 18 *") << "the command ran";
