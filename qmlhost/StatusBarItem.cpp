@@ -83,7 +83,8 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
   }
   // Readers read the bar's window as the item; the form around it is no element of its own.
   QAccessibleInterface* SurfaceAccessible(const TSurfaceWindow& Shown) const override {
-    return Bar->HandleAllocated() && &Shown == SurfaceWindowOf(Bar->GetAllocatedHandle())
+    const TWindowClient* Client = Shown.GetClient();
+    return Client && Client == static_cast<const TWindowClient*>(Bar)
                ? QAccessible::queryAccessibleInterface(Item)
                : nullptr;
   }
