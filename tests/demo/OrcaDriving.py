@@ -137,11 +137,15 @@ def stop(process):
 
 
 def skip_without_orca():
-    """Ends the test as skipped (status 77) where Orca or xdotool is not installed."""
+    """Ends the test as skipped where Orca or xdotool is not installed or no D-Bus session runs,
+    which carries the accessibility bus."""
     for program in ("orca", "xdotool"):
         if shutil.which(program) is None:
             print(f"SKIPPED: {program} is not installed")
             sys.exit(77)
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("SKIPPED: no D-Bus session runs (DBUS_SESSION_BUS_ADDRESS is not set)")
+        sys.exit(77)
 
 
 def listen(command, environment, window_title, find_frame, run):

@@ -15,10 +15,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo"))
 
-import pyatspi  # noqa: E402
-
-from AtSpiDriving import fail, find, wait_for  # noqa: E402
-from OrcaDriving import expect_once, listen, speak_step, xdotool  # noqa: E402
+try:
+    import pyatspi
+    from AtSpiDriving import fail, find, wait_for
+    from OrcaDriving import expect_once, listen, speak_step, xdotool
+except ImportError as missing:
+    print(f"SKIPPED: the accessibility bus's Python bindings are not installed ({missing})")
+    sys.exit(77)
 
 WINDOW_TITLE = "Countries"
 # The sample table's rows, as the record count panel counts them.
