@@ -13,7 +13,7 @@ namespace zorv {
 namespace {
 
 // A bar at the bottom of a shown window of the program without widgets, whose "Position" panel
-// has a popup menu of two commands about it, parted by a line.
+// has a popup menu of two commands about it, parted by a line, and a submenu.
 class QuickMenuTest : public QmlHostFixture {
  protected:
   void SetUp() override {
@@ -32,6 +32,12 @@ StatusBar {
       Item->SetCaption(Caption);
       Menu->GetItems()->Add(Item);
     }
+    auto* More = new TMenuItem(nullptr);
+    More->SetCaption("More");
+    auto* Reset = new TMenuItem(nullptr);
+    Reset->SetCaption("Reset");
+    More->Add(Reset);
+    Menu->GetItems()->Add(More);
     Menu->GetItems()->GetItem(0)->OnClick =
         TNotifyEvent([this](TObject*) { Position->SetText(Position->GetText() + " *"); });
     Menu->GetItems()->GetItem(2)->OnClick =
@@ -80,10 +86,14 @@ TEST_F(QuickMenuTest, ARightClickOnAPanelOpensItsMenuWhoseCommandsRun) {
   QTest::mouseClick(Window.get(), Qt::RightButton, {}, MiddleOf(1));
   QTRY_VERIFY(ShownMenu() && ShownMenu()->property("opened").toBool());
   QObject* Shown = ShownMenu();
-  ASSERT_EQ(Shown->property("count").toInt(), 3);
+  ASSERT_EQ(Shown->property("count").toInt(), 4);
   EXPECT_EQ(ItemOf(Shown, 0)->property("text").toString(), "Mark");
   EXPECT_TRUE(ItemOf(Shown, 1)->inherits("QQuickMenuSeparator"));
   EXPECT_EQ(ItemOf(Shown, 2)->property("text").toString(), "Clear");
+  EXPECT_EQ(ItemOf(Shown, 3)->property("text").toString(), "More");
+  const auto* Submenu = ItemOf(Shown, 3)->property("subMenu").value<QObject*>();
+  ASSERT_TRUE(Submenu) << "an item that holds items opens a submenu";
+  EXPECT_EQ(Submenu->property("count").toInt(), 1);
   // At the bottom of the window the menu opens upward from the click, leaving the bar in sight.
   const QRectF Area = ItemOf(Shown, 2)->mapRectToScene(ItemOf(Shown, 2)->boundingRect());
   EXPECT_LE(Area.bottom(), MiddleOf(1).y());
