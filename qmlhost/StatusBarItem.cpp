@@ -125,6 +125,8 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
   bool SimplePanel = false;
   QString SimpleText;
   bool SizeGrip = true;
+  // How many children readers were last told the bar has.
+  int ToldChildCount = -1;
 };
 
 TStatusBarItem::TStatusBarItem(QQuickItem* Parent)
@@ -443,6 +445,17 @@ void TStatusBarItem::FollowBar() {
   Tell(d->SimplePanel, simplePanel(), &TStatusBarItem::simplePanelChanged);
   Tell(d->SimpleText, simpleText(), &TStatusBarItem::simpleTextChanged);
   Tell(d->SizeGrip, sizeGrip(), &TStatusBarItem::sizeGripChanged);
+  FollowAccessibleText();
+}
+
+void TStatusBarItem::FollowAccessibleText() {
+  if (!QAccessible::isActive())
+    return;
+  const auto Count = static_cast<int>(d->Bar->GetAccessibleItems().size());
+  if (std::exchange(d->ToldChildCount, Count) == Count)
+    return;
+  QAccessibleEvent Reordered(this, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&Reordered);
 }
 
 void TStatusBarItem::FollowLayoutDirection() {

@@ -122,6 +122,9 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   // follow, and the settings' signals tell of it.
   void FollowBar();
   void FollowWindow();
+  // Readers hear when the bar's children change as a whole: a panel added or removed, the
+  // panels replaced, the simple panel shown or hidden.
+  void FollowAccessibleText();
 
  private Q_SLOTS:
   void FollowLayoutDirection();

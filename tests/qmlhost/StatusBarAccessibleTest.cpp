@@ -96,6 +96,26 @@ TEST_F(StatusBarAccessibleTest, AMovedRecordRenamesItsPanelsAndIsToldAsNews) {
             "2 of 3");
 }
 
+TEST_F(StatusBarAccessibleTest, ReadersHearWhenThePanelsChangeAsAWhole) {
+  TAccessibilityRecorder Recorder;
+  const auto Reorders = [&] {
+    const std::vector<std::string> Events = Recorder.Take();
+    return std::count(Events.begin(), Events.end(), "ObjectReorder StatusBar: Countries");
+  };
+  Settle();
+  Reorders();
+  Bar->setSimplePanel(true);
+  Settle();
+  EXPECT_EQ(Reorders(), 1) << "the simple panel replaced four panels";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Bar)->childCount(), 1);
+  Bar->setSimplePanel(false);
+  Settle();
+  EXPECT_EQ(Reorders(), 1) << "the four panels are back";
+  Bar->setCurrentRow(1);
+  Settle();
+  EXPECT_EQ(Reorders(), 0) << "new texts are no new children";
+}
+
 }  // namespace
 
 }  // namespace zorv
