@@ -96,10 +96,10 @@ class SpokenLines:
             return self.lines[mark:]
 
 
-def speak_step(spoken, what, action, expected, mark=None):
-    """Runs action, waits until Orca has spoken every text of expected (each within one line)
-    since the mark (by default, what it had spoken before), listens a moment longer, prints what
-    Orca said and returns it."""
+def speak_step(spoken, what, action, expected, mark=None, timeout=SPEECH_TIMEOUT):
+    """Runs action, waits (up to timeout seconds) until Orca has spoken every text of expected
+    (each within one line) since the mark (by default, what it had spoken before), listens a
+    moment longer, prints what Orca said and returns it."""
     if mark is None:
         mark = spoken.count()
     action()
@@ -108,7 +108,7 @@ def speak_step(spoken, what, action, expected, mark=None):
         said = spoken.since(mark)
         return all(any(text in line for line in said) for text in expected)
 
-    wait_for(f"Orca to say {expected} after {what}", heard_all, SPEECH_TIMEOUT)
+    wait_for(f"Orca to say {expected} after {what}", heard_all, timeout)
     pump(AFTERTHOUGHT)
     said = spoken.since(mark)
     print(f"{what}:")
@@ -168,10 +168,11 @@ def listen(command, environment, window_title, find_frame, run):
                 orca = subprocess.Popen(["orca", "--debug", "--debug-file", spoken.terminal],
                                         env=private, stdout=output, stderr=subprocess.STDOUT)
             # Orca presents the active window when it starts, if there is one, and when a window
-            # becomes active: either way it names the window once its window has the focus.
+            # becomes active: either way it names the window once its window has the focus,
+            # after reading what the window shows, which is part of its start.
             speak_step(spoken, "Orca started and the window focused",
                        lambda: start_and_focus(spoken, orca, orca_output, window_title),
-                       [window_title], mark=0)
+                       [window_title], mark=0, timeout=START_TIMEOUT)
             run(frame, spoken)
         finally:
             for started in (orca, process):
