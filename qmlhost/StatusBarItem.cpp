@@ -17,8 +17,11 @@
 #include "platform/core/Types.h"
 #include "platform/data/DataSource.h"
 #include "platform/windows/qt/SurfaceWindow.h"
+#include "qmlhost/private/MenuKey.h"
 #include "qmlhost/private/QuickBarFont.h"
 #include "qmlhost/private/QuickForm.h"
+#include "qmlhost/private/QuickMenu.h"
+#include "qmlhost/private/StatusBarAccessible.h"
 #include "qthost/ItemModelDataSet.h"
 #include "qthost/private/QtAdoption.h"
 
@@ -75,6 +78,17 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
     if (ToolTip)
       ToolTip->setProperty("visible", false);
   }
+  // The panels' popup menus show as Qt Quick Controls menus.
+  void ShowSurfaceMenu(std::vector<TPopupEntry> Entries, const QPoint& At) override {
+    Menu.Show(std::move(Entries), At);
+  }
+  // Readers read the bar's window as the item; the form around it is no element of its own.
+  QAccessibleInterface* SurfaceAccessible(const TSurfaceWindow& Shown) const override {
+    const TWindowClient* Client = Shown.GetClient();
+    return Client && Client == static_cast<const TWindowClient*>(Bar)
+               ? QAccessible::queryAccessibleInterface(Item)
+               : nullptr;
+  }
   QObject* MakeToolTip() const {
     QQmlEngine* Engine = qmlEngine(Item);
     if (!Engine)
@@ -101,10 +115,8 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
   QPointer<QQuickWindow> Shown;
   // Made on the first hint.
   QPointer<QObject> ToolTip;
+  TQuickMenu Menu{Item};
   QQmlProperty Mirroring;
-  // What screen readers read of the item besides its name: its panels by their labelled names,
-  // as the widget host gives them.
-  QQmlProperty AccessibleDescription;
   // The bar's picture as the scene graph shows it next, and the area of it that waits to be
   // taken anew from the bar's window.
   QImage Picture;
@@ -118,11 +130,14 @@ struct ZORV_STATUSBARQML_NO_EXPORT TStatusBarItem::TPrivate final : TSurfacePres
   bool SimplePanel = false;
   QString SimpleText;
   bool SizeGrip = true;
+  // How many children readers were last told the bar has.
+  int ToldChildCount = -1;
 };
 
 TStatusBarItem::TStatusBarItem(QQuickItem* Parent)
     : QQuickPaintedItem(Parent), d(std::make_unique<TPrivate>(this)) {
   AdoptQtApplication();
+  InstallStatusBarAccessible();
   setOpaquePainting(true);
   setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
   setAcceptHoverEvents(true);
@@ -351,11 +366,10 @@ void TStatusBarItem::componentComplete() {
   d->Mirroring = QQmlProperty(this, QStringLiteral("LayoutMirroring.enabled"), qmlContext(this));
   d->Mirroring.connectNotifySignal(this, SLOT(FollowLayoutDirection()));
   FollowLayoutDirection();
-  // Screen readers find the item as a status bar (named by the program's Accessible.name).
+  // The item's Accessible properties make it an element that the items and the window around
+  // it list among their children; what readers read of it is TStatusBarAccessible's.
   QQmlProperty(this, QStringLiteral("Accessible.role"), qmlContext(this))
       .write(static_cast<int>(QAccessible::StatusBar));
-  d->AccessibleDescription =
-      QQmlProperty(this, QStringLiteral("Accessible.description"), qmlContext(this));
   FollowBar();
 }
 
@@ -389,6 +403,22 @@ void TStatusBarItem::mouseDoubleClickEvent(QMouseEvent* Event) {
 
 void TStatusBarItem::mouseMoveEvent(QMouseEvent* Event) {
   d->Window()->DeliverMouse(Event);
+}
+
+// The menu key acts as a right click in the middle of the panel whose menu it opens.
+void TStatusBarItem::keyPressEvent(QKeyEvent* Event) {
+  const int Index = IsMenuKey(*Event) ? PanelOfMenuKey(*d->Bar) : -1;
+  if (Index < 0) {
+    QQuickPaintedItem::keyPressEvent(Event);
+    return;
+  }
+  const TPanelItem* Panel = d->Bar->GetPanels()->GetItem(Index);
+  const TRect R = Panel->GetRect();
+  const QPointF Middle((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
+  Q_EMIT panelContextMenuRequested(Index, QString::fromStdString(Panel->GetName()), Middle);
+  const QMouseEvent Release(QEvent::MouseButtonRelease, Middle, mapToScene(Middle),
+                            mapToGlobal(Middle), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  d->Window()->DeliverMouse(&Release);
 }
 
 void TStatusBarItem::hoverMoveEvent(QHoverEvent* Event) {
@@ -446,12 +476,13 @@ void TStatusBarItem::FollowBar() {
 }
 
 void TStatusBarItem::FollowAccessibleText() {
-  if (!d->AccessibleDescription.isValid())
+  if (!QAccessible::isActive())
     return;
-  QStringList Panels;
-  for (const TAccessibleItem& Item : d->Bar->GetAccessibleItems())
-    Panels << QString::fromStdString(Item.Name);
-  d->AccessibleDescription.write(Panels.join(QStringLiteral("; ")));
+  const auto Count = static_cast<int>(d->Bar->GetAccessibleItems().size());
+  if (std::exchange(d->ToldChildCount, Count) == Count)
+    return;
+  QAccessibleEvent Reordered(this, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&Reordered);
 }
 
 void TStatusBarItem::FollowLayoutDirection() {
@@ -490,8 +521,13 @@ void TStatusBarItem::FollowWindow() {
     d->Form->FollowWindowSizeable(Sizeable);
     d->Bar->Invalidate();
   };
-  if (d->Shown)
+  if (d->Shown) {
+    // The window is sizeable while it is neither maximized nor of a fixed size.
     connect(d->Shown, &QWindow::visibilityChanged, this, FollowSizeable);
+    for (const auto Changed : {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged,
+                               &QWindow::maximumWidthChanged, &QWindow::maximumHeightChanged})
+      connect(d->Shown, Changed, this, FollowSizeable);
+  }
   FollowSizeable();
 }
 

@@ -116,6 +116,7 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   void hoverMoveEvent(QHoverEvent* Event) override;
   void hoverLeaveEvent(QHoverEvent* Event) override;
 
@@ -134,7 +135,8 @@ class ZORV_STATUSBARQML_EXPORT TStatusBarItem : public QQuickPaintedItem {
   void FollowWindow();
   // Shows the bar in the font it is to have now.
   void FollowFont();
-  // Gives screen readers the panels' labelled names.
+  // Readers hear when the bar's children change as a whole: a panel added or removed, the
+  // panels replaced, the simple panel shown or hidden.
   void FollowAccessibleText();
 
  private Q_SLOTS:

@@ -16,7 +16,7 @@ PACKAGES=(
   libsqlite3-dev libqt6sql6-sqlite libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 locales-all
-  xvfb xdotool x11-utils libxcb-xkb-dev
+  xvfb xdotool x11-utils libxcb-xkb-dev openbox
   dbus at-spi2-core python3-pyatspi orca speech-dispatcher libao4 gir1.2-gtk-3.0
   weston qt6-wayland qt6-base-private-dev libwayland-dev libxkbcommon-dev
   clang libclang-rt-14-dev

@@ -2,7 +2,6 @@
 // library): QTest's headers, told of QtWidgets, would take qApp for a QApplication in the mouse
 // helpers (qApp->processEvents()), which this program's QGuiApplication is not.
 #undef QT_WIDGETS_LIB
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
@@ -266,18 +265,6 @@ StatusBar {
   EXPECT_EQ(Shown(*Bar), "2 of 2|Chile (edited)|19629590") << "an edit of the model shows";
 }
 
-TEST_F(StatusBarModelTest, ScreenReadersFindAStatusBarThatReadsItsPanels) {
-  Bar->setModel(&View);
-  Bar->setCurrentRow(1);
-  Settle();
-  QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Bar);
-  ASSERT_TRUE(Read);
-  EXPECT_EQ(Read->role(), QAccessible::StatusBar);
-  const QString Panels = Read->text(QAccessible::Description);
-  EXPECT_TRUE(Panels.contains("2 of 5")) << Panels.toStdString();
-  EXPECT_TRUE(Panels.contains("Population: 12388571")) << Panels.toStdString();
-}
-
 TEST_F(StatusBarModelTest, ClicksOnPanelsAreSignalled) {
   Bar->setModel(&View);
   Window->show();
@@ -364,6 +351,60 @@ StatusBar {
   QTest::mouseMove(Window.get(), QPoint(300, 10));
   QTRY_VERIFY(!ShownToolTip());
   Application->SetHintPause(Pause);
+}
+
+TEST_F(StatusBarItemTest, TheGripShowsOnlyWhileTheUserCanSizeTheWindow) {
+  TStatusBarItem* Bar = Load(R"(
+StatusBar {
+  StatusPanel { text: "First"; width: 100 }
+  StatusPanel { name: "Last"; text: "Last" }
+})");
+  ASSERT_TRUE(Bar);
+  QSignalSpy Clicks(Bar, &TStatusBarItem::panelClicked);
+  const auto ClickAtTheCorner = [&] {
+    QTest::mouseClick(Window.get(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(Bar->width()) - 4, 10));
+    const qsizetype Count = Clicks.count();
+    Clicks.clear();
+    return Count;
+  };
+  Window->show();
+  Settle();
+  EXPECT_EQ(Bar->GetStatusBar()->GetSizeGripRect(),
+            (TRect{466, 0, 480, Bar->GetStatusBar()->GetHeight()}));
+  EXPECT_EQ(ClickAtTheCorner(), 0) << "a press on the grip sizes the window, and clicks nothing";
+
+  const QSize Largest = Window->maximumSize();
+  struct TCase {
+    const char* What;
+    std::function<void()> Make, Undo;
+  };
+  const TCase Cases[] = {
+      {"maximized", [&] { Window->showMaximized(); }, [&] { Window->showNormal(); }},
+      {"of a fixed size",
+       [&] {
+         Window->setMinimumSize(Window->size());
+         Window->setMaximumSize(Window->size());
+       },
+       [&] {
+         Window->setMinimumSize({0, 0});
+         Window->setMaximumSize(Largest);
+       }},
+      {"with sizeGrip off", [&] { Bar->setSizeGrip(false); }, [&] { Bar->setSizeGrip(true); }},
+  };
+  for (const TCase& Case : Cases) {
+    Case.Make();
+    Settle();
+    Bar->setWidth(Window->width());
+    Settle();
+    EXPECT_EQ(Bar->GetStatusBar()->GetSizeGripRect(), TRect{}) << Case.What;
+    EXPECT_EQ(ClickAtTheCorner(), 1) << Case.What << ": the last panel takes the click";
+    Case.Undo();
+    Settle();
+    Bar->setWidth(Window->width());
+    Settle();
+    EXPECT_NE(Bar->GetStatusBar()->GetSizeGripRect(), TRect{}) << Case.What << ", then not";
+  }
 }
 
 TEST_F(StatusBarItemTest, RightToLeftPutsTheFirstPanelAtTheRight) {

@@ -22,6 +22,11 @@ struct TPopupEntry {
   const void* Tag = nullptr;
 };
 
+// An entry captioned with a single '-' is no command but a line between groups of entries.
+inline bool IsMenuLine(const TPopupEntry& Entry) {
+  return Entry.Caption == "-";
+}
+
 // The window system's popup menu of one owner: showing it again replaces the menu shown before.
 class TPopupMenuWindow {
  public:
@@ -35,7 +40,10 @@ class TPopupMenuWindow {
   TPopupMenuWindow(const TPopupMenuWindow&) = delete;
   TPopupMenuWindow& operator=(const TPopupMenuWindow&) = delete;
 
-  // Shows Entries with the menu's top-left corner at the screen point At and returns at once.
+  // Shows Entries with the menu's top-left corner at the screen point At and returns at once:
+  // through the presenter of the surface window that handles the user's input, if one does
+  // (a Qt Quick item, which shows a menu of its own kind), otherwise as a widget. A program
+  // without widgets shows no menu of the second kind, and a warning says so.
   void Popup(std::vector<TPopupEntry> Entries, TPoint At);
   // The entries of the menu shown that stand for Tag disappear and choose nothing any more.
   void RemoveEntries(const void* Tag);

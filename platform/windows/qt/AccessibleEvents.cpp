@@ -1,10 +1,32 @@
 #include <QAccessible>
+#include <QGuiApplication>
 
 #include "platform/windows/Accessibility.h"
-#include "platform/windows/qt/AccessibleWindow.h"
+#include "platform/windows/qt/AccessibleItemHolder.h"
+#include "platform/windows/qt/SurfaceWindow.h"
 #include "platform/windows/qt/WindowWidget.h"
 
 namespace zorv {
+
+namespace {
+
+// The element through which assistive technologies read the window Wnd: its widget's, or the
+// one its presenter shows a surface window as; none for a dead window.
+QAccessibleInterface* AccessibleOfWindow(HWND Wnd) {
+  if (TWindowWidget* Window = WindowWidgetOf(Wnd))
+    return QAccessible::queryAccessibleInterface(Window);
+  const TSurfaceWindow* Surface = SurfaceWindowOf(Wnd);
+  return Surface ? Surface->Accessible() : nullptr;
+}
+
+// Whether the window Wnd, read through Interface, is in the window the user works in.
+bool InActiveWindow(HWND Wnd, QAccessibleInterface* Interface) {
+  if (const TWindowWidget* Window = WindowWidgetOf(Wnd))
+    return Window->isActiveWindow();
+  return Interface->window() && Interface->window() == QGuiApplication::focusWindow();
+}
+
+}  // namespace
 
 bool AccessibilityActive() {
   return QAccessible::isActive();
@@ -13,9 +35,7 @@ bool AccessibilityActive() {
 void NotifyWinEvent(uint32_t Event, HWND Wnd, int32_t ObjectId, int32_t ChildId) {
   if (!QAccessible::isActive() || ObjectId != OBJID_CLIENT)
     return;
-  TWindowWidget* Window = WindowWidgetOf(Wnd);
-  QAccessibleInterface* Interface =
-      Window ? QAccessible::queryAccessibleInterface(Window) : nullptr;
+  QAccessibleInterface* Interface = AccessibleOfWindow(Wnd);
   if (Interface && ChildId != CHILDID_SELF)
     Interface = Interface->child(ChildId - 1);
   if (!Interface || !Interface->isValid())
@@ -47,15 +67,13 @@ void NotifyWinEvent(uint32_t Event, HWND Wnd, int32_t ObjectId, int32_t ChildId)
 void RaiseNotificationEvent(HWND Wnd, const std::string& Text) {
   if (!QAccessible::isActive() || Text.empty())
     return;
-  TWindowWidget* Window = WindowWidgetOf(Wnd);
-  if (!Window || !Window->isActiveWindow())
-    return;
-  auto* Interface = dynamic_cast<TAccessibleWindow*>(QAccessible::queryAccessibleInterface(Window));
-  if (!Interface)
+  QAccessibleInterface* Interface = AccessibleOfWindow(Wnd);
+  auto* Holder = dynamic_cast<TAccessibleItemHolder*>(Interface);
+  if (!Holder || !InActiveWindow(Wnd, Interface))
     return;
   // Qt 6.4 has no announcement event; a notification that shows is what readers of this
   // platform speak without the user asking, whatever has the focus.
-  QAccessibleEvent Shown(Interface->Notify(QString::fromStdString(Text)), QAccessible::ObjectShow);
+  QAccessibleEvent Shown(Holder->Notify(QString::fromStdString(Text)), QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&Shown);
 }
 

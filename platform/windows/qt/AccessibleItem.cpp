@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "platform/windows/qt/AccessibleWindow.h"
-#include "platform/windows/qt/WindowWidget.h"
+#include "platform/windows/qt/AccessibleItemHolder.h"
 
 namespace zorv {
 
@@ -16,20 +15,20 @@ QAccessible::Role QtRoleOf(TAccessibleRole Role) {
 }
 
 QWindow* TAccessibleLeaf::window() const {
-  return FWindow->window();
+  return FHolder->HolderInterface()->window();
 }
 
 QAccessibleInterface* TAccessibleLeaf::parent() const {
-  return FWindow;
+  return FHolder->HolderInterface();
 }
 
-TAccessibleItemInterface::TAccessibleItemInterface(TAccessibleWindow* Window, int Index)
-    : TAccessibleLeaf(Window), FIndex(Index) {}
+TAccessibleItemInterface::TAccessibleItemInterface(TAccessibleItemHolder* Holder, int Index)
+    : TAccessibleLeaf(Holder), FIndex(Index) {}
 
 bool TAccessibleItemInterface::Read(TAccessibleItem& Item) const {
-  if (!FWindow->isValid())
+  if (!FHolder->HolderInterface()->isValid())
     return false;
-  std::vector<TAccessibleItem> Items = FWindow->Items();
+  std::vector<TAccessibleItem> Items = FHolder->Items();
   if (FIndex >= static_cast<int>(Items.size()))
     return false;
   Item = std::move(Items[FIndex]);
@@ -62,7 +61,7 @@ QRect TAccessibleItemInterface::rect() const {
   if (!Read(Item))
     return {};
   const TRect& R = Item.Rect;
-  const QPoint TopLeft = FWindow->Window()->mapToGlobal(QPoint(R.Left, R.Top));
+  const QPoint TopLeft = FHolder->ItemToScreen(QPoint(R.Left, R.Top));
   return {TopLeft, QSize(R.Right - R.Left, R.Bottom - R.Top)};
 }
 
@@ -81,7 +80,7 @@ QAccessible::State TAccessibleItemInterface::state() const {
   State.disabled = Item.Disabled;
   State.readOnly = true;
   // The item shows while its window does.
-  State.invisible = FWindow->state().invisible;
+  State.invisible = FHolder->HolderInterface()->state().invisible;
   return State;
 }
 

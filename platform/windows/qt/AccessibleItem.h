@@ -5,17 +5,18 @@
 
 #include <QAccessibleInterface>
 
+#include "platform/ZorvPlatformExport.h"
 #include "platform/windows/Accessibility.h"
 
 namespace zorv {
 
-class TAccessibleWindow;
+class TAccessibleItemHolder;
 
 // An element of a window that is no object of its own and has no children: something the
-// window's control paints, or tells. It lives in its window, whose screen it is on.
+// window's control paints, or tells. It lives in its window's element, whose screen it is on.
 class TAccessibleLeaf : public QAccessibleInterface {
  public:
-  explicit TAccessibleLeaf(TAccessibleWindow* Window) : FWindow(Window) {}
+  explicit TAccessibleLeaf(TAccessibleItemHolder* Holder) : FHolder(Holder) {}
 
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
@@ -27,14 +28,14 @@ class TAccessibleLeaf : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
 
  protected:
-  TAccessibleWindow* const FWindow;
+  TAccessibleItemHolder* const FHolder;
 };
 
 // Item Index of the source of a window: it reads the item anew on every question, so what it
 // answers is what the control shows now. A progress bar also answers as a value.
 class TAccessibleItemInterface final : public TAccessibleLeaf, public QAccessibleValueInterface {
  public:
-  TAccessibleItemInterface(TAccessibleWindow* Window, int Index);
+  TAccessibleItemInterface(TAccessibleItemHolder* Holder, int Index);
 
   bool isValid() const override;
   QString text(QAccessible::Text Kind) const override;
@@ -57,6 +58,6 @@ class TAccessibleItemInterface final : public TAccessibleLeaf, public QAccessibl
 };
 
 // Qt's role for a role of the framework.
-QAccessible::Role QtRoleOf(TAccessibleRole Role);
+ZORV_PLATFORM_EXPORT QAccessible::Role QtRoleOf(TAccessibleRole Role);
 
 }  // namespace zorv

@@ -1,11 +1,11 @@
 #include "platform/windows/qt/AccessibleNotification.h"
 
-#include "platform/windows/qt/AccessibleWindow.h"
+#include "platform/windows/qt/AccessibleItemHolder.h"
 
 namespace zorv {
 
 bool TAccessibleNotification::isValid() const {
-  return FWindow->isValid();
+  return FHolder->HolderInterface()->isValid();
 }
 
 QString TAccessibleNotification::text(QAccessible::Text Kind) const {
@@ -16,7 +16,7 @@ QAccessible::State TAccessibleNotification::state() const {
   QAccessible::State State;
   State.readOnly = true;
   // The news shows while its window does.
-  State.invisible = FWindow->state().invisible;
+  State.invisible = FHolder->HolderInterface()->state().invisible;
   return State;
 }
 

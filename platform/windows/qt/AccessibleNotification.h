@@ -13,7 +13,7 @@ namespace zorv {
 // over what the window shows passes it by.
 class TAccessibleNotification final : public TAccessibleLeaf {
  public:
-  explicit TAccessibleNotification(TAccessibleWindow* Window) : TAccessibleLeaf(Window) {}
+  explicit TAccessibleNotification(TAccessibleItemHolder* Holder) : TAccessibleLeaf(Holder) {}
 
   void SetNews(const QString& Value) { FNews = Value; }
 

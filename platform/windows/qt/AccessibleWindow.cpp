@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "platform/windows/qt/AccessibleItem.h"
-#include "platform/windows/qt/AccessibleNotification.h"
 #include "platform/windows/qt/BusyState.h"
 #include "platform/windows/qt/NativeWidget.h"
 #include "platform/windows/qt/WindowWidget.h"
@@ -55,22 +54,6 @@ QAccessibleInterface* DescribeWindow(const QString&, QObject* Object) {
 TAccessibleWindow::TAccessibleWindow(TWindowWidget* Window)
     : QAccessibleWidget(Window, Window->isWindow() ? QAccessible::Window : QAccessible::Client) {}
 
-TAccessibleWindow::~TAccessibleWindow() {
-  for (const QAccessible::Id Id : FItemIds)
-    QAccessible::deleteAccessibleInterface(Id);
-  if (FNotificationId != 0)
-    QAccessible::deleteAccessibleInterface(FNotificationId);
-}
-
-QAccessibleInterface* TAccessibleWindow::Notify(const QString& News) {
-  if (FNotificationId == 0)
-    FNotificationId = QAccessible::registerAccessibleInterface(new TAccessibleNotification(this));
-  auto* Notification =
-      static_cast<TAccessibleNotification*>(QAccessible::accessibleInterface(FNotificationId));
-  Notification->SetNews(News);
-  return Notification;
-}
-
 TWindowWidget* TAccessibleWindow::Window() const {
   return static_cast<TWindowWidget*>(widget());
 }
@@ -82,6 +65,10 @@ const TAccessibleSource* TAccessibleWindow::Source() const {
 std::vector<TAccessibleItem> TAccessibleWindow::Items() const {
   const TAccessibleSource* Source = this->Source();
   return Source ? Source->GetAccessibleItems() : std::vector<TAccessibleItem>();
+}
+
+QPoint TAccessibleWindow::ItemToScreen(const QPoint& Point) const {
+  return Window()->mapToGlobal(Point);
 }
 
 QAccessible::Role TAccessibleWindow::role() const {
@@ -110,7 +97,7 @@ QAccessible::State TAccessibleWindow::state() const {
 }
 
 int TAccessibleWindow::childCount() const {
-  const int Notifications = FNotificationId != 0 ? 1 : 0;
+  const int Notifications = NotificationInterface() ? 1 : 0;
   return static_cast<int>(Items().size()) + QAccessibleWidget::childCount() + Notifications;
 }
 
@@ -118,26 +105,19 @@ QAccessibleInterface* TAccessibleWindow::child(int Index) const {
   const int ItemCount = static_cast<int>(Items().size());
   if (Index < 0)
     return nullptr;
-  if (Index >= ItemCount) {
-    const int WindowCount = QAccessibleWidget::childCount();
-    if (Index - ItemCount == WindowCount && FNotificationId != 0)
-      return QAccessible::accessibleInterface(FNotificationId);
-    return QAccessibleWidget::child(Index - ItemCount);
-  }
-  while (static_cast<int>(FItemIds.size()) <= Index) {
-    auto* Item = new TAccessibleItemInterface(const_cast<TAccessibleWindow*>(this),
-                                              static_cast<int>(FItemIds.size()));
-    FItemIds.push_back(QAccessible::registerAccessibleInterface(Item));
-  }
-  return QAccessible::accessibleInterface(FItemIds[Index]);
+  if (Index < ItemCount)
+    return ItemInterface(Index);
+  const int WindowCount = QAccessibleWidget::childCount();
+  if (Index - ItemCount == WindowCount && NotificationInterface())
+    return NotificationInterface();
+  return QAccessibleWidget::child(Index - ItemCount);
 }
 
 int TAccessibleWindow::indexOfChild(const QAccessibleInterface* Child) const {
+  if (const int Item = IndexOfItem(Child); Item >= 0)
+    return Item;
   const int ItemCount = static_cast<int>(Items().size());
-  for (int Index = 0; Index < ItemCount && Index < static_cast<int>(FItemIds.size()); ++Index)
-    if (QAccessible::accessibleInterface(FItemIds[Index]) == Child)
-      return Index;
-  if (FNotificationId != 0 && QAccessible::accessibleInterface(FNotificationId) == Child)
+  if (NotificationInterface() && NotificationInterface() == Child)
     return ItemCount + QAccessibleWidget::childCount();
   const int WindowIndex = QAccessibleWidget::indexOfChild(Child);
   return WindowIndex < 0 ? -1 : ItemCount + WindowIndex;

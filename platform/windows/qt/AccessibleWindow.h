@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/windows/Accessibility.h"
+#include "platform/windows/qt/AccessibleItemHolder.h"
 
 namespace zorv {
 
@@ -14,14 +15,13 @@ class TWindowWidget;
 
 // A window as assistive technologies read it. A window whose client is a TAccessibleSource
 // takes its role, name, description and disabled state from it, and lists the source's items
-// (each a TAccessibleItemInterface) before its child windows, and once it has told news (Notify),
-// the TAccessibleNotification that holds it after them. Any window takes the name of the
+// before its child windows, and once it has told news (Notify), the element that holds it after
+// them. Any window takes the name of the
 // label that labels it (its client's GetWindowLabel), and the label and the window name each
 // other in their relations.
-class TAccessibleWindow final : public QAccessibleWidget {
+class TAccessibleWindow final : public QAccessibleWidget, public TAccessibleItemHolder {
  public:
   explicit TAccessibleWindow(TWindowWidget* Window);
-  ~TAccessibleWindow() override;
 
   QAccessible::Role role() const override;
   QString text(QAccessible::Text Kind) const override;
@@ -33,21 +33,14 @@ class TAccessibleWindow final : public QAccessibleWidget {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation Match) const override;
 
-  // Makes News the window's latest news and returns the element that holds it, to be shown.
-  QAccessibleInterface* Notify(const QString& News);
-
+  QAccessibleInterface* HolderInterface() override { return this; }
   // The source's items as they are now; none without a source.
-  std::vector<TAccessibleItem> Items() const;
+  std::vector<TAccessibleItem> Items() const override;
+  QPoint ItemToScreen(const QPoint& Point) const override;
   TWindowWidget* Window() const;
 
  private:
   const TAccessibleSource* Source() const;
-
-  // The cache's identifiers of the item interfaces made so far, by index; they live as long as
-  // this interface, and one past the source's item count reads as invalid.
-  mutable std::vector<QAccessible::Id> FItemIds;
-  // The cache's identifier of the notification interface, made by the first Notify; 0 before.
-  QAccessible::Id FNotificationId = 0;
 };
 
 // Gives the native widget that covers Window the name of the label that labels Window (none

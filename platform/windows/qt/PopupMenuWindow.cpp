@@ -1,20 +1,26 @@
 #include "platform/windows/private/PopupMenuWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <memory>
+#include <set>
 #include <utility>
 
 #include "platform/graphics/qt/DeviceContextPrivate.h"
 #include "platform/graphics/qt/QtRuntime.h"
+#include "platform/windows/qt/SurfaceWindow.h"
 
 namespace zorv {
 
 namespace {
 
 using TShownEntries = std::vector<std::pair<QPointer<QAction>, const void*>>;
+// The tags of the entries taken out of the menu shown.
+using TWithdrawn = std::shared_ptr<std::set<const void*>>;
 
 QIcon IconOf(TBitmap* Image) {
   if (!Image)
@@ -32,9 +38,26 @@ QIcon IconOf(TBitmap* Image) {
   return QIcon(QPixmap::fromImage(Pixels));
 }
 
+// Makes each of Entries choose nothing once its tag is withdrawn, whatever shows it: the item it
+// stands for may be gone by then.
+void GuardChoices(std::vector<TPopupEntry>& Entries, const TWithdrawn& Withdrawn) {
+  for (TPopupEntry& Entry : Entries) {
+    if (Entry.OnChoose)
+      Entry.OnChoose = [Choose = std::move(Entry.OnChoose), Withdrawn, Tag = Entry.Tag] {
+        if (!Withdrawn->contains(Tag))
+          Choose();
+      };
+    GuardChoices(Entry.Entries, Withdrawn);
+  }
+}
+
 // Adds Entries to Menu, a submenu for each entry that holds entries, and notes each action.
 void AddEntries(QMenu& Menu, std::vector<TPopupEntry>& Entries, TShownEntries& Shown) {
   for (TPopupEntry& Entry : Entries) {
+    if (IsMenuLine(Entry)) {
+      Menu.addSeparator();
+      continue;
+    }
     const QString Caption = QString::fromStdString(Entry.Caption);
     QAction* Action = nullptr;
     if (!Entry.Entries.empty()) {
@@ -55,6 +78,7 @@ void AddEntries(QMenu& Menu, std::vector<TPopupEntry>& Entries, TShownEntries& S
 struct TPopupMenuWindow::TPrivate {
   QPointer<QMenu> Menu;
   TShownEntries Shown;
+  TWithdrawn Withdrawn;
 };
 
 TPopupMenuWindow::TPopupMenuWindow() : d(std::make_unique<TPrivate>()) {}
@@ -69,12 +93,24 @@ void TPopupMenuWindow::Popup(std::vector<TPopupEntry> Entries, TPoint At) {
   if (d->Menu)
     d->Menu->deleteLater();
   d->Shown.clear();
+  d->Withdrawn = std::make_shared<std::set<const void*>>();
+  GuardChoices(Entries, d->Withdrawn);
+  if (TSurfaceWindow::ShowMenu(Entries, QPoint(At.X, At.Y)))
+    return;
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    qWarning(
+        "A popup menu cannot show outside a Qt Quick item in a program without a "
+        "QApplication");
+    return;
+  }
   d->Menu = new QMenu;
   AddEntries(*d->Menu, Entries, d->Shown);
   d->Menu->popup(QPoint(At.X, At.Y));
 }
 
 void TPopupMenuWindow::RemoveEntries(const void* Tag) {
+  if (d->Withdrawn)
+    d->Withdrawn->insert(Tag);
   auto& Shown = d->Shown;
   for (auto Entry = Shown.begin(); Entry != Shown.end();) {
     if (Entry->second != Tag) {

@@ -1,6 +1,8 @@
 #include "platform/windows/qt/SurfaceWindow.h"
 
 #include <QCursor>
+#include <QScopeGuard>
+#include <utility>
 
 namespace zorv {
 
@@ -119,7 +121,16 @@ TSurfaceWindow* TSurfaceWindow::WindowAt(QPoint& Point) {
   return this;
 }
 
+namespace {
+
+// The window whose presenter handles the user's input now.
+QPointer<TSurfaceWindow> Handling;
+
+}  // namespace
+
 void TSurfaceWindow::DeliverMouse(const QMouseEvent* Event) {
+  const QPointer<TSurfaceWindow> Outer = std::exchange(Handling, this);
+  const auto Restore = qScopeGuard([&] { Handling = Outer; });
   QPoint Point = Event->position().toPoint();
   TSurfaceWindow* Target = WindowAt(Point);
   if (FUnderMouse && FUnderMouse != Target)
@@ -156,11 +167,26 @@ void TSurfaceWindow::ShowHint(const QString& Text) {
   }
 }
 
+bool TSurfaceWindow::ShowMenu(std::vector<TPopupEntry>& Entries, const QPoint& At) {
+  QPoint Point = Handling ? Handling->MapFromScreen(At) : QPoint();
+  TSurfacePresenter* Presenter = Handling ? Handling->PresenterOf(Point) : nullptr;
+  if (!Presenter)
+    return false;
+  Presenter->ShowSurfaceMenu(std::move(Entries), Point);
+  return true;
+}
+
 void TSurfaceWindow::HideHint() {
   QPoint Unused;
   if (TSurfacePresenter* Presenter = Hinting ? Hinting->PresenterOf(Unused) : nullptr)
     Presenter->HideSurfaceHint();
   Hinting = nullptr;
+}
+
+QAccessibleInterface* TSurfaceWindow::Accessible() const {
+  QPoint Unused;
+  const TSurfacePresenter* Presenter = PresenterOf(Unused);
+  return Presenter ? Presenter->SurfaceAccessible(*this) : nullptr;
 }
 
 void TSurfaceWindow::DeliverMouseLeave() {

@@ -10,9 +10,14 @@
 #include <QPointer>
 
 #include "platform/ZorvPlatformExport.h"
+#include "platform/windows/private/PopupMenuWindow.h"
 #include "platform/windows/qt/Window.h"
 
+class QAccessibleInterface;
+
 namespace zorv {
+
+class TSurfaceWindow;
 
 // What shows a surface window's picture and places it on the screen: a host such as a Qt Quick
 // item, which paints the picture TWindow::Render gives and hands its input to the window.
@@ -29,6 +34,12 @@ class ZORV_PLATFORM_EXPORT TSurfacePresenter {
   // Shows Text as a tooltip at At, a point of the window; HideSurfaceHint hides it.
   virtual void ShowSurfaceHint(const QString& Text, const QPoint& At) = 0;
   virtual void HideSurfaceHint() = 0;
+  // Shows Entries as a popup menu with its top-left corner at At, a point of the window, and
+  // returns at once; a chosen entry's OnChoose runs later, from the event loop.
+  virtual void ShowSurfaceMenu(std::vector<TPopupEntry> Entries, const QPoint& At) = 0;
+  // The element through which assistive technologies read Window, the presenter's window or one
+  // inside it; none where Window is no element of its own to them.
+  virtual QAccessibleInterface* SurfaceAccessible(const TSurfaceWindow& Window) const = 0;
 
  protected:
   ~TSurfacePresenter() = default;
@@ -58,6 +69,13 @@ class ZORV_PLATFORM_EXPORT TSurfaceWindow final : public QObject, public TWindow
   void ShowHint(const QString& Text);
   // Hides the tooltip a surface window shows, if one does.
   static void HideHint();
+  // Shows Entries as a popup menu at the screen point At, through the presenter of the surface
+  // window that handles the user's input now (a menu opens on a click or a key); false when no
+  // surface window does.
+  static bool ShowMenu(std::vector<TPopupEntry>& Entries, const QPoint& At);
+  // The element through which assistive technologies read the window, as its presenter tells;
+  // none while nothing presents it.
+  QAccessibleInterface* Accessible() const;
 
   QObject* GetEventTarget() override { return this; }
   QSize GetClientSize() const override { return FPlace.size(); }

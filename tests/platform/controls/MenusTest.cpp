@@ -108,6 +108,14 @@ TEST_F(MenusTest, AnItemFreedWhileTheMenuShowsIsNoLongerOffered) {
   EXPECT_EQ(Clicked, (std::vector<TObject*>{Paste}));
 }
 
+TEST_F(MenusTest, AnItemCaptionedWithADashIsALineThatChoosesNothing) {
+  Menu->GetItems()->GetItem(1)->SetCaption("-");
+  Menu->Popup(10, 10);
+  EXPECT_EQ(ShowingPopupMenu(), (std::vector<std::string>{"Copy", "", "Delete"}));
+  ClickPopupMenuEntry(1);
+  EXPECT_TRUE(Clicked.empty());
+}
+
 TEST_F(MenusTest, ItemsNestAndCannotHoldTheirOwnParents) {
   TMenuItem* Copy = Menu->GetItems()->GetItem(0);
   TMenuItem* Paste = Menu->GetItems()->GetItem(1);
