@@ -17,7 +17,7 @@ struct TUpDown::TPrivate {
   int16_t FMin = 0;
   int16_t FMax = 100;
   // The last valid position, which reading a number typed into the associate updates.
-  mutable int16_t FPosition = 0;
+  int16_t FPosition = 0;
   int32_t FIncrement = 1;
   bool FWrap = false;
 };
