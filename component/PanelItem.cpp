@@ -4,6 +4,7 @@
 
 #include "component/PanelItems.h"
 #include "component/StatusBar.h"
+#include "component/private/PanelItemPrivate.h"
 #include "component/private/PanelStyles.h"
 #include "component/private/StatusBarPrivate.h"
 #include "platform/controls/Menus.h"
@@ -55,8 +56,8 @@ const TClassInfo& TPanelItem::StaticClassInfo() {
 }
 
 TPanelItem::TPanelItem(TCollection* Collection)
-    : TCollectionItem(TDeferredJoin{}), FFont(std::make_unique<TFont>()) {
-  FFont->OnChange = TNotifyEvent(this, &TPanelItem::FontChanged);
+    : TCollectionItem(TDeferredJoin{}), d(std::make_unique<TPrivate>()) {
+  d->FFont->OnChange = TNotifyEvent(this, &TPanelItem::FontChanged);
   // The panel joins its collection only now: joining reports a change, and the panel then
   // takes the bar's reading direction and font through that collection.
   SetCollection(Collection);
@@ -65,12 +66,100 @@ TPanelItem::TPanelItem(TCollection* Collection)
 }
 
 TPanelItem::~TPanelItem() {
-  FFont.reset();
+  d->FFont.reset();
   SetCollection(nullptr);
 }
 
 std::string TPanelItem::GetDisplayName() const {
-  return FName.empty() ? TCollectionItem::GetDisplayName() : FName;
+  return d->FName.empty() ? TCollectionItem::GetDisplayName() : d->FName;
+}
+
+const std::string& TPanelItem::GetText() const {
+  return d->FText;
+}
+TAlignment TPanelItem::GetAlignment() const {
+  return d->FAlignment;
+}
+bool TPanelItem::GetAutoSize() const {
+  return d->FAutoSize;
+}
+TPanelBevel TPanelItem::GetBevel() const {
+  return d->FBevel;
+}
+TBiDiMode TPanelItem::GetBiDiMode() const {
+  return d->FBiDiMode;
+}
+bool TPanelItem::GetEnabled() const {
+  return d->FEnabled;
+}
+const std::string& TPanelItem::GetFieldName() const {
+  return d->FFieldName;
+}
+TFont* TPanelItem::GetFont() const {
+  return d->FFont.get();
+}
+void TPanelItem::SetHint(const std::string& Value) {
+  d->FHint = Value;
+}
+const std::string& TPanelItem::GetStoredHint() const {
+  return d->FHint;
+}
+TPanelHintStyle TPanelItem::GetHintStyle() const {
+  return d->FHintStyle;
+}
+void TPanelItem::SetHintStyle(TPanelHintStyle Value) {
+  d->FHintStyle = Value;
+}
+TImageIndex TPanelItem::GetImageIndex() const {
+  return d->FImageIndex;
+}
+const std::string& TPanelItem::GetName() const {
+  return d->FName;
+}
+uint32_t TPanelItem::GetMax() const {
+  return d->FProgress.GetMax();
+}
+uint32_t TPanelItem::GetMin() const {
+  return d->FProgress.GetMin();
+}
+bool TPanelItem::GetParentBiDiMode() const {
+  return d->FParentBiDiMode;
+}
+bool TPanelItem::GetParentFont() const {
+  return d->FParentFont;
+}
+TPopupMenu* TPanelItem::GetPopupMenu() const {
+  return d->FPopupMenu;
+}
+uint32_t TPanelItem::GetPosition() const {
+  return d->FProgress.GetPosition();
+}
+TPanelStyle TPanelItem::GetStyle() const {
+  return d->FStyle;
+}
+int32_t TPanelItem::GetTag() const {
+  return d->FTag;
+}
+void TPanelItem::SetTag(int32_t Value) {
+  d->FTag = Value;
+}
+bool TPanelItem::GetVisible() const {
+  return d->FVisible;
+}
+int32_t TPanelItem::GetPercent() const {
+  return d->FProgress.GetPercent();
+}
+bool TPanelItem::IsBiDiModeStored() const {
+  return !d->FParentBiDiMode;
+}
+bool TPanelItem::IsFontStored() const {
+  return !d->FParentFont;
+}
+bool TPanelItem::IsHintStored() const {
+  return d->FHintStyle == phsDefault;
+}
+bool TPanelItem::IsWidthStored() const {
+  return !d->FAutoSize;
 }
 
 TCustomStatusBarZorv* TPanelItem::GetStatusBar() const {
@@ -79,117 +168,117 @@ TCustomStatusBarZorv* TPanelItem::GetStatusBar() const {
 }
 
 void TPanelItem::SetText(const std::string& Value) {
-  if (RulesOf(FStyle).ReadOnly)
+  if (RulesOf(d->FStyle).ReadOnly)
     throw EInvalidOp("Can not set text. Panel style is read only.");
-  if (Value == FText)
+  if (Value == d->FText)
     return;
-  FText = Value;
+  d->FText = Value;
   UpdateAutoWidth();
-  Changed(FAutoSize);
+  Changed(d->FAutoSize);
   Announce(EVENT_OBJECT_NAMECHANGE);
 }
 
 void TPanelItem::SetAlignment(TAlignment Value) {
-  if (Value == FAlignment)
+  if (Value == d->FAlignment)
     return;
-  FAlignment = Value;
+  d->FAlignment = Value;
   Changed(false);
 }
 
 void TPanelItem::SetAutoSize(bool Value) {
-  if (!RulesOf(FStyle).AutoSizes)
+  if (!RulesOf(d->FStyle).AutoSizes)
     throw EInvalidOp("AutoSize used only with " + IdentsWhere(&TPanelStyleRules::AutoSizes) +
                      " Style.");
-  if (Value == FAutoSize)
+  if (Value == d->FAutoSize)
     return;
-  FAutoSize = Value;
+  d->FAutoSize = Value;
   UpdateAutoWidth();
   Changed(true);
 }
 
 void TPanelItem::SetBevel(TPanelBevel Value) {
-  if (Value == FBevel)
+  if (Value == d->FBevel)
     return;
-  FBevel = Value;
+  d->FBevel = Value;
   Changed(false);
 }
 
 void TPanelItem::SetBiDiMode(TBiDiMode Value) {
-  if (Value == FBiDiMode)
+  if (Value == d->FBiDiMode)
     return;
-  FBiDiMode = Value;
-  FParentBiDiMode = false;
+  d->FBiDiMode = Value;
+  d->FParentBiDiMode = false;
   Changed(false);
 }
 
 void TPanelItem::SetEnabled(bool Value) {
-  if (Value == FEnabled)
+  if (Value == d->FEnabled)
     return;
-  FEnabled = Value;
+  d->FEnabled = Value;
   Changed(false);
   Announce(EVENT_OBJECT_STATECHANGE);
 }
 
 void TPanelItem::SetFieldName(const std::string& Value) {
-  if (Value == FFieldName)
+  if (Value == d->FFieldName)
     return;
-  FFieldName = Value;
+  d->FFieldName = Value;
   SetStyle(FieldStyle());
   UpdateContent();
   Changed(false);
 }
 
 void TPanelItem::SetFont(const TFont* Value) {
-  FParentFont = false;
-  FFont->Assign(Value);
+  d->FParentFont = false;
+  d->FFont->Assign(Value);
   Changed(true);
 }
 
 void TPanelItem::SetImageIndex(TImageIndex Value) {
-  if (Value == FImageIndex)
+  if (Value == d->FImageIndex)
     return;
-  FImageIndex = Value;
+  d->FImageIndex = Value;
   UpdateAutoWidth();
-  Changed(FAutoSize);
+  Changed(d->FAutoSize);
 }
 
 void TPanelItem::SetName(const std::string& Value) {
-  if (Value == FName)
+  if (Value == d->FName)
     return;
   // A text that mirrors the name follows it, without measuring or notification.
-  if (AnsiCompareStr(FText, FName) == 0)
-    FText = Value;
-  FName = Value;
+  if (AnsiCompareStr(d->FText, d->FName) == 0)
+    d->FText = Value;
+  d->FName = Value;
 }
 
 void TPanelItem::SetMax(uint32_t Value) {
-  if (FProgress.SetMax(Value))
+  if (d->FProgress.SetMax(Value))
     Changed(false);
 }
 
 void TPanelItem::SetMin(uint32_t Value) {
-  if (FProgress.SetMin(Value))
+  if (d->FProgress.SetMin(Value))
     Changed(false);
 }
 
 void TPanelItem::SetParentBiDiMode(bool Value) {
-  if (Value == FParentBiDiMode)
+  if (Value == d->FParentBiDiMode)
     return;
-  FParentBiDiMode = Value;
+  d->FParentBiDiMode = Value;
   ParentBiDiModeChanged();
   Changed(false);
 }
 
 void TPanelItem::SetParentFont(bool Value) {
-  if (Value == FParentFont)
+  if (Value == d->FParentFont)
     return;
-  FParentFont = Value;
+  d->FParentFont = Value;
   ParentFontChanged();
   Changed(false);
 }
 
 void TPanelItem::SetPopupMenu(TPopupMenu* Value) {
-  FPopupMenu = Value;
+  d->FPopupMenu = Value;
   // The bar asks every menu a panel references for its removal notice, so that a menu freed
   // anywhere, not only one of the bar's own owner, never leaves a dangling reference.
   TCustomStatusBarZorv* Bar = GetStatusBar();
@@ -198,10 +287,10 @@ void TPanelItem::SetPopupMenu(TPopupMenu* Value) {
 }
 
 void TPanelItem::SetPosition(uint32_t Value) {
-  const TProgressRange::TPositionChange Change = FProgress.SetPosition(Value);
+  const TProgressRange::TPositionChange Change = d->FProgress.SetPosition(Value);
   if (!Change.Moved)
     return;
-  if (Change.PercentChanged && RulesOf(FStyle).ShowsProgress) {
+  if (Change.PercentChanged && RulesOf(d->FStyle).ShowsProgress) {
     Changed(false);
     Announce(EVENT_OBJECT_VALUECHANGE);
   }
@@ -213,39 +302,39 @@ void TPanelItem::SetPosition(uint32_t Value) {
 void TPanelItem::SetStyle(TPanelStyle Value) {
   if (Value >= PanelStyleCount)
     throw EConvertError(std::to_string(Value) + " is not a value of TPanelStyle.");
-  if (Value == FStyle)
+  if (Value == d->FStyle)
     return;
-  FStyle = Value;
+  d->FStyle = Value;
   // Only some styles size themselves; the last measured width stays as Width.
   if (!RulesOf(Value).AutoSizes)
-    FAutoSize = false;
+    d->FAutoSize = false;
   if (RulesOf(Value).Live())
     UpdateContent();
   Changed(false);
 }
 
 void TPanelItem::SetVisible(bool Value) {
-  if (Value == FVisible)
+  if (Value == d->FVisible)
     return;
-  FVisible = Value;
+  d->FVisible = Value;
   Changed(true);
 }
 
 int32_t TPanelItem::GetWidth() const {
-  if (FAutoSize)
+  if (d->FAutoSize)
     UpdateAutoWidth();
-  return FWidth;
+  return d->FWidth;
 }
 
 void TPanelItem::SetWidth(int32_t Value) {
-  if (FAutoSize || Value == FWidth)
+  if (d->FAutoSize || Value == d->FWidth)
     return;
-  FWidth = Value;
+  d->FWidth = Value;
   Changed(true);
 }
 
 bool TPanelItem::IsTextStored() const {
-  return AnsiCompareStr(FText, FName) != 0 && RulesOf(FStyle).TextStored;
+  return AnsiCompareStr(d->FText, d->FName) != 0 && RulesOf(d->FStyle).TextStored;
 }
 
 void TPanelItem::Announce(uint32_t Event) const {
@@ -254,37 +343,37 @@ void TPanelItem::Announce(uint32_t Event) const {
 }
 
 void TPanelItem::FontChanged(TObject*) {
-  FParentFont = false;
+  d->FParentFont = false;
   UpdateAutoWidth();
   Changed(true);
 }
 
 void TPanelItem::ParentFontChanged() {
-  if (!FParentFont)
+  if (!d->FParentFont)
     return;
   TCustomStatusBarZorv* Bar = GetStatusBar();
   if (!Bar)
     return;
-  FFont->Assign(Bar->GetFont());
-  FParentFont = true;
+  d->FFont->Assign(Bar->GetFont());
+  d->FParentFont = true;
 }
 
 void TPanelItem::ParentBiDiModeChanged() {
-  if (!FParentBiDiMode)
+  if (!d->FParentBiDiMode)
     return;
   TCustomStatusBarZorv* Bar = GetStatusBar();
   if (!Bar)
     return;
-  FBiDiMode = Bar->GetBiDiMode();
-  FParentBiDiMode = true;
+  d->FBiDiMode = Bar->GetBiDiMode();
+  d->FParentBiDiMode = true;
 }
 
 void TPanelItem::UpdateAutoWidth() const {
-  if (!FAutoSize)
+  if (!d->FAutoSize)
     return;
   TCustomStatusBarZorv* Bar = GetStatusBar();
   if (Bar && Bar->GetOwnerForm())
-    FWidth = CalcAutoWidth();
+    d->FWidth = CalcAutoWidth();
 }
 
 void TPanelItem::Assign(const TPersistent* Source) {
@@ -293,27 +382,27 @@ void TPanelItem::Assign(const TPersistent* Source) {
     TCollectionItem::Assign(Source);
     return;
   }
-  SetText(Other->FText);
-  SetAlignment(Other->FAlignment);
-  SetAutoSize(Other->FAutoSize);
-  SetBevel(Other->FBevel);
-  SetBiDiMode(Other->FBiDiMode);
-  SetEnabled(Other->FEnabled);
-  SetFieldName(Other->FFieldName);
-  FHint = Other->GetHint();
-  FHintStyle = Other->FHintStyle;
-  SetImageIndex(Other->FImageIndex);
+  SetText(Other->d->FText);
+  SetAlignment(Other->d->FAlignment);
+  SetAutoSize(Other->d->FAutoSize);
+  SetBevel(Other->d->FBevel);
+  SetBiDiMode(Other->d->FBiDiMode);
+  SetEnabled(Other->d->FEnabled);
+  SetFieldName(Other->d->FFieldName);
+  d->FHint = Other->GetHint();
+  d->FHintStyle = Other->d->FHintStyle;
+  SetImageIndex(Other->d->FImageIndex);
   SetMax(Other->GetMax());
   SetMin(Other->GetMin());
-  SetParentBiDiMode(Other->FParentBiDiMode);
-  SetParentFont(Other->FParentFont);
-  SetPopupMenu(Other->FPopupMenu);
+  SetParentBiDiMode(Other->d->FParentBiDiMode);
+  SetParentFont(Other->d->FParentFont);
+  SetPopupMenu(Other->d->FPopupMenu);
   SetPosition(Other->GetPosition());
-  SetStyle(Other->FStyle);
-  FTag = Other->FTag;
-  SetVisible(Other->FVisible);
+  SetStyle(Other->d->FStyle);
+  d->FTag = Other->d->FTag;
+  SetVisible(Other->d->FVisible);
   SetWidth(Other->GetWidth());
-  FFont->Assign(Other->FFont.get());
+  d->FFont->Assign(Other->d->FFont.get());
 }
 
 }  // namespace zorv

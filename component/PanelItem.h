@@ -5,7 +5,6 @@
 #include <string>
 
 #include "component/PanelTypes.h"
-#include "component/ProgressRange.h"
 #include "component/ZorvStatusbarExport.h"
 #include "platform/core/Collection.h"
 #include "platform/graphics/Font.h"
@@ -29,53 +28,53 @@ class ZORV_STATUSBAR_EXPORT TPanelItem : public TCollectionItem {
   void Assign(const TPersistent* Source) override;
   std::string GetDisplayName() const override;
 
-  const std::string& GetText() const { return FText; }
+  const std::string& GetText() const;
   // Raises EInvalidOp for the styles that make their own text.
   void SetText(const std::string& Value);
-  TAlignment GetAlignment() const { return FAlignment; }
+  TAlignment GetAlignment() const;
   void SetAlignment(TAlignment Value);
-  bool GetAutoSize() const { return FAutoSize; }
+  bool GetAutoSize() const;
   // Raises EInvalidOp for the styles that cannot size themselves.
   void SetAutoSize(bool Value);
-  TPanelBevel GetBevel() const { return FBevel; }
+  TPanelBevel GetBevel() const;
   void SetBevel(TPanelBevel Value);
-  TBiDiMode GetBiDiMode() const { return FBiDiMode; }
+  TBiDiMode GetBiDiMode() const;
   void SetBiDiMode(TBiDiMode Value);
-  bool GetEnabled() const { return FEnabled; }
+  bool GetEnabled() const;
   void SetEnabled(bool Value);
-  const std::string& GetFieldName() const { return FFieldName; }
+  const std::string& GetFieldName() const;
   void SetFieldName(const std::string& Value);
-  TFont* GetFont() const { return FFont.get(); }
+  TFont* GetFont() const;
   void SetFont(const TFont* Value);
   // The effective hint chosen by HintStyle.
   std::string GetHint() const;
   // Stores the hint that phsDefault shows.
-  void SetHint(const std::string& Value) { FHint = Value; }
-  const std::string& GetStoredHint() const { return FHint; }
-  TPanelHintStyle GetHintStyle() const { return FHintStyle; }
-  void SetHintStyle(TPanelHintStyle Value) { FHintStyle = Value; }
-  TImageIndex GetImageIndex() const { return FImageIndex; }
+  void SetHint(const std::string& Value);
+  const std::string& GetStoredHint() const;
+  TPanelHintStyle GetHintStyle() const;
+  void SetHintStyle(TPanelHintStyle Value);
+  TImageIndex GetImageIndex() const;
   void SetImageIndex(TImageIndex Value);
-  const std::string& GetName() const { return FName; }
+  const std::string& GetName() const;
   void SetName(const std::string& Value);
-  uint32_t GetMax() const { return FProgress.GetMax(); }
+  uint32_t GetMax() const;
   void SetMax(uint32_t Value);
-  uint32_t GetMin() const { return FProgress.GetMin(); }
+  uint32_t GetMin() const;
   void SetMin(uint32_t Value);
-  bool GetParentBiDiMode() const { return FParentBiDiMode; }
+  bool GetParentBiDiMode() const;
   void SetParentBiDiMode(bool Value);
-  bool GetParentFont() const { return FParentFont; }
+  bool GetParentFont() const;
   void SetParentFont(bool Value);
-  TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+  TPopupMenu* GetPopupMenu() const;
   void SetPopupMenu(TPopupMenu* Value);
-  uint32_t GetPosition() const { return FProgress.GetPosition(); }
+  uint32_t GetPosition() const;
   void SetPosition(uint32_t Value);
-  TPanelStyle GetStyle() const { return FStyle; }
+  TPanelStyle GetStyle() const;
   // Raises EConvertError for a value that is not a style of the enumeration.
   void SetStyle(TPanelStyle Value);
-  int32_t GetTag() const { return FTag; }
-  void SetTag(int32_t Value) { FTag = Value; }
-  bool GetVisible() const { return FVisible; }
+  int32_t GetTag() const;
+  void SetTag(int32_t Value);
+  bool GetVisible() const;
   void SetVisible(bool Value);
   // The width in pixels; an auto-sized panel measures itself anew on every read.
   int32_t GetWidth() const;
@@ -88,16 +87,16 @@ class ZORV_STATUSBAR_EXPORT TPanelItem : public TCollectionItem {
 
   // The bar of the collection holding this panel, or none.
   TCustomStatusBarZorv* GetStatusBar() const;
-  int32_t GetPercent() const { return FProgress.GetPercent(); }
+  int32_t GetPercent() const;
 
   // The panel's rectangle in the bar's client area; empty outside a bar or when hidden.
   TRect GetRect() const;
 
   bool IsTextStored() const;
-  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
-  bool IsFontStored() const { return !FParentFont; }
-  bool IsHintStored() const { return FHintStyle == phsDefault; }
-  bool IsWidthStored() const { return !FAutoSize; }
+  bool IsBiDiModeStored() const;
+  bool IsFontStored() const;
+  bool IsHintStored() const;
+  bool IsWidthStored() const;
 
  private:
   // The bar refreshes, repaints and passes its font and reading direction to its panels; the
@@ -144,27 +143,10 @@ class ZORV_STATUSBAR_EXPORT TPanelItem : public TCollectionItem {
   // Tells screen readers of a change the program made (an EVENT_OBJECT_... of NotifyWinEvent).
   void Announce(uint32_t Event) const;
 
-  TAlignment FAlignment = taLeftJustify;
-  bool FAutoSize = false;
-  TPanelBevel FBevel = pbLowered;
-  TBiDiMode FBiDiMode = bdLeftToRight;
-  bool FEnabled = true;
-  std::string FFieldName;
-  std::unique_ptr<TFont> FFont;
-  std::string FHint;
-  TPanelHintStyle FHintStyle = phsDefault;
-  TImageIndex FImageIndex = -1;
-  std::string FName;
-  bool FParentBiDiMode = true;
-  bool FParentFont = true;
-  TPopupMenu* FPopupMenu = nullptr;
-  TProgressRange FProgress;
-  TPanelStyle FStyle = psText;
-  int32_t FTag = 0;
-  std::string FText;
-  bool FVisible = true;
-  // Auto-sized panels store each measurement here, also from const reads.
-  mutable int32_t FWidth = 50;
+  // What the panel keeps, behind one pointer, so that it can change without changing the size
+  // of the class; its sibling sources reach it through the private header.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -2,6 +2,7 @@
 #include "component/StatusBar.h"
 #include "component/private/DataStates.h"
 #include "component/private/Geometry.h"
+#include "component/private/PanelItemPrivate.h"
 #include "component/private/PanelStyles.h"
 #include "platform/controls/Forms.h"
 #include "platform/graphics/Canvas.h"
@@ -14,7 +15,7 @@ namespace zorv {
 
 TRect TPanelItem::GetRect() const {
   const TCustomStatusBarZorv* Bar = GetStatusBar();
-  if (!Bar || !FVisible)
+  if (!Bar || !d->FVisible)
     return {};
   const int Index = GetIndex();
   TPanelWalk Walk(*Bar);
@@ -25,30 +26,30 @@ TRect TPanelItem::GetRect() const {
 }
 
 bool TPanelItem::UseRightToLeftAlignment() const {
-  return UsesRightToLeftAlignment(FBiDiMode);
+  return UsesRightToLeftAlignment(d->FBiDiMode);
 }
 
 bool TPanelItem::UseRightToLeftReading() const {
-  return UsesRightToLeftReading(FBiDiMode);
+  return UsesRightToLeftReading(d->FBiDiMode);
 }
 
 uint32_t TPanelItem::DrawTextBiDiModeFlagsReadingOnly() const {
-  return BiDiReadingFlags(FBiDiMode);
+  return BiDiReadingFlags(d->FBiDiMode);
 }
 
 uint32_t TPanelItem::DrawTextBiDiModeFlags(uint32_t Flags) const {
-  return BiDiDrawTextFlags(FBiDiMode, Flags);
+  return BiDiDrawTextFlags(d->FBiDiMode, Flags);
 }
 
 std::string TPanelItem::GetHint() const {
   const TRect R = GetRect();
-  switch (FHintStyle) {
+  switch (d->FHintStyle) {
     case phsText:
-      return FText;
+      return d->FText;
     case phsSmart:
-      return CalcAutoWidth() > R.Width() ? FText : std::string();
+      return CalcAutoWidth() > R.Width() ? d->FText : std::string();
     default:
-      return FHint;
+      return d->FHint;
   }
 }
 
@@ -96,19 +97,19 @@ int32_t TPanelItem::CalcAutoWidth() const {
   if (Form) {
     // The form is measured on before it has a window, while it is being read.
     TBorrowedScreenContext Borrowed(Form->GetCanvas(), !Form->HandleAllocated());
-    Result = TextWidth(Form->GetCanvas(), FFont.get(), FText,
+    Result = TextWidth(Form->GetCanvas(), d->FFont.get(), d->FText,
                        Form->DrawTextBiDiModeFlags(MeasureFormat));
   } else {
     // Without an owner form (a smart hint of a bar owned by something else, or of a panel in
     // no bar) the text is measured on a canvas of the screen's own.
     TCanvas Screen;
     TBorrowedScreenContext Borrowed(&Screen, true);
-    Result = TextWidth(&Screen, FFont.get(), FText, MeasureFormat);
+    Result = TextWidth(&Screen, d->FFont.get(), d->FText, MeasureFormat);
   }
   Result += TextMargin;
-  if (RulesOf(FStyle).ShowsStateGlyph)
+  if (RulesOf(d->FStyle).ShowsStateGlyph)
     Result += DataStateImages()->GetWidth() + ImageInset;
-  else if (FImageIndex >= 0 && Bar && Bar->GetImages())
+  else if (d->FImageIndex >= 0 && Bar && Bar->GetImages())
     Result += Bar->GetImages()->GetWidth() + ImageInset;
   return Result;
 }

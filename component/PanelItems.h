@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "component/PanelItem.h"
 #include "component/ZorvStatusbarExport.h"
@@ -17,23 +18,26 @@ class ZORV_STATUSBAR_EXPORT TPanelItems : public TCollection {
 
  public:
   explicit TPanelItems(TCustomStatusBarZorv* StatusBar);
+  ~TPanelItems() override;
 
   TPanelItem* Add() { return static_cast<TPanelItem*>(TCollection::Add()); }
   TPanelItem* GetItem(int Index) const {
     return static_cast<TPanelItem*>(TCollection::GetItem(Index));
   }
-  TCustomStatusBarZorv* GetStatusBar() const { return FStatusBar; }
+  TCustomStatusBarZorv* GetStatusBar() const;
   TPersistent* GetOwner() const override;
   // Grows with every change of a panel or of the collection, so that a walk over the panels can
   // tell that a panel it has already passed may have changed its width.
-  uint64_t GetChangeCount() const { return FChangeCount; }
+  uint64_t GetChangeCount() const;
 
  protected:
   void Update(TCollectionItem* Item) override;
 
  private:
-  TCustomStatusBarZorv* const FStatusBar;
-  uint64_t FChangeCount = 0;
+  // What the collection keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -1,4 +1,4 @@
-#include "component/ProgressRange.h"
+#include "component/private/ProgressRange.h"
 
 #include <algorithm>
 

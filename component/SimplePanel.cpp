@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "component/ProgressRange.h"
 #include "component/StatusBar.h"
 #include "component/private/Geometry.h"
 #include "component/private/Painting.h"
 #include "component/private/PanelStyles.h"
+#include "component/private/ProgressRange.h"
 #include "component/private/StatusBarPrivate.h"
 #include "platform/core/Exceptions.h"
 

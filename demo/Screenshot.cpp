@@ -5,7 +5,7 @@
 
 #include "demo/DemoU.h"
 #include "platform/controls/Application.h"
-#include "platform/windows/WindowImage.h"
+#include "platform/windows/private/WindowImage.h"
 
 namespace demo {
 

@@ -37,19 +37,37 @@ struct TStatusPanel::TSnapshot {
   QFont Font;
 };
 
-TStatusPanel::TStatusPanel(QObject* Parent) : QObject(Parent) {
+struct TStatusPanel::TPrivate {
+  TPanelItem* FItem = nullptr;
+  // The bar that holds the panel while it is in none of the program's.
+  std::unique_ptr<TStatusbarZorv> FParking;
+  std::unique_ptr<TSnapshot> FLast;
+};
+
+TStatusPanel::TStatusPanel(QObject* Parent) : QObject(Parent), d(std::make_unique<TPrivate>()) {
   Park();
-  FLast = std::make_unique<TSnapshot>(Snapshot());
+  d->FLast = std::make_unique<TSnapshot>(Snapshot());
 }
 
 TStatusPanel::TStatusPanel(TPanelItem* Item, QObject* Parent)
-    : QObject(Parent), FItem(Item), FLast(std::make_unique<TSnapshot>(Snapshot())) {}
+    : QObject(Parent), d(std::make_unique<TPrivate>()) {
+  d->FItem = Item;
+  d->FLast = std::make_unique<TSnapshot>(Snapshot());
+}
 
 TStatusPanel::~TStatusPanel() {
   // A panel taken away from its bar takes its panel with it; the panels of a bar that went
   // first were forgotten.
-  if (!FParking)
-    delete FItem;
+  if (!d->FParking)
+    delete d->FItem;
+}
+
+TPanelItem* TStatusPanel::GetItem() const {
+  return d->FItem;
+}
+
+void TStatusPanel::Forget() {
+  d->FItem = nullptr;
 }
 
 void TStatusPanel::MoveInto(TPanelItems* Panels) {
@@ -59,7 +77,7 @@ void TStatusPanel::MoveInto(TPanelItems* Panels) {
     Panels = Parking->GetPanels();
   }
   TPanelItem* Moved = Panels->Add();
-  if (TPanelItem* Old = FItem) {
+  if (TPanelItem* Old = d->FItem) {
     Moved->Assign(Old);
     Moved->SetName(Old->GetName());
     // Assigning the font of the bar it came from made the panel's font its own: a panel that
@@ -67,8 +85,8 @@ void TStatusPanel::MoveInto(TPanelItems* Panels) {
     Moved->SetParentFont(Old->GetParentFont());
     delete Old;
   }
-  FItem = Moved;
-  FParking = std::move(Parking);
+  d->FItem = Moved;
+  d->FParking = std::move(Parking);
 }
 
 void TStatusPanel::Park() {
@@ -81,8 +99,8 @@ TStatusPanel::TSnapshot TStatusPanel::Snapshot() const {
 }
 
 void TStatusPanel::Sync() {
-  const TSnapshot Was = std::exchange(*FLast, Snapshot());
-  const TSnapshot& Now = *FLast;
+  const TSnapshot Was = std::exchange(*d->FLast, Snapshot());
+  const TSnapshot& Now = *d->FLast;
   const auto Tell = [this](bool Changed, void (TStatusPanel::*Signal)()) {
     if (Changed)
       (this->*Signal)();
@@ -115,47 +133,47 @@ void TStatusPanel::Change(F Make) {
 }
 
 QString TStatusPanel::name() const {
-  return QString::fromStdString(FItem->GetName());
+  return QString::fromStdString(d->FItem->GetName());
 }
 
 void TStatusPanel::setName(const QString& Name) {
-  Change([&] { FItem->SetName(Name.toStdString()); });
+  Change([&] { d->FItem->SetName(Name.toStdString()); });
 }
 
 TStatusPanel::Style TStatusPanel::style() const {
-  return static_cast<Style>(FItem->GetStyle());
+  return static_cast<Style>(d->FItem->GetStyle());
 }
 
 void TStatusPanel::setStyle(Style Value) {
-  Change([&] { FItem->SetStyle(static_cast<TPanelStyle>(Value)); });
+  Change([&] { d->FItem->SetStyle(static_cast<TPanelStyle>(Value)); });
 }
 
 QString TStatusPanel::text() const {
-  return QString::fromStdString(FItem->GetText());
+  return QString::fromStdString(d->FItem->GetText());
 }
 
 void TStatusPanel::setText(const QString& Text) {
-  Change([&] { FItem->SetText(Text.toStdString()); });
+  Change([&] { d->FItem->SetText(Text.toStdString()); });
 }
 
 int TStatusPanel::width() const {
-  return FItem->GetWidth();
+  return d->FItem->GetWidth();
 }
 
 void TStatusPanel::setWidth(int Width) {
-  Change([&] { FItem->SetWidth(Width); });
+  Change([&] { d->FItem->SetWidth(Width); });
 }
 
 bool TStatusPanel::autoSize() const {
-  return FItem->GetAutoSize();
+  return d->FItem->GetAutoSize();
 }
 
 void TStatusPanel::setAutoSize(bool AutoSize) {
-  Change([&] { FItem->SetAutoSize(AutoSize); });
+  Change([&] { d->FItem->SetAutoSize(AutoSize); });
 }
 
 Qt::Alignment TStatusPanel::alignment() const {
-  switch (FItem->GetAlignment()) {
+  switch (d->FItem->GetAlignment()) {
     case taRightJustify:
       return Qt::AlignRight;
     case taCenter:
@@ -170,79 +188,79 @@ void TStatusPanel::setAlignment(Qt::Alignment Alignment) {
   const TAlignment Value = Horizontal & Qt::AlignRight     ? taRightJustify
                            : Horizontal & Qt::AlignHCenter ? taCenter
                                                            : taLeftJustify;
-  Change([&] { FItem->SetAlignment(Value); });
+  Change([&] { d->FItem->SetAlignment(Value); });
 }
 
 TStatusPanel::Bevel TStatusPanel::bevel() const {
-  return static_cast<Bevel>(FItem->GetBevel());
+  return static_cast<Bevel>(d->FItem->GetBevel());
 }
 
 void TStatusPanel::setBevel(Bevel Value) {
-  Change([&] { FItem->SetBevel(static_cast<TPanelBevel>(Value)); });
+  Change([&] { d->FItem->SetBevel(static_cast<TPanelBevel>(Value)); });
 }
 
 QString TStatusPanel::fieldName() const {
-  return QString::fromStdString(FItem->GetFieldName());
+  return QString::fromStdString(d->FItem->GetFieldName());
 }
 
 void TStatusPanel::setFieldName(const QString& Name) {
-  Change([&] { FItem->SetFieldName(Name.toStdString()); });
+  Change([&] { d->FItem->SetFieldName(Name.toStdString()); });
 }
 
 QString TStatusPanel::hint() const {
-  return QString::fromStdString(FItem->GetHint());
+  return QString::fromStdString(d->FItem->GetHint());
 }
 
 void TStatusPanel::setHint(const QString& Hint) {
-  Change([&] { FItem->SetHint(Hint.toStdString()); });
+  Change([&] { d->FItem->SetHint(Hint.toStdString()); });
 }
 
 int TStatusPanel::progress() const {
-  return static_cast<int>(FItem->GetPosition());
+  return static_cast<int>(d->FItem->GetPosition());
 }
 
 void TStatusPanel::setProgress(int Position) {
-  Change([&] { FItem->SetPosition(Unsigned(Position)); });
+  Change([&] { d->FItem->SetPosition(Unsigned(Position)); });
 }
 
 int TStatusPanel::minimum() const {
-  return static_cast<int>(FItem->GetMin());
+  return static_cast<int>(d->FItem->GetMin());
 }
 
 void TStatusPanel::setMinimum(int Minimum) {
-  Change([&] { FItem->SetMin(Unsigned(Minimum)); });
+  Change([&] { d->FItem->SetMin(Unsigned(Minimum)); });
 }
 
 int TStatusPanel::maximum() const {
-  return static_cast<int>(FItem->GetMax());
+  return static_cast<int>(d->FItem->GetMax());
 }
 
 void TStatusPanel::setMaximum(int Maximum) {
-  Change([&] { FItem->SetMax(Unsigned(Maximum)); });
+  Change([&] { d->FItem->SetMax(Unsigned(Maximum)); });
 }
 
 bool TStatusPanel::visible() const {
-  return FItem->GetVisible();
+  return d->FItem->GetVisible();
 }
 
 void TStatusPanel::setVisible(bool Visible) {
-  Change([&] { FItem->SetVisible(Visible); });
+  Change([&] { d->FItem->SetVisible(Visible); });
 }
 
 bool TStatusPanel::enabled() const {
-  return FItem->GetEnabled();
+  return d->FItem->GetEnabled();
 }
 
 void TStatusPanel::setEnabled(bool Enabled) {
-  Change([&] { FItem->SetEnabled(Enabled); });
+  Change([&] { d->FItem->SetEnabled(Enabled); });
 }
 
 QFont TStatusPanel::font() const {
-  return CachedFont(*FItem->GetFont());
+  return CachedFont(*d->FItem->GetFont());
 }
 
 void TStatusPanel::setFont(const QFont& Font) {
-  Change([&] { AssignQFont(*FItem->GetFont(), Font); });
+  Change([&] { AssignQFont(*d->FItem->GetFont(), Font); });
 }
 
 }  // namespace zorv

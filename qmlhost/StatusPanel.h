@@ -67,13 +67,13 @@ class ZORV_STATUSBARQML_EXPORT TStatusPanel : public QObject {
   ~TStatusPanel() override;
 
   // The bar's panel behind this one.
-  TPanelItem* GetItem() const { return FItem; }
+  TPanelItem* GetItem() const;
   // Moves the panel to the end of Panels, with its settings.
   void MoveInto(TPanelItems* Panels);
   // Takes the panel out of its bar, with its settings, before the bar lets it go.
   void Park();
   // The bar and its panels are going: the panel shows none from now on, and is freed next.
-  void Forget() { FItem = nullptr; }
+  void Forget();
   // Tells of what changed since the last call, also by the bar's own doing.
   void Sync();
 
@@ -132,10 +132,10 @@ class ZORV_STATUSBARQML_EXPORT TStatusPanel : public QObject {
   template <class F>
   void Change(F Make);
 
-  TPanelItem* FItem = nullptr;
-  // The bar that holds the panel while it is in none of the program's.
-  std::unique_ptr<TStatusbarZorv> FParking;
-  std::unique_ptr<TSnapshot> FLast;
+  // What the item keeps, behind one pointer, so that it can change without changing the size
+  // of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -35,7 +35,24 @@ QString ToQt(const std::string& Text) {
 
 }  // namespace
 
+// What the host keeps, and how it makes the bar follow the widget.
 struct TStatusBarHost::TPrivate {
+  explicit TPrivate(TStatusBarHost& Owner) : Host(Owner) {}
+
+  void FollowBarHeight();
+  // Shows the panels in the room QStatusBar's layout leaves between the added widgets.
+  void FollowWidgets();
+  // Keeps the widgets off the grip's corner.
+  void FollowGripRoom();
+  void FollowFont();
+  void FollowLayoutDirection();
+  // Watches the top-level window the host is in now, for its state.
+  void WatchTopLevel();
+  void FollowWindowState();
+  // Turns the mouse and context-menu events of the bar's window into the panel signals.
+  void SignalPanelEvent(QEvent* Event);
+
+  TStatusBarHost& Host;
   std::unique_ptr<THostForm> Form;
   // Owned by the form.
   TStatusbarZorv* Bar = nullptr;
@@ -45,7 +62,8 @@ struct TStatusBarHost::TPrivate {
   int PressedPanel = -1;
 };
 
-TStatusBarHost::TStatusBarHost(QWidget* Parent) : QStatusBar(Parent), d(new TPrivate) {
+TStatusBarHost::TStatusBarHost(QWidget* Parent)
+    : QStatusBar(Parent), d(std::make_unique<TPrivate>(*this)) {
   AdoptQtApplication();
   // The bar draws its own grip.
   setSizeGripEnabled(false);
@@ -56,13 +74,13 @@ TStatusBarHost::TStatusBarHost(QWidget* Parent) : QStatusBar(Parent), d(new TPri
   d->Bar->SetStyled(true);
   // An idle Qt program is not woken by the bar: its live panels follow events.
   d->Bar->SetRefreshByEvents(true);
-  FollowFont();
-  FollowLayoutDirection();
+  d->FollowFont();
+  d->FollowLayoutDirection();
   d->Form->SetBounds(0, 0, width(), d->Bar->GetHeight());
   d->Form->SetVisible(true);
   WindowWidgetOf(d->Bar->GetHandle())->installEventFilter(this);
-  FollowBarHeight();
-  WatchTopLevel();
+  d->FollowBarHeight();
+  d->WatchTopLevel();
   connect(this, &QStatusBar::messageChanged, this,
           [this](const QString& Message) { d->Bar->ShowMessage(ToStd(Message)); });
 }
@@ -124,7 +142,7 @@ bool TStatusBarHost::sizeGrip() const {
 
 void TStatusBarHost::setSizeGrip(bool SizeGrip) {
   d->Bar->SetSizeGrip(SizeGrip);
-  FollowGripRoom();
+  d->FollowGripRoom();
 }
 
 bool TStatusBarHost::classicLook() const {
@@ -159,13 +177,13 @@ QSize TStatusBarHost::minimumSizeHint() const {
 bool TStatusBarHost::event(QEvent* Event) {
   switch (Event->type()) {
     case QEvent::FontChange:
-      FollowFont();
+      d->FollowFont();
       break;
     case QEvent::LayoutDirectionChange:
-      FollowLayoutDirection();
+      d->FollowLayoutDirection();
       break;
     case QEvent::ParentChange:
-      WatchTopLevel();
+      d->WatchTopLevel();
       break;
     case QEvent::ChildAdded:
     case QEvent::ChildRemoved:
@@ -184,32 +202,32 @@ bool TStatusBarHost::event(QEvent* Event) {
   const bool Handled = QStatusBar::event(Event);
   // QStatusBar has laid its widgets out anew: the panels take the room between.
   if (Event->type() == QEvent::LayoutRequest)
-    FollowWidgets();
+    d->FollowWidgets();
   return Handled;
 }
 
 bool TStatusBarHost::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == d->TopLevel && Event->type() == QEvent::WindowStateChange) {
-    FollowWindowState();
+    d->FollowWindowState();
   } else if (Watched != d->TopLevel) {
     // The bar's window: its height is the host's.
     if (Event->type() == QEvent::Resize)
-      FollowBarHeight();
+      d->FollowBarHeight();
     else
-      SignalPanelEvent(Event);
+      d->SignalPanelEvent(Event);
   }
   return QStatusBar::eventFilter(Watched, Event);
 }
 
-void TStatusBarHost::SignalPanelEvent(QEvent* Event) {
+void TStatusBarHost::TPrivate::SignalPanelEvent(QEvent* Event) {
   const auto PanelAt = [this](const QPoint& Position) {
-    return d->Bar->PanelAtPos({Position.x(), Position.y()});
+    return Bar->PanelAtPos({Position.x(), Position.y()});
   };
   const auto Enabled = [this](int Index) {
-    return Index >= 0 && d->Bar->GetPanels()->GetItem(Index)->GetEnabled();
+    return Index >= 0 && Bar->GetPanels()->GetItem(Index)->GetEnabled();
   };
   const auto NameOf = [this](int Index) {
-    return ToQt(d->Bar->GetPanels()->GetItem(Index)->GetName());
+    return ToQt(Bar->GetPanels()->GetItem(Index)->GetName());
   };
   switch (Event->type()) {
     case QEvent::MouseButtonPress:
@@ -220,15 +238,15 @@ void TStatusBarHost::SignalPanelEvent(QEvent* Event) {
         return;
       const int Index = PanelAt(Mouse->position().toPoint());
       if (Event->type() == QEvent::MouseButtonPress) {
-        d->PressedPanel = Index;
+        PressedPanel = Index;
       } else if (Event->type() == QEvent::MouseButtonDblClick) {
         if (Enabled(Index))
-          Q_EMIT panelDoubleClicked(Index, NameOf(Index));
+          Q_EMIT Host.panelDoubleClicked(Index, NameOf(Index));
       } else {
-        const bool Click = Index == d->PressedPanel && Enabled(Index);
-        d->PressedPanel = -1;
+        const bool Click = Index == PressedPanel && Enabled(Index);
+        PressedPanel = -1;
         if (Click)
-          Q_EMIT panelClicked(Index, NameOf(Index));
+          Q_EMIT Host.panelClicked(Index, NameOf(Index));
       }
       return;
     }
@@ -236,7 +254,7 @@ void TStatusBarHost::SignalPanelEvent(QEvent* Event) {
       const auto* Menu = static_cast<QContextMenuEvent*>(Event);
       const int Index = PanelAt(Menu->pos());
       if (Index >= 0)
-        Q_EMIT panelContextMenuRequested(Index, NameOf(Index), Menu->globalPos());
+        Q_EMIT Host.panelContextMenuRequested(Index, NameOf(Index), Menu->globalPos());
       return;
     }
     default:
@@ -247,60 +265,60 @@ void TStatusBarHost::SignalPanelEvent(QEvent* Event) {
 void TStatusBarHost::resizeEvent(QResizeEvent* Event) {
   QStatusBar::resizeEvent(Event);
   d->Form->SetBounds(0, 0, width(), height());
-  FollowWidgets();
+  d->FollowWidgets();
 }
 
-void TStatusBarHost::FollowWidgets() {
-  const TWidgetRow Row = TWidgetRow::Of(layout());
+void TStatusBarHost::TPrivate::FollowWidgets() {
+  const TWidgetRow Row = TWidgetRow::Of(Host.layout());
   // A widget taller than the bar makes the bar taller, as a larger font does, so that it is
   // never cut.
-  if (d->Bar->GetHeight() < Row.NeededHeight())
-    d->Bar->SetHeight(Row.NeededHeight());
-  if (Row.AskForWidth(PanelsNaturalWidth(*d->Bar)))
-    layout()->activate();
-  const TWidgetRoom Room = WidgetRoomOf(Row, *this);
-  d->Bar->SetReservedEdges(Room.Leading, Room.Trailing);
+  if (Bar->GetHeight() < Row.NeededHeight())
+    Bar->SetHeight(Row.NeededHeight());
+  if (Row.AskForWidth(PanelsNaturalWidth(*Bar)))
+    Host.layout()->activate();
+  const TWidgetRoom Room = WidgetRoomOf(Row, Host);
+  Bar->SetReservedEdges(Room.Leading, Room.Trailing);
 }
 
-void TStatusBarHost::FollowGripRoom() {
-  const int Grip = d->Bar->GetSizeGripRect().Width();
-  if (layoutDirection() == Qt::RightToLeft)
-    setContentsMargins(Grip, 0, 0, 0);
+void TStatusBarHost::TPrivate::FollowGripRoom() {
+  const int Grip = Bar->GetSizeGripRect().Width();
+  if (Host.layoutDirection() == Qt::RightToLeft)
+    Host.setContentsMargins(Grip, 0, 0, 0);
   else
-    setContentsMargins(0, 0, Grip, 0);
+    Host.setContentsMargins(0, 0, Grip, 0);
 }
 
-void TStatusBarHost::FollowBarHeight() {
+void TStatusBarHost::TPrivate::FollowBarHeight() {
   // Fixed rather than only hinted: a main window sizes its status bar by the limits of the
   // widget's own layout, which knows nothing of the bar.
-  setFixedHeight(d->Bar->GetHeight());
+  Host.setFixedHeight(Bar->GetHeight());
 }
 
-void TStatusBarHost::FollowFont() {
-  FollowHostFont(*d->Form, *d->Bar, font());
+void TStatusBarHost::TPrivate::FollowFont() {
+  FollowHostFont(*Form, *Bar, Host.font());
 }
 
-void TStatusBarHost::FollowLayoutDirection() {
-  const bool RightToLeft = layoutDirection() == Qt::RightToLeft;
+void TStatusBarHost::TPrivate::FollowLayoutDirection() {
+  const bool RightToLeft = Host.layoutDirection() == Qt::RightToLeft;
   // The flag lets reading directions count at all; each bar still follows its own.
   if (RightToLeft)
     SysLocale.MiddleEast = true;
-  d->Form->SetBiDiMode(RightToLeft ? bdRightToLeft : bdLeftToRight);
+  Form->SetBiDiMode(RightToLeft ? bdRightToLeft : bdLeftToRight);
   FollowGripRoom();
 }
 
-void TStatusBarHost::WatchTopLevel() {
-  if (d->TopLevel)
-    d->TopLevel->removeEventFilter(this);
-  d->TopLevel = window();
-  if (d->TopLevel != this)
-    d->TopLevel->installEventFilter(this);
+void TStatusBarHost::TPrivate::WatchTopLevel() {
+  if (TopLevel)
+    TopLevel->removeEventFilter(&Host);
+  TopLevel = Host.window();
+  if (TopLevel != &Host)
+    TopLevel->installEventFilter(&Host);
   FollowWindowState();
 }
 
-void TStatusBarHost::FollowWindowState() {
-  d->Form->FollowWindowState();
-  d->Bar->Invalidate();
+void TStatusBarHost::TPrivate::FollowWindowState() {
+  Form->FollowWindowState();
+  Bar->Invalidate();
   FollowGripRoom();
 }
 

@@ -105,19 +105,6 @@ class ZORV_STATUSBARQT_EXPORT TStatusBarHost : public QStatusBar {
   void resizeEvent(QResizeEvent* Event) override;
 
  private:
-  void FollowBarHeight();
-  // Shows the panels in the room QStatusBar's layout leaves between the added widgets.
-  void FollowWidgets();
-  // Keeps the widgets off the grip's corner.
-  void FollowGripRoom();
-  void FollowFont();
-  void FollowLayoutDirection();
-  // Watches the top-level window the host is in now, for its state.
-  void WatchTopLevel();
-  void FollowWindowState();
-  // Turns the mouse and context-menu events of the bar's window into the panel signals.
-  void SignalPanelEvent(QEvent* Event);
-
   struct TPrivate;
   std::unique_ptr<TPrivate> const d;
 };

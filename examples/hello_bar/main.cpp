@@ -3,13 +3,15 @@
 //   --print       prints each panel's text and rectangle on the bar instead,
 //   --png FILE    renders the bar to a PNG file instead.
 // Qt's own options (-platform offscreen, -reverse, -style ...) work as in any Qt program.
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
 #include <cstdio>
 #include <string>
 
 #include "component/StatusBar.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Forms.h"
-#include "platform/windows/WindowImage.h"
 
 using namespace zorv;
 
@@ -24,6 +26,17 @@ void PrintPanels(TStatusbarZorv& Bar) {
   }
 }
 
+// Saves the bar as it shows to a PNG file at Path. The framework's windows are Qt widgets, so
+// the picture is the part of the form's window that the bar covers, grabbed through Qt.
+bool SaveBarPicture(const TForm& Form, const TStatusbarZorv& Bar, const char* Path) {
+  const QString Caption = QString::fromStdString(Form.GetCaption());
+  for (QWidget* Window : QApplication::topLevelWidgets())
+    if (Window->isVisible() && Window->windowTitle() == Caption)
+      return Window->grab(QRect(Bar.GetLeft(), Bar.GetTop(), Bar.GetWidth(), Bar.GetHeight()))
+          .save(QString::fromLocal8Bit(Path), "PNG");
+  return false;
+}
+
 // Shows the form without running the event loop, lets it lay itself out and paint, and then
 // does what the program's own arguments ask.
 int ShowHeadless(TForm& Form, TStatusbarZorv& Bar, int argc, char** argv) {
@@ -36,7 +49,7 @@ int ShowHeadless(TForm& Form, TStatusbarZorv& Bar, int argc, char** argv) {
       PrintPanels(Bar);
     } else if (Argument == "--png" && Index + 1 < argc) {
       const char* Path = argv[++Index];
-      if (!SaveWindowImage(Bar.GetHandle(), Path)) {
+      if (!SaveBarPicture(Form, Bar, Path)) {
         std::fprintf(stderr, "hello_bar: cannot write '%s'\n", Path);
         return 1;
       }

@@ -12,6 +12,12 @@ struct TApplication::TPrivate {
   explicit TPrivate(TApplication* Owner) : HintTimer([Owner] { Owner->ActivateHint(); }) {}
   // Shows the hint once the mouse rested for the pause.
   TOneShotTimer HintTimer;
+  std::string FTitle;
+  TCustomForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  bool FShowHint = true;
+  int32_t FHintPause = 500;
+  TControl* FHintControl = nullptr;
 };
 
 namespace {
@@ -48,6 +54,34 @@ TApplication::TApplication(TComponent* AOwner)
 
 TApplication::~TApplication() = default;
 
+const std::string& TApplication::GetTitle() const {
+  return d->FTitle;
+}
+
+void TApplication::SetTitle(const std::string& Value) {
+  d->FTitle = Value;
+}
+
+TCustomForm* TApplication::GetMainForm() const {
+  return d->FMainForm;
+}
+
+bool TApplication::GetTerminated() const {
+  return d->FTerminated;
+}
+
+bool TApplication::GetShowHint() const {
+  return d->FShowHint;
+}
+
+int32_t TApplication::GetHintPause() const {
+  return d->FHintPause;
+}
+
+void TApplication::SetHintPause(int32_t Value) {
+  d->FHintPause = Value;
+}
+
 void TApplication::Initialize() {
   // Only closing the main form (or Terminate) ends Run, not the last window hidden.
   InitializeWindowSystem();
@@ -56,7 +90,7 @@ void TApplication::Initialize() {
 std::string TApplication::GetMessageTitle() const {
   // The title is not handed to the window system as the application's display name, which it
   // would append to every window's caption.
-  return FTitle.empty() ? GetProgramName() : FTitle;
+  return d->FTitle.empty() ? GetProgramName() : d->FTitle;
 }
 
 void TApplication::Initialize(int& argc, char** argv) {
@@ -65,8 +99,8 @@ void TApplication::Initialize(int& argc, char** argv) {
 }
 
 void TApplication::FormCreated(TCustomForm* Form) {
-  if (!FMainForm)
-    FMainForm = Form;
+  if (!d->FMainForm)
+    d->FMainForm = Form;
   // A program in a language written right to left reads right to left: its forms, and with
   // them their controls, mirror as -reverse lets them.
   if (LanguageReadsRightToLeft()) {
@@ -77,14 +111,14 @@ void TApplication::FormCreated(TCustomForm* Form) {
 }
 
 void TApplication::Run() {
-  if (FMainForm)
-    FMainForm->Show();
-  if (!FTerminated)
+  if (d->FMainForm)
+    d->FMainForm->Show();
+  if (!d->FTerminated)
     RunMessageLoop();
 }
 
 void TApplication::Terminate() {
-  FTerminated = true;
+  d->FTerminated = true;
   QuitMessageLoop();
 }
 
@@ -112,21 +146,21 @@ void TApplication::ShowException(TObject* Sender, const Exception& E) {
     OnException(Sender, E);
     return;
   }
-  ShowErrorMessage(FMainForm ? FMainForm->GetAllocatedHandle() : nullptr, GetMessageTitle(),
+  ShowErrorMessage(d->FMainForm ? d->FMainForm->GetAllocatedHandle() : nullptr, GetMessageTitle(),
                    E.Message());
 }
 
 void TApplication::SetShowHint(bool Value) {
-  FShowHint = Value;
+  d->FShowHint = Value;
   if (!Value)
     CancelHint();
 }
 
 void TApplication::CancelHint() {
   d->HintTimer.Stop();
-  if (FHintControl) {
-    FHintControl->RemoveFreeNotification(this);
-    FHintControl = nullptr;
+  if (d->FHintControl) {
+    d->FHintControl->RemoveFreeNotification(this);
+    d->FHintControl = nullptr;
   }
   HideToolTip();
 }
@@ -136,19 +170,19 @@ void TApplication::HintMouseMessage(TControl* Control, TMessage& Message) {
     CancelHint();
     return;
   }
-  if (Control == FHintControl)
+  if (Control == d->FHintControl)
     return;
   CancelHint();
   if (!Control)
     return;
-  FHintControl = Control;
+  d->FHintControl = Control;
   Control->FreeNotification(this);
-  d->HintTimer.Start(static_cast<uint32_t>(FHintPause));
+  d->HintTimer.Start(static_cast<uint32_t>(d->FHintPause));
 }
 
 void TApplication::ActivateHint() {
-  TControl* Control = FHintControl;
-  if (!Control || !FShowHint || !Control->GetShowHint() || Control->GetHint().empty())
+  TControl* Control = d->FHintControl;
+  if (!Control || !d->FShowHint || !Control->GetShowHint() || Control->GetHint().empty())
     return;
   ShowToolTip(HintWindowOf(Control), Control->GetHint());
 }
@@ -157,11 +191,11 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   if (Operation != opRemove)
     return;
-  if (AComponent == FMainForm)
-    FMainForm = nullptr;
+  if (AComponent == d->FMainForm)
+    d->FMainForm = nullptr;
   // The control is being destroyed: it is forgotten before the hint is put away.
-  if (AComponent == FHintControl) {
-    FHintControl = nullptr;
+  if (AComponent == d->FHintControl) {
+    d->FHintControl = nullptr;
     CancelHint();
   }
 }

@@ -35,8 +35,8 @@ class ZORV_PLATFORM_EXPORT TApplication : public TComponent {
   void Initialize(int& argc, char** argv);
   // The title of the application's message boxes; the windows of forms show their captions
   // alone.
-  const std::string& GetTitle() const { return FTitle; }
-  void SetTitle(const std::string& Value) { FTitle = Value; }
+  const std::string& GetTitle() const;
+  void SetTitle(const std::string& Value);
   // Title, or the program's name while Title is empty.
   std::string GetMessageTitle() const;
 
@@ -48,12 +48,12 @@ class ZORV_PLATFORM_EXPORT TApplication : public TComponent {
     Reference = new T(this);
     FormCreated(Reference);
   }
-  TCustomForm* GetMainForm() const { return FMainForm; }
+  TCustomForm* GetMainForm() const;
   // Shows the main form and processes events until the application is terminated, which
   // closing the main form does.
   void Run();
   void Terminate();
-  bool GetTerminated() const { return FTerminated; }
+  bool GetTerminated() const;
   // Handles the events waiting now, without waiting for more.
   void ProcessMessages();
 
@@ -64,11 +64,11 @@ class ZORV_PLATFORM_EXPORT TApplication : public TComponent {
   TExceptionEvent OnException;
 
   // Whether hints are shown at all; True by default.
-  bool GetShowHint() const { return FShowHint; }
+  bool GetShowHint() const;
   void SetShowHint(bool Value);
   // How long the mouse rests on a control before its hint shows, in milliseconds (500).
-  int32_t GetHintPause() const { return FHintPause; }
-  void SetHintPause(int32_t Value) { FHintPause = Value; }
+  int32_t GetHintPause() const;
+  void SetHintPause(int32_t Value);
   // Hides the hint showing or about to show.
   void CancelHint();
   // Re-evaluates the hint for a mouse message over Control. A move onto another control than
@@ -80,19 +80,14 @@ class ZORV_PLATFORM_EXPORT TApplication : public TComponent {
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  struct TPrivate;
-
   void FormCreated(TCustomForm* Form);
   void ShowException(TObject* Sender, const Exception& E);
   void ActivateHint();
 
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
   std::unique_ptr<TPrivate> const d;
-  std::string FTitle;
-  TCustomForm* FMainForm = nullptr;
-  bool FTerminated = false;
-  bool FShowHint = true;
-  int32_t FHintPause = 500;
-  TControl* FHintControl = nullptr;
 };
 
 extern ZORV_PLATFORM_EXPORT TApplication* Application;

@@ -4,6 +4,7 @@
 
 #include "platform/controls/Application.h"
 #include "platform/controls/WinControl.h"
+#include "platform/controls/private/ControlPrivate.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/TextFormat.h"
 #include "platform/windows/KeyState.h"
@@ -50,29 +51,161 @@ const TClassInfo& TControl::StaticClassInfo() {
   return Info;
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
-  FFont->OnChange = TNotifyEvent(this, &TControl::FontChanged);
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<TPrivate>()) {
+  d->FFont->OnChange = TNotifyEvent(this, &TControl::FontChanged);
 }
 
 TControl::~TControl() {
-  if (FParent)
-    FParent->RemoveControl(this);
+  if (d->FParent)
+    d->FParent->RemoveControl(this);
+}
+
+TWinControl* TControl::GetParent() const {
+  return d->FParent;
+}
+
+int32_t TControl::GetLeft() const {
+  return d->FLeft;
+}
+
+void TControl::SetLeft(int32_t Value) {
+  SetBounds(Value, d->FTop, d->FWidth, d->FHeight);
+}
+
+int32_t TControl::GetTop() const {
+  return d->FTop;
+}
+
+void TControl::SetTop(int32_t Value) {
+  SetBounds(d->FLeft, Value, d->FWidth, d->FHeight);
+}
+
+int32_t TControl::GetWidth() const {
+  return d->FWidth;
+}
+
+void TControl::SetWidth(int32_t Value) {
+  SetBounds(d->FLeft, d->FTop, Value, d->FHeight);
+}
+
+int32_t TControl::GetHeight() const {
+  return d->FHeight;
+}
+
+void TControl::SetHeight(int32_t Value) {
+  SetBounds(d->FLeft, d->FTop, d->FWidth, Value);
+}
+
+TRect TControl::GetClientRect() const {
+  return {0, 0, d->FWidth, d->FHeight};
+}
+
+TAlign TControl::GetAlign() const {
+  return d->FAlign;
+}
+
+TFont* TControl::GetFont() const {
+  return d->FFont.get();
+}
+
+void TControl::SetFont(const TFont* Value) {
+  d->FFont->Assign(Value);
+}
+
+bool TControl::GetParentFont() const {
+  return d->FParentFont;
+}
+
+TBiDiMode TControl::GetBiDiMode() const {
+  return d->FBiDiMode;
+}
+
+bool TControl::GetParentBiDiMode() const {
+  return d->FParentBiDiMode;
+}
+
+TColor TControl::GetColor() const {
+  return d->FColor;
+}
+
+bool TControl::GetParentColor() const {
+  return d->FParentColor;
+}
+
+bool TControl::GetVisible() const {
+  return d->FVisible;
+}
+
+bool TControl::GetEnabled() const {
+  return d->FEnabled;
+}
+
+const std::string& TControl::GetHint() const {
+  return d->FHint;
+}
+
+void TControl::SetHint(const std::string& Value) {
+  d->FHint = Value;
+}
+
+bool TControl::GetShowHint() const {
+  return d->FShowHint;
+}
+
+bool TControl::GetParentShowHint() const {
+  return d->FParentShowHint;
+}
+
+TCursor TControl::GetCursor() const {
+  return d->FCursor;
+}
+
+int32_t TControl::GetHelpContext() const {
+  return d->FHelpContext;
+}
+
+void TControl::SetHelpContext(int32_t Value) {
+  d->FHelpContext = Value;
+}
+
+bool TControl::IsBiDiModeStored() const {
+  return !d->FParentBiDiMode;
+}
+
+bool TControl::IsColorStored() const {
+  return !d->FParentColor;
+}
+
+bool TControl::IsFontStored() const {
+  return !d->FParentFont;
+}
+
+bool TControl::IsShowHintStored() const {
+  return !d->FParentShowHint;
+}
+
+const TUpdateRegion& TControl::GetUpdateRegion() const {
+  return d->FUpdateRegion;
+}
+
+void TControl::ValidateAll() {
+  d->FUpdateRegion.Clear();
 }
 
 void TControl::SetParent(TWinControl* AParent) {
-  if (AParent == FParent)
+  if (AParent == d->FParent)
     return;
-  for (const TControl* Ancestor = AParent; Ancestor; Ancestor = Ancestor->FParent)
+  for (const TControl* Ancestor = AParent; Ancestor; Ancestor = Ancestor->d->FParent)
     if (Ancestor == this)
       throw EInvalidOperation(Format("Control '%s' cannot be placed inside itself", {GetName()}));
-  if (FParent)
-    FParent->RemoveControl(this);
+  if (d->FParent)
+    d->FParent->RemoveControl(this);
   if (AParent)
     AParent->InsertControl(this);
 }
 
 TComponent* TControl::GetParentComponent() const {
-  return FParent;
+  return d->FParent;
 }
 
 void TControl::SetParentComponent(TComponent* Value) {
@@ -81,14 +214,14 @@ void TControl::SetParentComponent(TComponent* Value) {
 }
 
 void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
-  if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+  if (ALeft == d->FLeft && ATop == d->FTop && AWidth == d->FWidth && AHeight == d->FHeight)
     return;
-  FLeft = ALeft;
-  FTop = ATop;
-  FWidth = AWidth;
-  FHeight = AHeight;
+  d->FLeft = ALeft;
+  d->FTop = ATop;
+  d->FWidth = AWidth;
+  d->FHeight = AHeight;
   Invalidate();
-  if (FAlign != alNone)
+  if (d->FAlign != alNone)
     RequestAlign();
 }
 
@@ -103,110 +236,110 @@ TPoint TControl::ScreenToClient(TPoint Point) const {
 }
 
 TPoint TControl::GetClientOrigin() const {
-  if (!FParent)
-    return {FLeft, FTop};
-  const TPoint Origin = FParent->GetClientOrigin();
-  return {Origin.X + FLeft, Origin.Y + FTop};
+  if (!d->FParent)
+    return {d->FLeft, d->FTop};
+  const TPoint Origin = d->FParent->GetClientOrigin();
+  return {Origin.X + d->FLeft, Origin.Y + d->FTop};
 }
 
 void TControl::SetAlign(TAlign Value) {
-  if (Value == FAlign)
+  if (Value == d->FAlign)
     return;
-  FAlign = Value;
+  d->FAlign = Value;
   RequestAlign();
 }
 
 void TControl::RequestAlign() {
-  if (FParent)
-    FParent->Realign();
+  if (d->FParent)
+    d->FParent->Realign();
 }
 
 void TControl::SetParentFont(bool Value) {
-  if (Value == FParentFont)
+  if (Value == d->FParentFont)
     return;
-  FParentFont = Value;
+  d->FParentFont = Value;
   Perform(CM_PARENTFONTCHANGED, 0, 0);
 }
 
 void TControl::SetBiDiMode(TBiDiMode Value) {
-  if (Value == FBiDiMode)
+  if (Value == d->FBiDiMode)
     return;
-  FBiDiMode = Value;
-  FParentBiDiMode = false;
+  d->FBiDiMode = Value;
+  d->FParentBiDiMode = false;
   Perform(CM_BIDIMODECHANGED, 0, 0);
 }
 
 void TControl::SetParentBiDiMode(bool Value) {
-  if (Value == FParentBiDiMode)
+  if (Value == d->FParentBiDiMode)
     return;
-  FParentBiDiMode = Value;
+  d->FParentBiDiMode = Value;
   Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
 }
 
 bool TControl::UseRightToLeftAlignment() const {
-  return UsesRightToLeftAlignment(FBiDiMode);
+  return UsesRightToLeftAlignment(d->FBiDiMode);
 }
 
 bool TControl::UseRightToLeftReading() const {
-  return UsesRightToLeftReading(FBiDiMode);
+  return UsesRightToLeftReading(d->FBiDiMode);
 }
 
 uint32_t TControl::DrawTextBiDiModeFlagsReadingOnly() const {
-  return BiDiReadingFlags(FBiDiMode);
+  return BiDiReadingFlags(d->FBiDiMode);
 }
 
 uint32_t TControl::DrawTextBiDiModeFlags(uint32_t Flags) const {
-  return BiDiDrawTextFlags(FBiDiMode, Flags);
+  return BiDiDrawTextFlags(d->FBiDiMode, Flags);
 }
 
 void TControl::SetColor(TColor Value) {
-  if (Value == FColor)
+  if (Value == d->FColor)
     return;
-  FColor = Value;
-  FParentColor = false;
+  d->FColor = Value;
+  d->FParentColor = false;
   Perform(CM_COLORCHANGED, 0, 0);
 }
 
 void TControl::SetParentColor(bool Value) {
-  if (Value == FParentColor)
+  if (Value == d->FParentColor)
     return;
-  FParentColor = Value;
+  d->FParentColor = Value;
   Perform(CM_PARENTCOLORCHANGED, 0, 0);
 }
 
 void TControl::SetVisible(bool Value) {
-  if (Value == FVisible)
+  if (Value == d->FVisible)
     return;
-  FVisible = Value;
+  d->FVisible = Value;
   Perform(CM_VISIBLECHANGED, Value, 0);
 }
 
 void TControl::SetEnabled(bool Value) {
-  if (Value == FEnabled)
+  if (Value == d->FEnabled)
     return;
-  FEnabled = Value;
+  d->FEnabled = Value;
   Perform(CM_ENABLEDCHANGED, 0, 0);
 }
 
 void TControl::SetShowHint(bool Value) {
-  if (Value == FShowHint)
+  if (Value == d->FShowHint)
     return;
-  FShowHint = Value;
-  FParentShowHint = false;
+  d->FShowHint = Value;
+  d->FParentShowHint = false;
   Perform(CM_SHOWHINTCHANGED, 0, 0);
 }
 
 void TControl::SetParentShowHint(bool Value) {
-  if (Value == FParentShowHint)
+  if (Value == d->FParentShowHint)
     return;
-  FParentShowHint = Value;
+  d->FParentShowHint = Value;
   Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
 }
 
 void TControl::SetCursor(TCursor Value) {
-  if (Value == FCursor)
+  if (Value == d->FCursor)
     return;
-  FCursor = Value;
+  d->FCursor = Value;
   Perform(CM_CURSORCHANGED, 0, 0);
 }
 
@@ -227,11 +360,11 @@ LRESULT TControl::Perform(uint32_t Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 void TControl::Invalidate() {
-  FUpdateRegion.AddAll();
+  d->FUpdateRegion.AddAll();
 }
 
 void TControl::InvalidateRect(const TRect& R) {
-  FUpdateRegion.Add(R);
+  d->FUpdateRegion.Add(R);
 }
 
 void TControl::WndProc(TMessage& Message) {
@@ -300,12 +433,12 @@ void TControl::WndProc(TMessage& Message) {
 void TControl::DefaultHandler(TMessage&) {}
 
 void TControl::WMLButtonDown(TMessage& Message) {
-  FClicking = true;
+  d->FClicking = true;
   MouseButtonDown(Message, mbLeft, {});
 }
 
 void TControl::WMLButtonUp(TMessage& Message) {
-  const bool Clicked = std::exchange(FClicking, false);
+  const bool Clicked = std::exchange(d->FClicking, false);
   MouseButtonUp(Message, mbLeft);
   if (Clicked && PtInRect(GetClientRect(), LParamToPoint(Message.LParam)))
     Click();
@@ -371,7 +504,7 @@ void TControl::CMShowHintChanged(TMessage&) {}
 
 void TControl::CMVisibleChanged(TMessage&) {
   Invalidate();
-  if (FAlign != alNone)
+  if (d->FAlign != alNone)
     RequestAlign();
 }
 
@@ -384,31 +517,31 @@ void TControl::CMCursorChanged(TMessage&) {}
 // Each parent notice takes the parent's value while the control follows it. Taking it ends the
 // following, as any direct setting does, so the flag is put back afterwards.
 void TControl::CMParentFontChanged(TMessage&) {
-  if (!FParentFont || !FParent)
+  if (!d->FParentFont || !d->FParent)
     return;
-  SetFont(FParent->GetFont());
-  FParentFont = true;
+  SetFont(d->FParent->GetFont());
+  d->FParentFont = true;
 }
 
 void TControl::CMParentColorChanged(TMessage&) {
-  if (!FParentColor || !FParent)
+  if (!d->FParentColor || !d->FParent)
     return;
-  SetColor(FParent->GetColor());
-  FParentColor = true;
+  SetColor(d->FParent->GetColor());
+  d->FParentColor = true;
 }
 
 void TControl::CMParentBiDiModeChanged(TMessage&) {
-  if (!FParentBiDiMode || !FParent)
+  if (!d->FParentBiDiMode || !d->FParent)
     return;
-  SetBiDiMode(FParent->GetBiDiMode());
-  FParentBiDiMode = true;
+  SetBiDiMode(d->FParent->GetBiDiMode());
+  d->FParentBiDiMode = true;
 }
 
 void TControl::CMParentShowHintChanged(TMessage&) {
-  if (!FParentShowHint || !FParent)
+  if (!d->FParentShowHint || !d->FParent)
     return;
-  SetShowHint(FParent->GetShowHint());
-  FParentShowHint = true;
+  SetShowHint(d->FParent->GetShowHint());
+  d->FParentShowHint = true;
 }
 
 void TControl::CMMouseLeave(TMessage&) {
@@ -416,7 +549,7 @@ void TControl::CMMouseLeave(TMessage&) {
 }
 
 void TControl::FontChanged(TObject*) {
-  FParentFont = false;
+  d->FParentFont = false;
   Perform(CM_FONTCHANGED, 0, 0);
 }
 

@@ -51,41 +51,41 @@ class ZORV_PLATFORM_EXPORT TControl : public TComponent {
   ~TControl() override;
 
   // The windowed control this one sits in; it lists this control among its Controls.
-  TWinControl* GetParent() const { return FParent; }
+  TWinControl* GetParent() const;
   // Raises EInvalidOperation when the new parent is this control or sits inside it.
   virtual void SetParent(TWinControl* AParent);
   TComponent* GetParentComponent() const override;
   // The form reader places a control in the windowed control whose definition holds it.
   void SetParentComponent(TComponent* Value) override;
 
-  int32_t GetLeft() const { return FLeft; }
-  void SetLeft(int32_t Value) { SetBounds(Value, FTop, FWidth, FHeight); }
-  int32_t GetTop() const { return FTop; }
-  void SetTop(int32_t Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
-  int32_t GetWidth() const { return FWidth; }
-  void SetWidth(int32_t Value) { SetBounds(FLeft, FTop, Value, FHeight); }
-  int32_t GetHeight() const { return FHeight; }
-  void SetHeight(int32_t Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+  int32_t GetLeft() const;
+  void SetLeft(int32_t Value);
+  int32_t GetTop() const;
+  void SetTop(int32_t Value);
+  int32_t GetWidth() const;
+  void SetWidth(int32_t Value);
+  int32_t GetHeight() const;
+  void SetHeight(int32_t Value);
   virtual void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
   // The client area; a control without a border has its whole size as client area.
   int32_t GetClientWidth() const { return GetClientRect().Right; }
   int32_t GetClientHeight() const { return GetClientRect().Bottom; }
-  virtual TRect GetClientRect() const { return {0, 0, FWidth, FHeight}; }
+  virtual TRect GetClientRect() const;
   // Converts between the control's client coordinates and the screen's.
   TPoint ClientToScreen(TPoint Point) const;
   TPoint ScreenToClient(TPoint Point) const;
 
-  TAlign GetAlign() const { return FAlign; }
+  TAlign GetAlign() const;
   void SetAlign(TAlign Value);
 
-  TFont* GetFont() const { return FFont.get(); }
-  void SetFont(const TFont* Value) { FFont->Assign(Value); }
-  bool GetParentFont() const { return FParentFont; }
+  TFont* GetFont() const;
+  void SetFont(const TFont* Value);
+  bool GetParentFont() const;
   void SetParentFont(bool Value);
 
-  TBiDiMode GetBiDiMode() const { return FBiDiMode; }
+  TBiDiMode GetBiDiMode() const;
   void SetBiDiMode(TBiDiMode Value);
-  bool GetParentBiDiMode() const { return FParentBiDiMode; }
+  bool GetParentBiDiMode() const;
   void SetParentBiDiMode(bool Value);
   // Right-to-left tests of the control's own reading direction under the Middle-East flag.
   bool UseRightToLeftAlignment() const;
@@ -94,31 +94,31 @@ class ZORV_PLATFORM_EXPORT TControl : public TComponent {
   // Swaps left and right alignment in right-to-left layout and asks for right-to-left reading.
   uint32_t DrawTextBiDiModeFlags(uint32_t Flags) const;
 
-  TColor GetColor() const { return FColor; }
+  TColor GetColor() const;
   void SetColor(TColor Value);
-  bool GetParentColor() const { return FParentColor; }
+  bool GetParentColor() const;
   void SetParentColor(bool Value);
-  bool GetVisible() const { return FVisible; }
+  bool GetVisible() const;
   void SetVisible(bool Value);
-  bool GetEnabled() const { return FEnabled; }
+  bool GetEnabled() const;
   void SetEnabled(bool Value);
-  const std::string& GetHint() const { return FHint; }
-  void SetHint(const std::string& Value) { FHint = Value; }
+  const std::string& GetHint() const;
+  void SetHint(const std::string& Value);
   // Whether the control shows its hint; the application shows hints only while this is True.
-  bool GetShowHint() const { return FShowHint; }
+  bool GetShowHint() const;
   void SetShowHint(bool Value);
-  bool GetParentShowHint() const { return FParentShowHint; }
+  bool GetParentShowHint() const;
   void SetParentShowHint(bool Value);
-  TCursor GetCursor() const { return FCursor; }
+  TCursor GetCursor() const;
   void SetCursor(TCursor Value);
-  int32_t GetHelpContext() const { return FHelpContext; }
-  void SetHelpContext(int32_t Value) { FHelpContext = Value; }
+  int32_t GetHelpContext() const;
+  void SetHelpContext(int32_t Value);
 
   // A property that follows the parent is stored only while it does not.
-  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
-  bool IsColorStored() const { return !FParentColor; }
-  bool IsFontStored() const { return !FParentFont; }
-  bool IsShowHintStored() const { return !FParentShowHint; }
+  bool IsBiDiModeStored() const;
+  bool IsColorStored() const;
+  bool IsFontStored() const;
+  bool IsShowHintStored() const;
   // Whether Width and Height are stored; a form stores its client size instead.
   virtual bool IsSizeStored() const { return true; }
 
@@ -137,8 +137,8 @@ class ZORV_PLATFORM_EXPORT TControl : public TComponent {
   virtual void Invalidate();
   virtual void InvalidateRect(const TRect& R);
   // What waits to be repainted; painting clears it.
-  const TUpdateRegion& GetUpdateRegion() const { return FUpdateRegion; }
-  void ValidateAll() { FUpdateRegion.Clear(); }
+  const TUpdateRegion& GetUpdateRegion() const;
+  void ValidateAll();
 
  protected:
   // The one entry point for every message; it forwards by kind to the handlers below, and
@@ -187,28 +187,10 @@ class ZORV_PLATFORM_EXPORT TControl : public TComponent {
   void MouseButtonDown(const TMessage& Message, TMouseButton Button, TShiftState Extra);
   void MouseButtonUp(const TMessage& Message, TMouseButton Button);
 
-  TWinControl* FParent = nullptr;
-  int32_t FLeft = 0;
-  int32_t FTop = 0;
-  int32_t FWidth = 0;
-  int32_t FHeight = 0;
-  TAlign FAlign = alNone;
-  std::unique_ptr<TFont> FFont;
-  bool FParentFont = true;
-  TBiDiMode FBiDiMode = bdLeftToRight;
-  bool FParentBiDiMode = true;
-  TColor FColor = clWindow;
-  bool FParentColor = true;
-  bool FVisible = true;
-  bool FEnabled = true;
-  std::string FHint;
-  bool FShowHint = false;
-  bool FParentShowHint = true;
-  TCursor FCursor = crDefault;
-  int32_t FHelpContext = 0;
-  // A left press inside the control that a release there will turn into a click.
-  bool FClicking = false;
-  TUpdateRegion FUpdateRegion;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

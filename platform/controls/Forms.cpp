@@ -7,6 +7,22 @@
 
 namespace zorv {
 
+struct TSizeConstraints::TPrivate {
+  int32_t FMinWidth = 0;
+  int32_t FMinHeight = 0;
+  int32_t FMaxWidth = 0;
+  int32_t FMaxHeight = 0;
+};
+
+struct TCustomForm::TPrivate {
+  std::string FCaption;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TWindowState FWindowState = wsNormal;
+  TPosition FPosition = poDesigned;
+  std::unique_ptr<TSizeConstraints> const FConstraints = std::make_unique<TSizeConstraints>();
+  bool FCreated = false;
+};
+
 const TIdentMap FormBorderStyleIdents{"TFormBorderStyle",
                                       {{bsNone, "bsNone"},
                                        {bsSingle, "bsSingle"},
@@ -92,6 +108,42 @@ const TClassInfo& TSizeConstraints::StaticClassInfo() {
   return Info;
 }
 
+TSizeConstraints::TSizeConstraints() : d(std::make_unique<TPrivate>()) {}
+
+TSizeConstraints::~TSizeConstraints() = default;
+
+int32_t TSizeConstraints::GetMinWidth() const {
+  return d->FMinWidth;
+}
+
+void TSizeConstraints::SetMinWidth(int32_t Value) {
+  Change(d->FMinWidth, Value);
+}
+
+int32_t TSizeConstraints::GetMinHeight() const {
+  return d->FMinHeight;
+}
+
+void TSizeConstraints::SetMinHeight(int32_t Value) {
+  Change(d->FMinHeight, Value);
+}
+
+int32_t TSizeConstraints::GetMaxWidth() const {
+  return d->FMaxWidth;
+}
+
+void TSizeConstraints::SetMaxWidth(int32_t Value) {
+  Change(d->FMaxWidth, Value);
+}
+
+int32_t TSizeConstraints::GetMaxHeight() const {
+  return d->FMaxHeight;
+}
+
+void TSizeConstraints::SetMaxHeight(int32_t Value) {
+  Change(d->FMaxHeight, Value);
+}
+
 void TSizeConstraints::Change(int32_t& Field, int32_t Value) {
   Value = std::max(Value, 0);
   if (Value == Field)
@@ -136,8 +188,8 @@ const TClassInfo& TForm::StaticClassInfo() {
 }
 
 TCustomForm::TCustomForm(TComponent* AOwner)
-    : TCustomControl(AOwner), FConstraints(std::make_unique<TSizeConstraints>()) {
-  FConstraints->OnChange = TNotifyEvent(this, &TCustomForm::ConstraintsChanged);
+    : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
+  d->FConstraints->OnChange = TNotifyEvent(this, &TCustomForm::ConstraintsChanged);
   SetVisible(false);
   SetBounds(0, 0, 320, 240);
   SetColor(clBtnFace);
@@ -147,30 +199,54 @@ TCustomForm::TCustomForm(TComponent* AOwner)
 
 TCustomForm::~TCustomForm() = default;
 
+const std::string& TCustomForm::GetCaption() const {
+  return d->FCaption;
+}
+
+TFormBorderStyle TCustomForm::GetBorderStyle() const {
+  return d->FBorderStyle;
+}
+
+TWindowState TCustomForm::GetWindowState() const {
+  return d->FWindowState;
+}
+
+TPosition TCustomForm::GetPosition() const {
+  return d->FPosition;
+}
+
+void TCustomForm::SetPosition(TPosition Value) {
+  d->FPosition = Value;
+}
+
+TSizeConstraints* TCustomForm::GetConstraints() const {
+  return d->FConstraints.get();
+}
+
 void TCustomForm::SetCaption(const std::string& Value) {
-  FCaption = Value;
+  d->FCaption = Value;
   SetWindowText(GetAllocatedHandle(), Value);
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
-  if (Value == FBorderStyle)
+  if (Value == d->FBorderStyle)
     return;
-  FBorderStyle = Value;
+  d->FBorderStyle = Value;
   // New window flags hide a window, so it is shown again when it should be.
   ApplyWindowStyle();
   UpdateWindowShowing();
 }
 
 void TCustomForm::SetWindowState(TWindowState Value) {
-  if (Value == FWindowState)
+  if (Value == d->FWindowState)
     return;
-  FWindowState = Value;
+  d->FWindowState = Value;
   SetWindowSizeState(GetAllocatedHandle(), SizeKindOf(Value));
 }
 
 void TCustomForm::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
-  AWidth = Constrained(AWidth, FConstraints->GetMinWidth(), FConstraints->GetMaxWidth());
-  AHeight = Constrained(AHeight, FConstraints->GetMinHeight(), FConstraints->GetMaxHeight());
+  AWidth = Constrained(AWidth, d->FConstraints->GetMinWidth(), d->FConstraints->GetMaxWidth());
+  AHeight = Constrained(AHeight, d->FConstraints->GetMinHeight(), d->FConstraints->GetMaxHeight());
   // The window's limits move first, or a window of fixed size would refuse the new size.
   ApplySizeLimits(AWidth, AHeight);
   TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
@@ -193,9 +269,9 @@ void TCustomForm::Loaded() {
 }
 
 void TCustomForm::DoCreate() {
-  if (FCreated)
+  if (d->FCreated)
     return;
-  FCreated = true;
+  d->FCreated = true;
   if (OnCreate.Assigned())
     OnCreate(this);
 }
@@ -207,17 +283,17 @@ void TCustomForm::CreateWnd() {
   }
   CreateWindowHandle(nullptr);
   ApplyWindowStyle();
-  SetWindowSizeState(GetAllocatedHandle(), SizeKindOf(FWindowState));
+  SetWindowSizeState(GetAllocatedHandle(), SizeKindOf(d->FWindowState));
 }
 
 void TCustomForm::ApplyWindowStyle() {
   const HWND Wnd = GetAllocatedHandle();
   if (!IsTopLevelWindow(Wnd))
     return;
-  const TWindowStyles Styles = WindowStylesOf(FBorderStyle);
+  const TWindowStyles Styles = WindowStylesOf(d->FBorderStyle);
   SetWindowLong(Wnd, GWL_EXSTYLE, Styles.ExStyle);
   SetWindowLong(Wnd, GWL_STYLE, Styles.Style);
-  SetWindowText(Wnd, FCaption);
+  SetWindowText(Wnd, d->FCaption);
   ApplySizeLimits(GetWidth(), GetHeight());
 }
 
@@ -225,9 +301,9 @@ void TCustomForm::ApplySizeLimits(int32_t Width, int32_t Height) {
   const HWND Wnd = GetAllocatedHandle();
   if (!IsTopLevelWindow(Wnd))
     return;
-  if (IsSizeable(FBorderStyle))
-    SetWindowSizeLimits(Wnd, FConstraints->GetMinWidth(), FConstraints->GetMinHeight(),
-                        FConstraints->GetMaxWidth(), FConstraints->GetMaxHeight());
+  if (IsSizeable(d->FBorderStyle))
+    SetWindowSizeLimits(Wnd, d->FConstraints->GetMinWidth(), d->FConstraints->GetMinHeight(),
+                        d->FConstraints->GetMaxWidth(), d->FConstraints->GetMaxHeight());
   else
     SetWindowSizeLimits(Wnd, Width, Height, Width, Height);
 }
@@ -244,11 +320,11 @@ void TCustomForm::UpdateWindowShowing() {
 }
 
 void TCustomForm::PlaceForShowing() {
-  if (FPosition < poScreenCenter || GetParent())
+  if (d->FPosition < poScreenCenter || GetParent())
     return;
   TRect Area;
   const TCustomForm* MainForm = Application->GetMainForm();
-  const bool OverMainForm = FPosition == poMainFormCenter || FPosition == poOwnerFormCenter;
+  const bool OverMainForm = d->FPosition == poMainFormCenter || d->FPosition == poOwnerFormCenter;
   if (OverMainForm && MainForm && MainForm != this && MainForm->HandleAllocated())
     Area = {MainForm->GetLeft(), MainForm->GetTop(), MainForm->GetLeft() + MainForm->GetWidth(),
             MainForm->GetTop() + MainForm->GetHeight()};
@@ -268,9 +344,9 @@ void TCustomForm::WndProc(TMessage& Message) {
 
 void TCustomForm::WMSize(TMessage& Message) {
   if (!GetParent())
-    FWindowState = Message.WParam == SIZE_MAXIMIZED   ? wsMaximized
-                   : Message.WParam == SIZE_MINIMIZED ? wsMinimized
-                                                      : wsNormal;
+    d->FWindowState = Message.WParam == SIZE_MAXIMIZED   ? wsMaximized
+                      : Message.WParam == SIZE_MINIMIZED ? wsMinimized
+                                                         : wsNormal;
   TCustomControl::WMSize(Message);
 }
 

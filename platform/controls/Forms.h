@@ -45,24 +45,27 @@ class ZORV_PLATFORM_EXPORT TSizeConstraints : public TPersistent {
   DECLARE_CLASS_INFO()
 
  public:
-  int32_t GetMinWidth() const { return FMinWidth; }
-  void SetMinWidth(int32_t Value) { Change(FMinWidth, Value); }
-  int32_t GetMinHeight() const { return FMinHeight; }
-  void SetMinHeight(int32_t Value) { Change(FMinHeight, Value); }
-  int32_t GetMaxWidth() const { return FMaxWidth; }
-  void SetMaxWidth(int32_t Value) { Change(FMaxWidth, Value); }
-  int32_t GetMaxHeight() const { return FMaxHeight; }
-  void SetMaxHeight(int32_t Value) { Change(FMaxHeight, Value); }
+  TSizeConstraints();
+  ~TSizeConstraints() override;
+
+  int32_t GetMinWidth() const;
+  void SetMinWidth(int32_t Value);
+  int32_t GetMinHeight() const;
+  void SetMinHeight(int32_t Value);
+  int32_t GetMaxWidth() const;
+  void SetMaxWidth(int32_t Value);
+  int32_t GetMaxHeight() const;
+  void SetMaxHeight(int32_t Value);
 
   TNotifyEvent OnChange;
 
  private:
   void Change(int32_t& Field, int32_t Value);
 
-  int32_t FMinWidth = 0;
-  int32_t FMinHeight = 0;
-  int32_t FMaxWidth = 0;
-  int32_t FMaxHeight = 0;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A top-level window. A new form is 320 x 240, hidden, in clBtnFace with a font of its own.
@@ -76,18 +79,18 @@ class ZORV_PLATFORM_EXPORT TCustomForm : public TCustomControl {
   explicit TCustomForm(TComponent* AOwner);
   ~TCustomForm() override;
 
-  const std::string& GetCaption() const { return FCaption; }
+  const std::string& GetCaption() const;
   void SetCaption(const std::string& Value);
-  TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
+  TFormBorderStyle GetBorderStyle() const;
   void SetBorderStyle(TFormBorderStyle Value);
   // Follows the window: maximizing or restoring it by hand changes it too.
-  TWindowState GetWindowState() const { return FWindowState; }
+  TWindowState GetWindowState() const;
   void SetWindowState(TWindowState Value);
-  TPosition GetPosition() const { return FPosition; }
-  void SetPosition(TPosition Value) { FPosition = Value; }
+  TPosition GetPosition() const;
+  void SetPosition(TPosition Value);
   void SetClientWidth(int32_t Value) { SetWidth(Value); }
   void SetClientHeight(int32_t Value) { SetHeight(Value); }
-  TSizeConstraints* GetConstraints() const { return FConstraints.get(); }
+  TSizeConstraints* GetConstraints() const;
 
   // Sizes outside the constraints are brought inside them.
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
@@ -125,12 +128,10 @@ class ZORV_PLATFORM_EXPORT TCustomForm : public TCustomControl {
   void ConstraintsChanged(TObject* Sender);
   void PlaceForShowing();
 
-  std::string FCaption;
-  TFormBorderStyle FBorderStyle = bsSizeable;
-  TWindowState FWindowState = wsNormal;
-  TPosition FPosition = poDesigned;
-  std::unique_ptr<TSizeConstraints> const FConstraints;
-  bool FCreated = false;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // The form that form definitions describe and applications derive their windows from.

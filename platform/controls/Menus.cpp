@@ -13,9 +13,23 @@
 
 namespace zorv {
 
+struct TMenuItem::TPrivate {
+  std::string FCaption;
+  int32_t FImageIndex = -1;
+  TMenuItem* FParent = nullptr;
+  std::vector<TMenuItem*> FItems;
+  // Set on a menu's root item only.
+  TPopupMenu* FMenu = nullptr;
+};
+
 // The menu shown last.
 struct TPopupMenu::TPrivate {
   TPopupMenuWindow Window;
+  // The root of the menu's items.
+  std::unique_ptr<TMenuItem> FItems = std::make_unique<TMenuItem>(nullptr);
+  TCustomImageList* FImages = nullptr;
+  bool FAutoPopup = true;
+  TPoint FPopupPoint;
 };
 
 namespace {
@@ -72,13 +86,37 @@ const TClassInfo& TMenuItem::StaticClassInfo() {
   return Info;
 }
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<TPrivate>()) {}
 
 TMenuItem::~TMenuItem() {
-  while (!FItems.empty())
-    delete FItems.back();
-  if (FParent)
-    FParent->Remove(this);
+  while (!d->FItems.empty())
+    delete d->FItems.back();
+  if (d->FParent)
+    d->FParent->Remove(this);
+}
+
+const std::string& TMenuItem::GetCaption() const {
+  return d->FCaption;
+}
+
+void TMenuItem::SetCaption(const std::string& Value) {
+  d->FCaption = Value;
+}
+
+int32_t TMenuItem::GetImageIndex() const {
+  return d->FImageIndex;
+}
+
+void TMenuItem::SetImageIndex(int32_t Value) {
+  d->FImageIndex = Value;
+}
+
+int TMenuItem::GetCount() const {
+  return static_cast<int>(d->FItems.size());
+}
+
+TMenuItem* TMenuItem::GetParent() const {
+  return d->FParent;
 }
 
 void TMenuItem::Click() {
@@ -89,40 +127,40 @@ void TMenuItem::Click() {
 TMenuItem* TMenuItem::GetItem(int Index) const {
   if (Index < 0 || Index >= GetCount())
     throw EListError(Format("List index out of bounds (%d)", {int64_t{Index}}));
-  return FItems[static_cast<size_t>(Index)];
+  return d->FItems[static_cast<size_t>(Index)];
 }
 
 void TMenuItem::Add(TMenuItem* Item) {
-  for (const TMenuItem* Ancestor = this; Ancestor; Ancestor = Ancestor->FParent)
+  for (const TMenuItem* Ancestor = this; Ancestor; Ancestor = Ancestor->d->FParent)
     if (Ancestor == Item)
       throw EInvalidOp("A menu item cannot be placed inside itself");
-  if (Item->FParent)
-    Item->FParent->Remove(Item);
-  FItems.push_back(Item);
-  Item->FParent = this;
+  if (Item->d->FParent)
+    Item->d->FParent->Remove(Item);
+  d->FItems.push_back(Item);
+  Item->d->FParent = this;
 }
 
 void TMenuItem::Remove(TMenuItem* Item) {
-  const auto Found = std::find(FItems.begin(), FItems.end(), Item);
-  if (Found == FItems.end())
+  const auto Found = std::find(d->FItems.begin(), d->FItems.end(), Item);
+  if (Found == d->FItems.end())
     return;
-  FItems.erase(Found);
-  Item->FParent = nullptr;
+  d->FItems.erase(Found);
+  Item->d->FParent = nullptr;
   if (TPopupMenu* Menu = GetMenu())
     Menu->ItemRemoved(Item);
 }
 
 TPopupMenu* TMenuItem::GetMenu() const {
   const TMenuItem* Root = this;
-  while (Root->FParent)
-    Root = Root->FParent;
-  return Root->FMenu;
+  while (Root->d->FParent)
+    Root = Root->d->FParent;
+  return Root->d->FMenu;
 }
 
 TComponent* TMenuItem::GetParentComponent() const {
-  if (FParent && FParent->FMenu)
-    return FParent->FMenu;
-  return FParent;
+  if (d->FParent && d->FParent->d->FMenu)
+    return d->FParent->d->FMenu;
+  return d->FParent;
 }
 
 void TMenuItem::SetParentComponent(TComponent* Value) {
@@ -146,32 +184,49 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
   return Info;
 }
 
-TPopupMenu::TPopupMenu(TComponent* AOwner)
-    : TComponent(AOwner),
-      d(std::make_unique<TPrivate>()),
-      FItems(std::make_unique<TMenuItem>(nullptr)) {
-  FItems->FMenu = this;
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), d(std::make_unique<TPrivate>()) {
+  d->FItems->d->FMenu = this;
 }
 
 TPopupMenu::~TPopupMenu() {
-  FItems.reset();
+  d->FItems.reset();
+}
+
+TMenuItem* TPopupMenu::GetItems() const {
+  return d->FItems.get();
+}
+
+TCustomImageList* TPopupMenu::GetImages() const {
+  return d->FImages;
+}
+
+bool TPopupMenu::GetAutoPopup() const {
+  return d->FAutoPopup;
+}
+
+void TPopupMenu::SetAutoPopup(bool Value) {
+  d->FAutoPopup = Value;
+}
+
+TPoint TPopupMenu::GetPopupPoint() const {
+  return d->FPopupPoint;
 }
 
 void TPopupMenu::SetImages(TCustomImageList* Value) {
-  if (Value == FImages)
+  if (Value == d->FImages)
     return;
-  if (FImages)
-    FImages->RemoveFreeNotification(this);
-  FImages = Value;
-  if (FImages)
-    FImages->FreeNotification(this);
+  if (d->FImages)
+    d->FImages->RemoveFreeNotification(this);
+  d->FImages = Value;
+  if (d->FImages)
+    d->FImages->FreeNotification(this);
 }
 
 void TPopupMenu::Popup(int32_t X, int32_t Y) {
-  FPopupPoint = {X, Y};
+  d->FPopupPoint = {X, Y};
   if (OnPopup.Assigned())
     OnPopup(this);
-  d->Window.Popup(EntriesOf(*FItems, FImages), {X, Y});
+  d->Window.Popup(EntriesOf(*d->FItems, d->FImages), {X, Y});
 }
 
 void TPopupMenu::ItemRemoved(TMenuItem* Item) {
@@ -180,8 +235,8 @@ void TPopupMenu::ItemRemoved(TMenuItem* Item) {
 
 void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FImages)
-    FImages = nullptr;
+  if (Operation == opRemove && AComponent == d->FImages)
+    d->FImages = nullptr;
 }
 
 }  // namespace zorv

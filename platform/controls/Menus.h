@@ -27,22 +27,22 @@ class ZORV_PLATFORM_EXPORT TMenuItem : public TComponent {
   // Frees the items inside this one and leaves the item it sits in.
   ~TMenuItem() override;
 
-  const std::string& GetCaption() const { return FCaption; }
-  void SetCaption(const std::string& Value) { FCaption = Value; }
+  const std::string& GetCaption() const;
+  void SetCaption(const std::string& Value);
   // The image of the menu's Images shown beside the caption; -1 for none.
-  int32_t GetImageIndex() const { return FImageIndex; }
-  void SetImageIndex(int32_t Value) { FImageIndex = Value; }
+  int32_t GetImageIndex() const;
+  void SetImageIndex(int32_t Value);
   TNotifyEvent OnClick;
   // Raises OnClick; choosing the item in a shown menu calls it.
   virtual void Click();
 
-  int GetCount() const { return static_cast<int>(FItems.size()); }
+  int GetCount() const;
   // Raises EListError for an index outside the list.
   TMenuItem* GetItem(int Index) const;
   // Places Item at the end of this one, taking it out of the item it sat in.
   void Add(TMenuItem* Item);
   void Remove(TMenuItem* Item);
-  TMenuItem* GetParent() const { return FParent; }
+  TMenuItem* GetParent() const;
   // The menu the item belongs to, through the items it sits in.
   TPopupMenu* GetMenu() const;
 
@@ -53,12 +53,10 @@ class ZORV_PLATFORM_EXPORT TMenuItem : public TComponent {
  private:
   friend class TPopupMenu;
 
-  std::string FCaption;
-  int32_t FImageIndex = -1;
-  TMenuItem* FParent = nullptr;
-  std::vector<TMenuItem*> FItems;
-  // Set on a menu's root item only.
-  TPopupMenu* FMenu = nullptr;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A menu shown at a point of the screen, for example on a right click.
@@ -70,33 +68,31 @@ class ZORV_PLATFORM_EXPORT TPopupMenu : public TComponent {
   ~TPopupMenu() override;
 
   // The root of the menu's items, which holds the items shown.
-  TMenuItem* GetItems() const { return FItems.get(); }
-  TCustomImageList* GetImages() const { return FImages; }
+  TMenuItem* GetItems() const;
+  TCustomImageList* GetImages() const;
   void SetImages(TCustomImageList* Value);
   // Whether a control shows the menu by itself on a right click.
-  bool GetAutoPopup() const { return FAutoPopup; }
-  void SetAutoPopup(bool Value) { FAutoPopup = Value; }
+  bool GetAutoPopup() const;
+  void SetAutoPopup(bool Value);
 
   // Raises OnPopup, then shows the menu with its top-left corner at the screen point (X, Y)
   // and returns at once; a chosen item's OnClick runs later, from the event loop.
   virtual void Popup(int32_t X, int32_t Y);
   // Where the menu was last shown, in screen coordinates.
-  TPoint GetPopupPoint() const { return FPopupPoint; }
+  TPoint GetPopupPoint() const;
   TNotifyEvent OnPopup;
 
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  struct TPrivate;
   friend class TMenuItem;
   // An item left the menu: a shown menu no longer offers it.
   void ItemRemoved(TMenuItem* Item);
 
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
   std::unique_ptr<TPrivate> const d;
-  std::unique_ptr<TMenuItem> FItems;
-  TCustomImageList* FImages = nullptr;
-  bool FAutoPopup = true;
-  TPoint FPopupPoint;
 };
 
 }  // namespace zorv

@@ -1,14 +1,33 @@
 #include "platform/controls/WinControl.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/controls/Application.h"
+#include "platform/controls/private/ControlPrivate.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/private/FlagScope.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/windows/Accessibility.h"
 
 namespace zorv {
+
+struct TWinControl::TPrivate {
+  explicit TPrivate(WNDPROC ObjectInstance) : FObjectInstance(ObjectInstance) {}
+
+  HWND FHandle = nullptr;
+  WNDPROC const FObjectInstance;
+  std::vector<TControl*> FControls;
+  bool FAligning = false;
+  bool FUpdatingBounds = false;
+};
+
+struct TCustomControl::TPrivate {
+  explicit TPrivate(std::unique_ptr<TCanvas> Canvas) : FCanvas(std::move(Canvas)) {}
+
+  std::unique_ptr<TCanvas> const FCanvas;
+};
 
 namespace {
 
@@ -38,23 +57,36 @@ const TClassInfo& TWinControl::StaticClassInfo() {
 
 TWinControl::TWinControl(TComponent* AOwner)
     : TControl(AOwner),
-      FObjectInstance(MakeObjectInstance([this](TMessage& Message) { WndProc(Message); })) {}
+      d(std::make_unique<TPrivate>(
+          MakeObjectInstance([this](TMessage& Message) { WndProc(Message); }))) {}
 
 TWinControl::~TWinControl() {
   DestroyHandle();
-  for (TControl* Control : FControls)
-    Control->FParent = nullptr;
-  FControls.clear();
-  FreeObjectInstance(FObjectInstance);
+  for (TControl* Control : d->FControls)
+    Control->d->FParent = nullptr;
+  d->FControls.clear();
+  FreeObjectInstance(d->FObjectInstance);
+}
+
+bool TWinControl::HandleAllocated() const {
+  return d->FHandle != nullptr;
+}
+
+HWND TWinControl::GetAllocatedHandle() const {
+  return d->FHandle;
+}
+
+int TWinControl::GetControlCount() const {
+  return static_cast<int>(d->FControls.size());
 }
 
 HWND TWinControl::GetHandle() {
   HandleNeeded();
-  return FHandle;
+  return d->FHandle;
 }
 
 void TWinControl::HandleNeeded() {
-  if (FHandle)
+  if (d->FHandle)
     return;
   // Making the parent's window makes this one too.
   if (TWinControl* Parent = GetParent())
@@ -63,31 +95,31 @@ void TWinControl::HandleNeeded() {
 }
 
 void TWinControl::RecreateWnd() {
-  if (!FHandle)
+  if (!d->FHandle)
     return;
   DestroyHandle();
   HandleNeeded();
 }
 
 void TWinControl::CreateHandle() {
-  if (FHandle)
+  if (d->FHandle)
     return;
   CreateWnd();
-  if (!FHandle)
+  if (!d->FHandle)
     return;
-  MoveWindow(FHandle, GetLeft(), GetTop(), GetWidth(), GetHeight());
-  EnableWindow(FHandle, GetEnabled());
-  SetWindowCursor(FHandle, GetCursor());
-  for (TControl* Control : FControls)
+  MoveWindow(d->FHandle, GetLeft(), GetTop(), GetWidth(), GetHeight());
+  EnableWindow(d->FHandle, GetEnabled());
+  SetWindowCursor(d->FHandle, GetCursor());
+  for (TControl* Control : d->FControls)
     if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
       WinControl->CreateHandle();
   UpdateWindowShowing();
 }
 
 void TWinControl::DestroyHandle() {
-  if (!FHandle)
+  if (!d->FHandle)
     return;
-  for (TControl* Control : FControls)
+  for (TControl* Control : d->FControls)
     if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
       WinControl->DestroyHandle();
   DestroyWnd();
@@ -97,35 +129,35 @@ void TWinControl::CreateWnd() {
   const TWinControl* Parent = GetParent();
   if (!Parent || !Parent->HandleAllocated())
     throw EInvalidOperation(Format("Control '%s' has no parent window", {GetName()}));
-  CreateWindowHandle(Parent->FHandle);
+  CreateWindowHandle(Parent->d->FHandle);
 }
 
 void TWinControl::DestroyWnd() {
-  DestroyClientWindow(FHandle);
-  FHandle = nullptr;
+  DestroyClientWindow(d->FHandle);
+  d->FHandle = nullptr;
 }
 
 void TWinControl::CreateWindowHandle(HWND ParentWnd) {
-  FHandle = CreateClientWindow(this, FObjectInstance, ParentWnd);
+  d->FHandle = CreateClientWindow(this, d->FObjectInstance, ParentWnd);
 }
 
 void TWinControl::UpdateWindowShowing() {
-  ShowWindow(FHandle, GetVisible() ? SW_SHOW : SW_HIDE);
+  ShowWindow(d->FHandle, GetVisible() ? SW_SHOW : SW_HIDE);
 }
 
 TControl* TWinControl::GetControls(int Index) const {
   if (Index < 0 || Index >= GetControlCount())
     throw EListError(Format("List index out of bounds (%d)", {int64_t{Index}}));
-  return FControls[static_cast<size_t>(Index)];
+  return d->FControls[static_cast<size_t>(Index)];
 }
 
 void TWinControl::InsertControl(TControl* Control) {
-  FControls.push_back(Control);
-  Control->FParent = this;
+  d->FControls.push_back(Control);
+  Control->d->FParent = this;
   for (uint32_t Msg : {CM_PARENTFONTCHANGED, CM_PARENTCOLORCHANGED, CM_PARENTBIDIMODECHANGED,
                        CM_PARENTSHOWHINTCHANGED})
     Control->Perform(Msg, 0, 0);
-  if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl && FHandle)
+  if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl && d->FHandle)
     WinControl->CreateHandle();
   Realign();
 }
@@ -133,22 +165,23 @@ void TWinControl::InsertControl(TControl* Control) {
 void TWinControl::RemoveControl(TControl* Control) {
   if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
     WinControl->DestroyHandle();
-  FControls.erase(std::remove(FControls.begin(), FControls.end(), Control), FControls.end());
-  Control->FParent = nullptr;
+  d->FControls.erase(std::remove(d->FControls.begin(), d->FControls.end(), Control),
+                     d->FControls.end());
+  Control->d->FParent = nullptr;
   Realign();
 }
 
 void TWinControl::Realign() {
-  if (FAligning)
+  if (d->FAligning)
     return;
-  TFlagScope Aligning(FAligning);
+  TFlagScope Aligning(d->FAligning);
   TRect Rect = GetClientRect();
   AlignControls(Rect);
 }
 
 void TWinControl::AlignControls(TRect& Rect) {
   for (TAlign Kind : {alTop, alBottom, alLeft, alRight, alClient})
-    for (TControl* Control : FControls) {
+    for (TControl* Control : d->FControls) {
       if (Control->GetAlign() != Kind || !Control->GetVisible())
         continue;
       const int32_t Width = std::max(Rect.Width(), 0);
@@ -179,7 +212,7 @@ void TWinControl::AlignControls(TRect& Rect) {
 }
 
 void TWinControl::NotifyControls(uint32_t Msg) {
-  for (TControl* Control : FControls)
+  for (TControl* Control : d->FControls)
     Control->Perform(Msg, 0, 0);
 }
 
@@ -189,10 +222,10 @@ void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t
   TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
   // The parent may have docked this control anew meanwhile, so the window takes the bounds the
   // control has now rather than the ones asked for.
-  if (FHandle && !FUpdatingBounds) {
+  if (d->FHandle && !d->FUpdatingBounds) {
     {
-      TFlagScope Moving(FUpdatingBounds);
-      MoveWindow(FHandle, GetLeft(), GetTop(), GetWidth(), GetHeight());
+      TFlagScope Moving(d->FUpdatingBounds);
+      MoveWindow(d->FHandle, GetLeft(), GetTop(), GetWidth(), GetHeight());
     }
     // The window may refuse a size (a form's size limits); the control then takes the size the
     // window has.
@@ -204,29 +237,29 @@ void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t
 
 void TWinControl::UpdateBounds() {
   TRect Bounds;
-  if (FUpdatingBounds || !GetWindowBounds(FHandle, Bounds))
+  if (d->FUpdatingBounds || !GetWindowBounds(d->FHandle, Bounds))
     return;
-  TFlagScope Updating(FUpdatingBounds);
+  TFlagScope Updating(d->FUpdatingBounds);
   SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
 }
 
 void TWinControl::Invalidate() {
-  if (FHandle)
-    zorv::InvalidateRect(FHandle, nullptr, true);
+  if (d->FHandle)
+    zorv::InvalidateRect(d->FHandle, nullptr, true);
   else
     TControl::Invalidate();
 }
 
 void TWinControl::InvalidateRect(const TRect& R) {
-  if (FHandle)
-    zorv::InvalidateRect(FHandle, &R, true);
+  if (d->FHandle)
+    zorv::InvalidateRect(d->FHandle, &R, true);
   else
     TControl::InvalidateRect(R);
 }
 
 TPoint TWinControl::GetClientOrigin() const {
   TPoint Origin;
-  if (FHandle && zorv::ClientToScreen(FHandle, Origin))
+  if (d->FHandle && zorv::ClientToScreen(d->FHandle, Origin))
     return Origin;
   return TControl::GetClientOrigin();
 }
@@ -251,16 +284,16 @@ void TWinControl::WndProc(TMessage& Message) {
 }
 
 void TWinControl::DefaultHandler(TMessage& Message) {
-  if (FHandle)
-    Message.Result = DefWindowProc(FHandle, Message.Msg, Message.WParam, Message.LParam);
+  if (d->FHandle)
+    Message.Result = DefWindowProc(d->FHandle, Message.Msg, Message.WParam, Message.LParam);
 }
 
 void TWinControl::WMPaint(TMessage& Message) {
   auto* Given = reinterpret_cast<HDC>(Message.WParam);
   // The context is given back even when painting raises.
-  const auto Release = [this](HDC DC) { ReleaseDC(FHandle, DC); };
+  const auto Release = [this](HDC DC) { ReleaseDC(d->FHandle, DC); };
   const std::unique_ptr<TDeviceContext, decltype(Release)> Own(
-      Given ? nullptr : GetWindowDC(FHandle), Release);
+      Given ? nullptr : GetWindowDC(d->FHandle), Release);
   HDC DC = Given ? Given : Own.get();
   if (!DC)
     return;
@@ -316,16 +349,16 @@ void TWinControl::CMVisibleChanged(TMessage& Message) {
 
 void TWinControl::CMEnabledChanged(TMessage& Message) {
   TControl::CMEnabledChanged(Message);
-  EnableWindow(FHandle, GetEnabled());
+  EnableWindow(d->FHandle, GetEnabled());
 }
 
 void TWinControl::CMCursorChanged(TMessage& Message) {
   TControl::CMCursorChanged(Message);
-  SetWindowCursor(FHandle, GetCursor());
+  SetWindowCursor(d->FHandle, GetCursor());
 }
 
 TUpdateRegion& TWinControl::GetWindowUpdateRegion() {
-  return FUpdateRegion;
+  return TControl::d->FUpdateRegion;
 }
 
 void TWinControl::WindowHintRequest(TMessage& Move) {
@@ -334,12 +367,12 @@ void TWinControl::WindowHintRequest(TMessage& Move) {
 
 HWND TWinControl::GetWindowLabel() const {
   const TWinControl* Parent = GetParent();
-  if (!Parent || !FHandle)
+  if (!Parent || !d->FHandle)
     return nullptr;
   for (int Index = 0; Index < Parent->GetControlCount(); ++Index) {
     const auto* Sibling = dynamic_cast<const TWinControl*>(Parent->GetControls(Index));
     const auto* Source = dynamic_cast<const TAccessibleSource*>(Sibling);
-    if (Source && Source->GetAccessibleLabelFor() == FHandle)
+    if (Source && Source->GetAccessibleLabelFor() == d->FHandle)
       return Sibling->GetAllocatedHandle();
   }
   return nullptr;
@@ -355,13 +388,17 @@ const TClassInfo& TCustomControl::StaticClassInfo() {
 }
 
 TCustomControl::TCustomControl(TComponent* AOwner)
-    : TWinControl(AOwner), FCanvas(std::make_unique<TControlCanvas>(this)) {}
+    : TWinControl(AOwner), d(std::make_unique<TPrivate>(std::make_unique<TControlCanvas>(this))) {}
 
 TCustomControl::~TCustomControl() = default;
 
+TCanvas* TCustomControl::GetCanvas() const {
+  return d->FCanvas.get();
+}
+
 void TCustomControl::DestroyWnd() {
   // A context the canvas made draws on the window's surface, which goes with the window.
-  FCanvas->SetHandle(nullptr);
+  d->FCanvas->SetHandle(nullptr);
   TWinControl::DestroyWnd();
 }
 
@@ -371,22 +408,22 @@ void TCustomControl::PaintParentBackground() {
   const TRect Client = GetClientRect();
   TWinControl* Parent = GetParent();
   if (!Parent || !Parent->HandleAllocated()) {
-    FCanvas->GetBrush()->SetColor(GetColor());
-    FCanvas->FillRect(Client);
+    d->FCanvas->GetBrush()->SetColor(GetColor());
+    d->FCanvas->FillRect(Client);
     return;
   }
   const HWND ParentWnd = Parent->GetHandle();
   HDC ParentDC = GetWindowDC(ParentWnd);
-  BitBlt(FCanvas->GetHandle(), 0, 0, Client.Width(), Client.Height(), ParentDC, GetLeft(), GetTop(),
-         SRCCOPY);
+  BitBlt(d->FCanvas->GetHandle(), 0, 0, Client.Width(), Client.Height(), ParentDC, GetLeft(),
+         GetTop(), SRCCOPY);
   ReleaseDC(ParentWnd, ParentDC);
 }
 
 void TCustomControl::PaintWindow(HDC DC) {
   // The canvas draws on DC only while Paint runs, even when Paint raises.
   const auto Done = [](TCanvas* Canvas) { Canvas->SetHandle(nullptr); };
-  const std::unique_ptr<TCanvas, decltype(Done)> Painting(FCanvas.get(), Done);
-  FCanvas->SetHandle(DC);
+  const std::unique_ptr<TCanvas, decltype(Done)> Painting(d->FCanvas.get(), Done);
+  d->FCanvas->SetHandle(DC);
   Paint();
 }
 

@@ -30,15 +30,15 @@ class ZORV_PLATFORM_EXPORT TWinControl : public TControl, public TWindowClient {
 
   // The window, made first when there is none (see CreateWnd).
   HWND GetHandle();
-  bool HandleAllocated() const { return FHandle != nullptr; }
+  bool HandleAllocated() const;
   // The window, or none while there is none: unlike GetHandle, it never makes one.
-  HWND GetAllocatedHandle() const { return FHandle; }
+  HWND GetAllocatedHandle() const;
   // Makes the window, and the parent's before it, unless it exists.
   void HandleNeeded();
   // Replaces the window by a new one (with a new handle) when there is one.
   void RecreateWnd();
 
-  int GetControlCount() const { return static_cast<int>(FControls.size()); }
+  int GetControlCount() const;
   // Raises EListError for an index outside the list.
   TControl* GetControls(int Index) const;
   // Docks the aligned controls again.
@@ -108,11 +108,10 @@ class ZORV_PLATFORM_EXPORT TWinControl : public TControl, public TWindowClient {
   HWND GetWindowLabel() const override;
   std::string GetWindowHint() const override;
 
-  HWND FHandle = nullptr;
-  WNDPROC const FObjectInstance;
-  std::vector<TControl*> FControls;
-  bool FAligning = false;
-  bool FUpdatingBounds = false;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A windowed control that paints itself: on WM_PAINT its canvas draws on the window's context
@@ -127,7 +126,7 @@ class ZORV_PLATFORM_EXPORT TCustomControl : public TWinControl {
   // Draws on the context lent with SetHandle or, while the control paints, the window's. Used
   // otherwise, it makes a context of the window, or raises EInvalidOp when there is no window.
   // After a paint it holds no context.
-  TCanvas* GetCanvas() const { return FCanvas.get(); }
+  TCanvas* GetCanvas() const;
 
  protected:
   // Draws the control on the canvas; the base draws nothing.
@@ -140,7 +139,10 @@ class ZORV_PLATFORM_EXPORT TCustomControl : public TWinControl {
   void DestroyWnd() override;
 
  private:
-  std::unique_ptr<TCanvas> const FCanvas;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -12,6 +12,16 @@
 
 namespace zorv {
 
+struct TUpDown::TPrivate {
+  TWinControl* FAssociate = nullptr;
+  int16_t FMin = 0;
+  int16_t FMax = 100;
+  // The last valid position, which reading a number typed into the associate updates.
+  int16_t FPosition = 0;
+  int32_t FIncrement = 1;
+  bool FWrap = false;
+};
+
 namespace {
 
 // An arrow button of an up-down control, which repeats while held down.
@@ -96,16 +106,46 @@ const TClassInfo& TTabSheet::StaticClassInfo() {
   return Info;
 }
 
-TUpDown::TUpDown(TComponent* AOwner) : TNativeControl(AOwner) {
+TUpDown::TUpDown(TComponent* AOwner) : TNativeControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 17, 25);
 }
 
+TUpDown::~TUpDown() = default;
+
+TWinControl* TUpDown::GetAssociate() const {
+  return d->FAssociate;
+}
+
+int16_t TUpDown::GetMin() const {
+  return d->FMin;
+}
+
+int16_t TUpDown::GetMax() const {
+  return d->FMax;
+}
+
+int32_t TUpDown::GetIncrement() const {
+  return d->FIncrement;
+}
+
+void TUpDown::SetIncrement(int32_t Value) {
+  d->FIncrement = Value;
+}
+
+bool TUpDown::GetWrap() const {
+  return d->FWrap;
+}
+
+void TUpDown::SetWrap(bool Value) {
+  d->FWrap = Value;
+}
+
 void TUpDown::SetAssociate(TWinControl* Value) {
-  if (Value == FAssociate)
+  if (Value == d->FAssociate)
     return;
-  if (FAssociate)
-    FAssociate->RemoveFreeNotification(this);
-  FAssociate = Value;
+  if (d->FAssociate)
+    d->FAssociate->RemoveFreeNotification(this);
+  d->FAssociate = Value;
   CatchArrowKeys();
   if (!Value)
     return;
@@ -115,47 +155,47 @@ void TUpDown::SetAssociate(TWinControl* Value) {
 }
 
 void TUpDown::SetMin(int16_t Value) {
-  FMin = Value;
+  d->FMin = Value;
   if (!GetComponentState().Contains(csLoading))
     SetPosition(GetPosition());
 }
 
 void TUpDown::SetMax(int16_t Value) {
-  FMax = Value;
+  d->FMax = Value;
   if (!GetComponentState().Contains(csLoading))
     SetPosition(GetPosition());
 }
 
 int16_t TUpDown::GetPosition() const {
   if (const std::optional<int16_t> Typed = TypedPosition())
-    FPosition = *Typed;
-  return FPosition;
+    d->FPosition = *Typed;
+  return d->FPosition;
 }
 
 void TUpDown::SetPosition(int16_t Value) {
-  FPosition = Clamped(Value);
+  d->FPosition = Clamped(Value);
   UpdateAssociate();
 }
 
 void TUpDown::Step(TUDBtnType Button) {
-  const int32_t Low = std::min(FMin, FMax);
-  const int32_t High = std::max(FMin, FMax);
-  int32_t Next = GetPosition() + (Button == btNext ? FIncrement : -FIncrement);
+  const int32_t Low = std::min(d->FMin, d->FMax);
+  const int32_t High = std::max(d->FMin, d->FMax);
+  int32_t Next = GetPosition() + (Button == btNext ? d->FIncrement : -d->FIncrement);
   if (Next > High)
-    Next = FWrap ? Low : High;
+    Next = d->FWrap ? Low : High;
   else if (Next < Low)
-    Next = FWrap ? High : Low;
+    Next = d->FWrap ? High : Low;
   SetPosition(static_cast<int16_t>(Next));
 }
 
 void TUpDown::Notification(TComponent* AComponent, TOperation Operation) {
   TNativeControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FAssociate)
-    FAssociate = nullptr;
+  if (Operation == opRemove && AComponent == d->FAssociate)
+    d->FAssociate = nullptr;
 }
 
 TEdit* TUpDown::AssociateEdit() const {
-  return dynamic_cast<TEdit*>(FAssociate);
+  return dynamic_cast<TEdit*>(d->FAssociate);
 }
 
 std::optional<int16_t> TUpDown::TypedPosition() const {
@@ -178,12 +218,12 @@ std::optional<int16_t> TUpDown::TypedPosition() const {
 
 int16_t TUpDown::Clamped(int64_t Value) const {
   return static_cast<int16_t>(
-      std::clamp<int64_t>(Value, std::min(FMin, FMax), std::max(FMin, FMax)));
+      std::clamp<int64_t>(Value, std::min(d->FMin, d->FMax), std::max(d->FMin, d->FMax)));
 }
 
 void TUpDown::UpdateAssociate() {
   if (TEdit* Edit = AssociateEdit())
-    Edit->SetText(std::to_string(FPosition));
+    Edit->SetText(std::to_string(d->FPosition));
 }
 
 void TUpDown::CreateNative() {
@@ -205,7 +245,7 @@ void TUpDown::CatchArrowKeys() {
   if (!Window)
     return;
   delete Window->findChild<QObject*>(TArrowKeys::Name, Qt::FindDirectChildrenOnly);
-  if (QWidget* Associate = FAssociate ? NativeOf<QWidget>(*FAssociate) : nullptr)
+  if (QWidget* Associate = d->FAssociate ? NativeOf<QWidget>(*d->FAssociate) : nullptr)
     new TArrowKeys(Window, Associate);
 }
 

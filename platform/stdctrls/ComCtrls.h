@@ -26,22 +26,23 @@ class ZORV_PLATFORM_EXPORT TUpDown : public TNativeControl {
 
  public:
   explicit TUpDown(TComponent* AOwner);
+  ~TUpDown() override;
 
-  TWinControl* GetAssociate() const { return FAssociate; }
+  TWinControl* GetAssociate() const;
   void SetAssociate(TWinControl* Value);
-  int16_t GetMin() const { return FMin; }
+  int16_t GetMin() const;
   void SetMin(int16_t Value);
-  int16_t GetMax() const { return FMax; }
+  int16_t GetMax() const;
   void SetMax(int16_t Value);
   // The number the associate edit shows, brought inside Min..Max; while it shows no number, the
   // last valid position. Reading it keeps that number as the last valid position.
   int16_t GetPosition() const;
   // A position outside Min..Max is brought inside it.
   void SetPosition(int16_t Value);
-  int32_t GetIncrement() const { return FIncrement; }
-  void SetIncrement(int32_t Value) { FIncrement = Value; }
-  bool GetWrap() const { return FWrap; }
-  void SetWrap(bool Value) { FWrap = Value; }
+  int32_t GetIncrement() const;
+  void SetIncrement(int32_t Value);
+  bool GetWrap() const;
+  void SetWrap(bool Value);
 
   // Steps once up (btNext) or down (btPrev), as the arrows do.
   void Step(TUDBtnType Button);
@@ -63,13 +64,10 @@ class ZORV_PLATFORM_EXPORT TUpDown : public TNativeControl {
   // Lets the Up and Down keys in the associate's widget step the position.
   void CatchArrowKeys();
 
-  TWinControl* FAssociate = nullptr;
-  int16_t FMin = 0;
-  int16_t FMax = 100;
-  // The last valid position, which reading a number typed into the associate updates.
-  mutable int16_t FPosition = 0;
-  int32_t FIncrement = 1;
-  bool FWrap = false;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 class TTabSheet;
@@ -84,10 +82,10 @@ class ZORV_PLATFORM_EXPORT TPageControl : public TCustomControl {
   explicit TPageControl(TComponent* AOwner);
   ~TPageControl() override;
 
-  int GetPageCount() const { return static_cast<int>(FPages.size()); }
+  int GetPageCount() const;
   // Raises EListError for an index outside the pages.
   TTabSheet* GetPages(int Index) const;
-  TTabSheet* GetActivePage() const { return FActivePage; }
+  TTabSheet* GetActivePage() const;
   // A page of another page control is ignored.
   void SetActivePage(TTabSheet* Value);
   TRect GetClientRect() const override;
@@ -115,8 +113,10 @@ class ZORV_PLATFORM_EXPORT TPageControl : public TCustomControl {
   // Gives the row of tabs the pages' captions and the active page, and shows that page alone.
   void UpdateTabs();
 
-  std::vector<TTabSheet*> FPages;
-  TTabSheet* FActivePage = nullptr;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A page of a page control, and a container for the controls on it. It joins its page control
@@ -130,9 +130,9 @@ class ZORV_PLATFORM_EXPORT TTabSheet : public TWinControl, public TAccessibleSou
   ~TTabSheet() override;
   TAccessibleItem GetAccessibleSelf() const override;
 
-  const std::string& GetCaption() const { return FCaption; }
+  const std::string& GetCaption() const;
   void SetCaption(const std::string& Value);
-  TPageControl* GetPageControl() const { return FPageControl; }
+  TPageControl* GetPageControl() const;
   // Places the page last in Value (none: in no page control).
   void SetPageControl(TPageControl* Value);
   // The place of the page in its page control; -1 outside one.
@@ -147,8 +147,10 @@ class ZORV_PLATFORM_EXPORT TTabSheet : public TWinControl, public TAccessibleSou
  private:
   friend class TPageControl;
 
-  std::string FCaption;
-  TPageControl* FPageControl = nullptr;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

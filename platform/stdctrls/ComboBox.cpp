@@ -13,6 +13,18 @@
 
 namespace zorv {
 
+struct TComboBox::TPrivate {
+  std::unique_ptr<TCanvas> const FCanvas = std::make_unique<TCanvas>();
+  TComboBoxStyle FStyle = csDropDown;
+  std::vector<std::string> FItems;
+  int FItemIndex = -1;
+  // An ItemIndex read from a definition waits for the items, which may come after it.
+  int FLoadedItemIndex = -1;
+  std::string FText;
+  int32_t FItemHeight = 16;
+  int32_t FDropDownCount = 8;
+};
+
 namespace {
 
 // Asks the control to draw one item of its list on the context in LParam (a TDrawItemStruct).
@@ -115,8 +127,7 @@ bool IsEditable(TComboBoxStyle Style) {
 
 }  // namespace
 
-TComboBox::TComboBox(TComponent* AOwner)
-    : TNativeControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {
+TComboBox::TComboBox(TComponent* AOwner) : TNativeControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 145, 21);
   // Its text sits on the window colour whatever the parent's colour (a new control's own).
   SetParentColor(false);
@@ -124,24 +135,64 @@ TComboBox::TComboBox(TComponent* AOwner)
 
 TComboBox::~TComboBox() = default;
 
+TComboBoxStyle TComboBox::GetStyle() const {
+  return d->FStyle;
+}
+
+const std::vector<std::string>& TComboBox::GetItems() const {
+  return d->FItems;
+}
+
+int TComboBox::GetItemCount() const {
+  return static_cast<int>(d->FItems.size());
+}
+
+int TComboBox::GetItemIndex() const {
+  return d->FItemIndex;
+}
+
+const std::string& TComboBox::GetText() const {
+  return d->FText;
+}
+
+int32_t TComboBox::GetItemHeight() const {
+  return d->FItemHeight;
+}
+
+int32_t TComboBox::GetDropDownCount() const {
+  return d->FDropDownCount;
+}
+
+bool TComboBox::IsTextStored() const {
+  return d->FStyle == csDropDown || d->FStyle == csSimple;
+}
+
+TCanvas* TComboBox::GetCanvas() const {
+  return d->FCanvas.get();
+}
+
+bool TComboBox::IsOwnerDrawn() const {
+  return d->FStyle == csOwnerDrawFixed || d->FStyle == csOwnerDrawVariable;
+}
+
 void TComboBox::SetStyle(TComboBoxStyle Value) {
-  if (Value == FStyle)
+  if (Value == d->FStyle)
     return;
-  FStyle = Value;
+  d->FStyle = Value;
   // Whether the user may type, and who draws the items, is fixed when the widget is made.
   RecreateWnd();
 }
 
 void TComboBox::SetItems(const std::vector<std::string>& Value) {
-  FItems = Value;
-  FItemIndex = -1;
-  if (!IsEditable(FStyle))
-    FText.clear();
+  d->FItems = Value;
+  d->FItemIndex = -1;
+  if (!IsEditable(d->FStyle))
+    d->FText.clear();
   UpdateNative();
 }
 
 void TComboBox::AddItem(const std::string& Item) {
-  FItems.push_back(Item);
+  d->FItems.push_back(Item);
   UpdateNative();
 }
 
@@ -151,35 +202,35 @@ void TComboBox::ClearItems() {
 
 void TComboBox::SetItemIndex(int Value) {
   if (GetComponentState().Contains(csLoading)) {
-    FLoadedItemIndex = Value;
+    d->FLoadedItemIndex = Value;
     return;
   }
-  FItemIndex = Value >= 0 && Value < GetItemCount() ? Value : -1;
-  FText = FItemIndex >= 0 ? FItems[static_cast<size_t>(FItemIndex)] : std::string();
+  d->FItemIndex = Value >= 0 && Value < GetItemCount() ? Value : -1;
+  d->FText = d->FItemIndex >= 0 ? d->FItems[static_cast<size_t>(d->FItemIndex)] : std::string();
   UpdateNative();
 }
 
 void TComboBox::SetText(const std::string& Value) {
-  const auto Found = std::find(FItems.begin(), FItems.end(), Value);
-  FItemIndex = Found == FItems.end() ? -1 : static_cast<int>(Found - FItems.begin());
-  FText = FItemIndex >= 0 || IsEditable(FStyle) ? Value : std::string();
+  const auto Found = std::find(d->FItems.begin(), d->FItems.end(), Value);
+  d->FItemIndex = Found == d->FItems.end() ? -1 : static_cast<int>(Found - d->FItems.begin());
+  d->FText = d->FItemIndex >= 0 || IsEditable(d->FStyle) ? Value : std::string();
   UpdateNative();
 }
 
 void TComboBox::SetItemHeight(int32_t Value) {
-  FItemHeight = std::max(Value, 1);
+  d->FItemHeight = std::max(Value, 1);
   UpdateNative();
 }
 
 void TComboBox::SetDropDownCount(int32_t Value) {
-  FDropDownCount = std::max(Value, 1);
+  d->FDropDownCount = std::max(Value, 1);
   UpdateNative();
 }
 
 void TComboBox::Loaded() {
   TNativeControl::Loaded();
-  if (FLoadedItemIndex >= 0)
-    SetItemIndex(FLoadedItemIndex);
+  if (d->FLoadedItemIndex >= 0)
+    SetItemIndex(d->FLoadedItemIndex);
 }
 
 void TComboBox::Change() {
@@ -192,11 +243,11 @@ void TComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
     OnDrawItem(this, Index, Rect, State);
     return;
   }
-  FCanvas->FillRect(Rect);
+  d->FCanvas->FillRect(Rect);
   if (Index < 0 || Index >= GetItemCount())
     return;
   TRect TextRect{Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom};
-  DrawText(FCanvas->GetHandle(), FItems[static_cast<size_t>(Index)], -1, TextRect,
+  DrawText(d->FCanvas->GetHandle(), d->FItems[static_cast<size_t>(Index)], -1, TextRect,
            DT_SINGLELINE | DT_VCENTER);
 }
 
@@ -206,7 +257,7 @@ void TComboBox::CreateNative() {
   QObject::connect(Combo, &QComboBox::activated, Window, [Wnd = Window->GetHandle()](int Index) {
     NotifyControl(Wnd, CBN_SELCHANGE, Index);
   });
-  if (IsEditable(FStyle)) {
+  if (IsEditable(d->FStyle)) {
     Combo->setEditable(true);
     // What the user types is the combo box's text, never a new item.
     Combo->setInsertPolicy(QComboBox::NoInsert);
@@ -224,14 +275,14 @@ void TComboBox::UpdateNative() {
   // The widget follows the control here; only the user's choices are to come back as messages.
   const QSignalBlocker Quiet(Combo);
   Combo->clear();
-  for (const std::string& Item : FItems)
+  for (const std::string& Item : d->FItems)
     Combo->addItem(QString::fromStdString(Item));
-  Combo->setCurrentIndex(FItemIndex);
+  Combo->setCurrentIndex(d->FItemIndex);
   if (Combo->isEditable())
-    Combo->setEditText(QString::fromStdString(FText));
-  Combo->setMaxVisibleItems(FDropDownCount);
+    Combo->setEditText(QString::fromStdString(d->FText));
+  Combo->setMaxVisibleItems(d->FDropDownCount);
   if (auto* Delegate = dynamic_cast<TOwnerDrawDelegate*>(Combo->itemDelegate()))
-    Delegate->ItemHeight = FItemHeight;
+    Delegate->ItemHeight = d->FItemHeight;
 }
 
 void TComboBox::WndProc(TMessage& Message) {
@@ -246,12 +297,12 @@ void TComboBox::CNCommand(TMessage& Message) {
   if (!Combo)
     return;
   if (Message.WParam == CBN_SELCHANGE) {
-    FItemIndex = static_cast<int>(Message.LParam);
-    FText = Combo->itemText(FItemIndex).toStdString();
+    d->FItemIndex = static_cast<int>(Message.LParam);
+    d->FText = Combo->itemText(d->FItemIndex).toStdString();
   } else if (Message.WParam == CBN_EDITCHANGE) {
-    FText = Combo->currentText().toStdString();
-    const auto Found = std::find(FItems.begin(), FItems.end(), FText);
-    FItemIndex = Found == FItems.end() ? -1 : static_cast<int>(Found - FItems.begin());
+    d->FText = Combo->currentText().toStdString();
+    const auto Found = std::find(d->FItems.begin(), d->FItems.end(), d->FText);
+    d->FItemIndex = Found == d->FItems.end() ? -1 : static_cast<int>(Found - d->FItems.begin());
   } else {
     return;
   }
@@ -262,15 +313,15 @@ void TComboBox::CNDrawItem(TMessage& Message) {
   const auto& Item = *reinterpret_cast<const TDrawItemStruct*>(Message.LParam);
   // The canvas draws on the item's context only while the item is drawn, even when that raises.
   const auto Done = [](TCanvas* Canvas) { Canvas->SetHandle(nullptr); };
-  const std::unique_ptr<TCanvas, decltype(Done)> Drawing(FCanvas.get(), Done);
-  FCanvas->SetHandle(Item.DC);
-  FCanvas->SetFont(GetFont());
+  const std::unique_ptr<TCanvas, decltype(Done)> Drawing(d->FCanvas.get(), Done);
+  d->FCanvas->SetHandle(Item.DC);
+  d->FCanvas->SetFont(GetFont());
   const bool Selected = Item.State.Contains(odSelected);
-  FCanvas->GetBrush()->SetColor(Selected ? clHighlight : GetColor());
+  d->FCanvas->GetBrush()->SetColor(Selected ? clHighlight : GetColor());
   if (Selected)
-    FCanvas->GetFont()->SetColor(clHighlightText);
+    d->FCanvas->GetFont()->SetColor(clHighlightText);
   else if (Item.State.Contains(odDisabled))
-    FCanvas->GetFont()->SetColor(clGrayText);
+    d->FCanvas->GetFont()->SetColor(clGrayText);
   DrawItem(Item.Index, Item.Rect, Item.State);
 }
 

@@ -16,6 +16,12 @@
 
 namespace zorv {
 
+struct TFontDialog::TPrivate {
+  std::unique_ptr<TFont> const FFont = std::make_unique<TFont>();
+  int32_t FMinFontSize = 0;
+  int32_t FMaxFontSize = 0;
+};
+
 namespace {
 
 TMessageBoxHandler& MessageBoxHandler() {
@@ -74,27 +80,51 @@ const TClassInfo& TFontDialog::StaticClassInfo() {
 }
 
 TFontDialog::TFontDialog(TComponent* AOwner)
-    : TComponent(AOwner), FFont(std::make_unique<TFont>()) {}
+    : TComponent(AOwner), d(std::make_unique<TPrivate>()) {}
 
 TFontDialog::~TFontDialog() = default;
 
+TFont* TFontDialog::GetFont() const {
+  return d->FFont.get();
+}
+
+void TFontDialog::SetFont(const TFont* Value) {
+  d->FFont->Assign(Value);
+}
+
+int32_t TFontDialog::GetMinFontSize() const {
+  return d->FMinFontSize;
+}
+
+void TFontDialog::SetMinFontSize(int32_t Value) {
+  d->FMinFontSize = Value;
+}
+
+int32_t TFontDialog::GetMaxFontSize() const {
+  return d->FMaxFontSize;
+}
+
+void TFontDialog::SetMaxFontSize(int32_t Value) {
+  d->FMaxFontSize = Value;
+}
+
 bool TFontDialog::Execute() {
   EnsureQtRuntime();
-  QFont Initial = CachedFont(*FFont);
-  Initial.setPointSize(FFont->GetSize());
+  QFont Initial = CachedFont(*d->FFont);
+  Initial.setPointSize(d->FFont->GetSize());
   QFontDialog Dialog(Initial, DialogParent());
   Dialog.setOption(QFontDialog::DontUseNativeDialog);
   if (Dialog.exec() != QDialog::Accepted)
     return false;
   const QFont Chosen = Dialog.selectedFont();
   TFont Result;
-  Result.Assign(FFont.get());
+  Result.Assign(d->FFont.get());
   // A family the system lacks is shown as its stand-in; the name stays unless another was chosen.
   if (Chosen.family() != Initial.family())
     Result.SetName(Chosen.family().toStdString());
-  Result.SetSize(Limited(Chosen.pointSize(), FMinFontSize, FMaxFontSize));
+  Result.SetSize(Limited(Chosen.pointSize(), d->FMinFontSize, d->FMaxFontSize));
   Result.SetStyle(FontStylesOf(Chosen));
-  FFont->Assign(&Result);
+  d->FFont->Assign(&Result);
   return true;
 }
 

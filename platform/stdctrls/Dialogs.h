@@ -22,13 +22,13 @@ class ZORV_PLATFORM_EXPORT TFontDialog : public TComponent {
   explicit TFontDialog(TComponent* AOwner);
   ~TFontDialog() override;
 
-  TFont* GetFont() const { return FFont.get(); }
-  void SetFont(const TFont* Value) { FFont->Assign(Value); }
+  TFont* GetFont() const;
+  void SetFont(const TFont* Value);
   // Limits of the size, in points, that the user's choice is brought inside; 0 sets no limit.
-  int32_t GetMinFontSize() const { return FMinFontSize; }
-  void SetMinFontSize(int32_t Value) { FMinFontSize = Value; }
-  int32_t GetMaxFontSize() const { return FMaxFontSize; }
-  void SetMaxFontSize(int32_t Value) { FMaxFontSize = Value; }
+  int32_t GetMinFontSize() const;
+  void SetMinFontSize(int32_t Value);
+  int32_t GetMaxFontSize() const;
+  void SetMaxFontSize(int32_t Value);
 
   // Shows the dialog with Font chosen and waits for the user. On OK Font takes the chosen
   // family, size and style (its colour stays) and the result is true; on Cancel Font stays as
@@ -36,9 +36,10 @@ class ZORV_PLATFORM_EXPORT TFontDialog : public TComponent {
   bool Execute();
 
  private:
-  std::unique_ptr<TFont> const FFont;
-  int32_t FMinFontSize = 0;
-  int32_t FMaxFontSize = 0;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // Shows Msg in a modal message box with an OK button, titled with the application's title, and

@@ -15,6 +15,29 @@
 
 namespace zorv {
 
+struct TPanel::TPrivate {
+  std::string FCaption;
+  TAlignment FAlignment = taCenter;
+  TBevelCut FBevelInner = bvNone;
+  TBevelCut FBevelOuter = bvRaised;
+  int32_t FBevelWidth = 1;
+};
+
+struct TBevel::TPrivate {
+  TBevelShape FShape = bsBox;
+  TBevelStyle FStyle = bsLowered;
+};
+
+struct TImage::TPrivate {
+  std::unique_ptr<TBitmap> const FPicture = std::make_unique<TBitmap>();
+  // The picture's art at twice its size, or an empty bitmap.
+  std::unique_ptr<TBitmap> const FLargePicture = std::make_unique<TBitmap>();
+  std::string FPictureResource;
+  bool FAutoSize = false;
+  bool FCenter = false;
+  bool FStretch = false;
+};
+
 const TIdentMap BevelCutIdents{
     "TBevelCut",
     {{bvNone, "bvNone"}, {bvLowered, "bvLowered"}, {bvRaised, "bvRaised"}, {bvSpace, "bvSpace"}}};
@@ -106,32 +129,54 @@ const TClassInfo& TImage::StaticClassInfo() {
   return Info;
 }
 
-TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
+TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 185, 41);
 }
 
+TPanel::~TPanel() = default;
+
+const std::string& TPanel::GetCaption() const {
+  return d->FCaption;
+}
+
+TAlignment TPanel::GetAlignment() const {
+  return d->FAlignment;
+}
+
+TBevelCut TPanel::GetBevelInner() const {
+  return d->FBevelInner;
+}
+
+TBevelCut TPanel::GetBevelOuter() const {
+  return d->FBevelOuter;
+}
+
+int32_t TPanel::GetBevelWidth() const {
+  return d->FBevelWidth;
+}
+
 void TPanel::SetCaption(const std::string& Value) {
-  FCaption = Value;
+  d->FCaption = Value;
   Invalidate();
 }
 
 void TPanel::SetAlignment(TAlignment Value) {
-  FAlignment = Value;
+  d->FAlignment = Value;
   Invalidate();
 }
 
 void TPanel::SetBevelInner(TBevelCut Value) {
-  FBevelInner = Value;
+  d->FBevelInner = Value;
   Invalidate();
 }
 
 void TPanel::SetBevelOuter(TBevelCut Value) {
-  FBevelOuter = Value;
+  d->FBevelOuter = Value;
   Invalidate();
 }
 
 void TPanel::SetBevelWidth(int32_t Value) {
-  FBevelWidth = std::max(Value, 1);
+  d->FBevelWidth = std::max(Value, 1);
   Invalidate();
 }
 
@@ -139,55 +184,66 @@ void TPanel::Paint() {
   TCanvas* Canvas = GetCanvas();
   TRect R = GetClientRect();
   FillWith(Canvas, R, GetColor());
-  for (TBevelCut Cut : {FBevelOuter, FBevelInner}) {
+  for (TBevelCut Cut : {d->FBevelOuter, d->FBevelInner}) {
     if (Cut == bvNone)
       continue;
     const auto [Top, Bottom] =
         Cut == bvSpace ? std::pair{GetColor(), GetColor()} : EdgeColors(Cut == bvRaised);
-    Frame3D(Canvas, R, Top, Bottom, FBevelWidth);
+    Frame3D(Canvas, R, Top, Bottom, d->FBevelWidth);
   }
   Canvas->SetFont(GetFont());
   if (!GetEnabled())
     Canvas->GetFont()->SetColor(clGrayText);
-  DrawCaption(Canvas->GetHandle(), FCaption, R, Qt::AlignVCenter | HorizontalFlags(FAlignment));
+  DrawCaption(Canvas->GetHandle(), d->FCaption, R,
+              Qt::AlignVCenter | HorizontalFlags(d->FAlignment));
 }
 
 TAccessibleItem TPanel::GetAccessibleSelf() const {
   return {.Role = arGrouping,
-          .Name = AccessibleCaption(FCaption),
+          .Name = AccessibleCaption(d->FCaption),
           .Description = GetHint(),
           .Disabled = !GetEnabled()};
 }
 
-TBevel::TBevel(TComponent* AOwner) : TCustomControl(AOwner) {
+TBevel::TBevel(TComponent* AOwner) : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 50, 50);
+}
+
+TBevel::~TBevel() = default;
+
+TBevelShape TBevel::GetShape() const {
+  return d->FShape;
+}
+
+TBevelStyle TBevel::GetStyle() const {
+  return d->FStyle;
 }
 
 // A box or frame groups what lies in it, a line separates; a spacer is only room.
 TAccessibleItem TBevel::GetAccessibleSelf() const {
-  const TAccessibleRole Role = FShape == bsBox || FShape == bsFrame ? arGrouping
-                               : FShape == bsSpacer                 ? arPane
-                                                                    : arSeparator;
+  const TAccessibleRole Role = d->FShape == bsBox || d->FShape == bsFrame ? arGrouping
+                               : d->FShape == bsSpacer                    ? arPane
+                                                                          : arSeparator;
   return {.Role = Role, .Description = GetHint()};
 }
 
 void TBevel::SetShape(TBevelShape Value) {
-  FShape = Value;
+  d->FShape = Value;
   Invalidate();
 }
 
 void TBevel::SetStyle(TBevelStyle Value) {
-  FStyle = Value;
+  d->FStyle = Value;
   Invalidate();
 }
 
 void TBevel::Paint() {
   TCanvas* Canvas = GetCanvas();
   PaintParentBackground();
-  const auto [First, Second] = EdgeColors(FStyle == bsRaised);
+  const auto [First, Second] = EdgeColors(d->FStyle == bsRaised);
   const int32_t W = GetWidth();
   const int32_t H = GetHeight();
-  switch (FShape) {
+  switch (d->FShape) {
     case bsBox: {
       TRect R{0, 0, W, H};
       Frame3D(Canvas, R, First, Second, 1);
@@ -219,14 +275,31 @@ void TBevel::Paint() {
   }
 }
 
-TImage::TImage(TComponent* AOwner)
-    : TCustomControl(AOwner),
-      FPicture(std::make_unique<TBitmap>()),
-      FLargePicture(std::make_unique<TBitmap>()) {
+TImage::TImage(TComponent* AOwner) : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 105, 105);
 }
 
 TImage::~TImage() = default;
+
+TBitmap* TImage::GetPicture() const {
+  return d->FPicture.get();
+}
+
+const std::string& TImage::GetPictureResource() const {
+  return d->FPictureResource;
+}
+
+bool TImage::GetAutoSize() const {
+  return d->FAutoSize;
+}
+
+bool TImage::GetCenter() const {
+  return d->FCenter;
+}
+
+bool TImage::GetStretch() const {
+  return d->FStretch;
+}
 
 // A picture has no text of its own: its hint describes it.
 TAccessibleItem TImage::GetAccessibleSelf() const {
@@ -235,60 +308,61 @@ TAccessibleItem TImage::GetAccessibleSelf() const {
 
 void TImage::SetPictureResource(const std::string& Value) {
   if (Value.empty()) {
-    FPicture->SetSize(0, 0);
+    d->FPicture->SetSize(0, 0);
   } else {
     const auto Bytes = FindResource(Value);
     if (!Bytes)
       throw EResNotFound(Format("Resource '%s' not found", {Value}));
-    FPicture->LoadFromBytes(*Bytes);
+    d->FPicture->LoadFromBytes(*Bytes);
   }
   const auto Large =
       Value.empty() ? std::nullopt : FindResource(Value + std::string(LargeArtSuffix));
   if (Large)
-    FLargePicture->LoadFromBytes(*Large);
+    d->FLargePicture->LoadFromBytes(*Large);
   else
-    FLargePicture->SetSize(0, 0);
-  FPictureResource = Value;
+    d->FLargePicture->SetSize(0, 0);
+  d->FPictureResource = Value;
   AdjustSize();
   Invalidate();
 }
 
 void TImage::SetAutoSize(bool Value) {
-  FAutoSize = Value;
+  d->FAutoSize = Value;
   AdjustSize();
 }
 
 void TImage::SetCenter(bool Value) {
-  FCenter = Value;
+  d->FCenter = Value;
   Invalidate();
 }
 
 void TImage::SetStretch(bool Value) {
-  FStretch = Value;
+  d->FStretch = Value;
   Invalidate();
 }
 
 void TImage::AdjustSize() {
-  if (FAutoSize && FPicture->GetWidth() > 0 && FPicture->GetHeight() > 0)
-    SetBounds(GetLeft(), GetTop(), FPicture->GetWidth(), FPicture->GetHeight());
+  if (d->FAutoSize && d->FPicture->GetWidth() > 0 && d->FPicture->GetHeight() > 0)
+    SetBounds(GetLeft(), GetTop(), d->FPicture->GetWidth(), d->FPicture->GetHeight());
 }
 
 void TImage::Paint() {
   TCanvas* Canvas = GetCanvas();
   PaintParentBackground();
   const TPainting Painting(Canvas->GetHandle());
-  if (FPicture->GetHandle()->Image.isNull() || !Painting)
+  if (d->FPicture->GetHandle()->Image.isNull() || !Painting)
     return;
   QPainter& Painter = *Painting;
-  const bool Large = Painter.device()->devicePixelRatioF() > 1.0 && FLargePicture->GetWidth() > 0;
-  const QImage& Picture = (Large ? FLargePicture : FPicture)->GetHandle()->Image;
+  const bool Large =
+      Painter.device()->devicePixelRatioF() > 1.0 && d->FLargePicture->GetWidth() > 0;
+  const QImage& Picture = (Large ? d->FLargePicture : d->FPicture)->GetHandle()->Image;
   const TRect Client = GetClientRect();
-  const int32_t Width = FPicture->GetWidth();
-  const int32_t Height = FPicture->GetHeight();
+  const int32_t Width = d->FPicture->GetWidth();
+  const int32_t Height = d->FPicture->GetHeight();
   QRect Target(0, 0, Width, Height);
-  if (FStretch)
+  if (d->FStretch)
     Target = ToQRect(Client);
-  else if (FCenter)
+  else if (d->FCenter)
     Target.moveTo((Client.Width() - Width) / 2, (Client.Height() - Height) / 2);
   Painter.setRenderHint(QPainter::SmoothPixmapTransform);
   Painter.drawImage(Target, Picture);

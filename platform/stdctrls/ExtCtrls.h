@@ -28,28 +28,28 @@ class ZORV_PLATFORM_EXPORT TPanel : public TCustomControl, public TAccessibleSou
 
  public:
   explicit TPanel(TComponent* AOwner);
+  ~TPanel() override;
   TAccessibleItem GetAccessibleSelf() const override;
 
-  const std::string& GetCaption() const { return FCaption; }
+  const std::string& GetCaption() const;
   void SetCaption(const std::string& Value);
-  TAlignment GetAlignment() const { return FAlignment; }
+  TAlignment GetAlignment() const;
   void SetAlignment(TAlignment Value);
-  TBevelCut GetBevelInner() const { return FBevelInner; }
+  TBevelCut GetBevelInner() const;
   void SetBevelInner(TBevelCut Value);
-  TBevelCut GetBevelOuter() const { return FBevelOuter; }
+  TBevelCut GetBevelOuter() const;
   void SetBevelOuter(TBevelCut Value);
-  int32_t GetBevelWidth() const { return FBevelWidth; }
+  int32_t GetBevelWidth() const;
   void SetBevelWidth(int32_t Value);
 
  protected:
   void Paint() override;
 
  private:
-  std::string FCaption;
-  TAlignment FAlignment = taCenter;
-  TBevelCut FBevelInner = bvNone;
-  TBevelCut FBevelOuter = bvRaised;
-  int32_t FBevelWidth = 1;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // What a bevel draws: a box, an etched frame, or one etched line along an edge; a spacer draws
@@ -77,19 +77,22 @@ class ZORV_PLATFORM_EXPORT TBevel : public TCustomControl, public TAccessibleSou
 
  public:
   explicit TBevel(TComponent* AOwner);
+  ~TBevel() override;
   TAccessibleItem GetAccessibleSelf() const override;
 
-  TBevelShape GetShape() const { return FShape; }
+  TBevelShape GetShape() const;
   void SetShape(TBevelShape Value);
-  TBevelStyle GetStyle() const { return FStyle; }
+  TBevelStyle GetStyle() const;
   void SetStyle(TBevelStyle Value);
 
  protected:
   void Paint() override;
 
  private:
-  TBevelShape FShape = bsBox;
-  TBevelStyle FStyle = bsLowered;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A picture: the bitmap resource of the executable named PictureResource. It is drawn at the
@@ -105,17 +108,17 @@ class ZORV_PLATFORM_EXPORT TImage : public TCustomControl, public TAccessibleSou
   TAccessibleItem GetAccessibleSelf() const override;
   ~TImage() override;
 
-  TBitmap* GetPicture() const { return FPicture.get(); }
-  const std::string& GetPictureResource() const { return FPictureResource; }
+  TBitmap* GetPicture() const;
+  const std::string& GetPictureResource() const;
   // Loads the bitmap resource Value (none for an empty name). Raises EResNotFound "Resource
   // '<name>' not found" when the executable carries no such resource, or EInvalidGraphic when
   // it is not a bitmap; the picture then stays as it was.
   void SetPictureResource(const std::string& Value);
-  bool GetAutoSize() const { return FAutoSize; }
+  bool GetAutoSize() const;
   void SetAutoSize(bool Value);
-  bool GetCenter() const { return FCenter; }
+  bool GetCenter() const;
   void SetCenter(bool Value);
-  bool GetStretch() const { return FStretch; }
+  bool GetStretch() const;
   void SetStretch(bool Value);
 
  protected:
@@ -124,13 +127,10 @@ class ZORV_PLATFORM_EXPORT TImage : public TCustomControl, public TAccessibleSou
  private:
   void AdjustSize();
 
-  std::unique_ptr<TBitmap> const FPicture;
-  // The picture's art at twice its size, or an empty bitmap.
-  std::unique_ptr<TBitmap> const FLargePicture;
-  std::string FPictureResource;
-  bool FAutoSize = false;
-  bool FCenter = false;
-  bool FStretch = false;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

@@ -7,14 +7,44 @@
 
 namespace zorv {
 
-TLabel::TLabel(TComponent* AOwner) : TCustomControl(AOwner) {
+struct TLabel::TPrivate {
+  std::string FCaption;
+  TWinControl* FFocusControl = nullptr;
+  bool FAutoSize = true;
+  bool FWordWrap = false;
+  bool FTransparent = false;
+};
+
+TLabel::TLabel(TComponent* AOwner) : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 65, 17);
 }
 
+TLabel::~TLabel() = default;
+
+const std::string& TLabel::GetCaption() const {
+  return d->FCaption;
+}
+
+TWinControl* TLabel::GetFocusControl() const {
+  return d->FFocusControl;
+}
+
+bool TLabel::GetAutoSize() const {
+  return d->FAutoSize;
+}
+
+bool TLabel::GetWordWrap() const {
+  return d->FWordWrap;
+}
+
+bool TLabel::GetTransparent() const {
+  return d->FTransparent;
+}
+
 void TLabel::SetCaption(const std::string& Value) {
-  if (Value == FCaption)
+  if (Value == d->FCaption)
     return;
-  FCaption = Value;
+  d->FCaption = Value;
   UpdateAccelerator();
   AdjustBounds();
   Invalidate();
@@ -23,12 +53,12 @@ void TLabel::SetCaption(const std::string& Value) {
 }
 
 void TLabel::SetFocusControl(TWinControl* Value) {
-  if (Value == FFocusControl)
+  if (Value == d->FFocusControl)
     return;
-  if (FFocusControl)
-    FFocusControl->RemoveFreeNotification(this);
-  const TWinControl* Was = FFocusControl;
-  FFocusControl = Value;
+  if (d->FFocusControl)
+    d->FFocusControl->RemoveFreeNotification(this);
+  const TWinControl* Was = d->FFocusControl;
+  d->FFocusControl = Value;
   if (Value)
     Value->FreeNotification(this);
   if (Was)
@@ -37,47 +67,47 @@ void TLabel::SetFocusControl(TWinControl* Value) {
 }
 
 void TLabel::NameFocusControl() const {
-  if (FFocusControl)
-    DescribeNative(WindowOf(*FFocusControl));
+  if (d->FFocusControl)
+    DescribeNative(WindowOf(*d->FFocusControl));
 }
 
 TAccessibleItem TLabel::GetAccessibleSelf() const {
   return {.Role = arStaticText,
-          .Name = AccessibleCaption(FCaption),
+          .Name = AccessibleCaption(d->FCaption),
           .Description = GetHint(),
           .Disabled = !GetEnabled()};
 }
 
 HWND TLabel::GetAccessibleLabelFor() const {
-  return FFocusControl ? FFocusControl->GetAllocatedHandle() : nullptr;
+  return d->FFocusControl ? d->FFocusControl->GetAllocatedHandle() : nullptr;
 }
 
 void TLabel::SetAutoSize(bool Value) {
-  if (Value == FAutoSize)
+  if (Value == d->FAutoSize)
     return;
-  FAutoSize = Value;
+  d->FAutoSize = Value;
   AdjustBounds();
 }
 
 void TLabel::SetWordWrap(bool Value) {
-  if (Value == FWordWrap)
+  if (Value == d->FWordWrap)
     return;
-  FWordWrap = Value;
+  d->FWordWrap = Value;
   AdjustBounds();
   Invalidate();
 }
 
 void TLabel::SetTransparent(bool Value) {
-  if (Value == FTransparent)
+  if (Value == d->FTransparent)
     return;
-  FTransparent = Value;
+  d->FTransparent = Value;
   Invalidate();
 }
 
 void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FFocusControl)
-    FFocusControl = nullptr;
+  if (Operation == opRemove && AComponent == d->FFocusControl)
+    d->FFocusControl = nullptr;
 }
 
 void TLabel::Loaded() {
@@ -88,10 +118,10 @@ void TLabel::Loaded() {
 // The size follows the text only once the whole definition is read: the font and the width a
 // wrapped text breaks at may come after the caption.
 void TLabel::AdjustBounds() {
-  if (!FAutoSize || GetComponentState().Contains(csLoading))
+  if (!d->FAutoSize || GetComponentState().Contains(csLoading))
     return;
-  const QSize Size = MeasureCaption(*GetFont(), FCaption, FWordWrap ? GetWidth() : 0);
-  SetBounds(GetLeft(), GetTop(), FWordWrap ? GetWidth() : Size.width(), Size.height());
+  const QSize Size = MeasureCaption(*GetFont(), d->FCaption, d->FWordWrap ? GetWidth() : 0);
+  SetBounds(GetLeft(), GetTop(), d->FWordWrap ? GetWidth() : Size.width(), Size.height());
 }
 
 void TLabel::CreateWnd() {
@@ -110,13 +140,13 @@ void TLabel::UpdateAccelerator() {
     QObject::connect(Shortcut, &QShortcut::activated, Window,
                      [Wnd = Window->GetHandle()] { DispatchToWindow(Wnd, CM_DIALOGCHAR); });
   }
-  Shortcut->setKey(QKeySequence::mnemonic(QString::fromStdString(FCaption)));
+  Shortcut->setKey(QKeySequence::mnemonic(QString::fromStdString(d->FCaption)));
 }
 
 void TLabel::WndProc(TMessage& Message) {
   if (Message.Msg == CM_DIALOGCHAR) {
-    if (FFocusControl && GetEnabled())
-      zorv::SetFocus(FFocusControl->GetHandle());
+    if (d->FFocusControl && GetEnabled())
+      zorv::SetFocus(d->FFocusControl->GetHandle());
     return;
   }
   TCustomControl::WndProc(Message);
@@ -130,7 +160,7 @@ void TLabel::CMFontChanged(TMessage& Message) {
 void TLabel::Paint() {
   TCanvas* Canvas = GetCanvas();
   const TRect Client = GetClientRect();
-  if (FTransparent) {
+  if (d->FTransparent) {
     PaintParentBackground();
   } else {
     Canvas->GetBrush()->SetColor(GetColor());
@@ -139,8 +169,8 @@ void TLabel::Paint() {
   Canvas->SetFont(GetFont());
   if (!GetEnabled())
     Canvas->GetFont()->SetColor(clGrayText);
-  const int Flags = Qt::AlignLeft | Qt::AlignTop | (FWordWrap ? Qt::TextWordWrap : 0);
-  DrawCaption(Canvas->GetHandle(), FCaption, Client, Flags);
+  const int Flags = Qt::AlignLeft | Qt::AlignTop | (d->FWordWrap ? Qt::TextWordWrap : 0);
+  DrawCaption(Canvas->GetHandle(), d->FCaption, Client, Flags);
 }
 
 }  // namespace zorv

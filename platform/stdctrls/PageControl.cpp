@@ -11,6 +11,16 @@
 
 namespace zorv {
 
+struct TPageControl::TPrivate {
+  std::vector<TTabSheet*> FPages;
+  TTabSheet* FActivePage = nullptr;
+};
+
+struct TTabSheet::TPrivate {
+  std::string FCaption;
+  TPageControl* FPageControl = nullptr;
+};
+
 namespace {
 
 // The frame around the pages, and the gap between it and them.
@@ -24,25 +34,34 @@ QTabBar* TabBarOf(const TWindowWidget* Window) {
 
 }  // namespace
 
-TPageControl::TPageControl(TComponent* AOwner) : TCustomControl(AOwner) {
+TPageControl::TPageControl(TComponent* AOwner)
+    : TCustomControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 289, 193);
 }
 
 TPageControl::~TPageControl() {
-  for (TTabSheet* Page : FPages)
-    Page->FPageControl = nullptr;
+  for (TTabSheet* Page : d->FPages)
+    Page->d->FPageControl = nullptr;
+}
+
+int TPageControl::GetPageCount() const {
+  return static_cast<int>(d->FPages.size());
+}
+
+TTabSheet* TPageControl::GetActivePage() const {
+  return d->FActivePage;
 }
 
 TTabSheet* TPageControl::GetPages(int Index) const {
   if (Index < 0 || Index >= GetPageCount())
     throw EListError(Format("List index out of bounds (%d)", {int64_t{Index}}));
-  return FPages[static_cast<size_t>(Index)];
+  return d->FPages[static_cast<size_t>(Index)];
 }
 
 void TPageControl::SetActivePage(TTabSheet* Value) {
-  if (Value && Value->FPageControl != this)
+  if (Value && Value->d->FPageControl != this)
     return;
-  FActivePage = Value;
+  d->FActivePage = Value;
   UpdateTabs();
 }
 
@@ -84,16 +103,18 @@ void TPageControl::UpdateTabs() {
     while (Tabs->count() > GetPageCount())
       Tabs->removeTab(Tabs->count() - 1);
     for (int I = 0; I < GetPageCount(); ++I) {
-      const QString Caption = QString::fromStdString(FPages[static_cast<size_t>(I)]->FCaption);
+      const QString Caption =
+          QString::fromStdString(d->FPages[static_cast<size_t>(I)]->d->FCaption);
       if (I < Tabs->count())
         Tabs->setTabText(I, Caption);
       else
         Tabs->addTab(Caption);
     }
-    const auto Active = std::find(FPages.begin(), FPages.end(), FActivePage);
-    Tabs->setCurrentIndex(Active == FPages.end() ? -1 : static_cast<int>(Active - FPages.begin()));
+    const auto Active = std::find(d->FPages.begin(), d->FPages.end(), d->FActivePage);
+    Tabs->setCurrentIndex(Active == d->FPages.end() ? -1
+                                                    : static_cast<int>(Active - d->FPages.begin()));
   }
-  for (TTabSheet* Page : FPages)
+  for (TTabSheet* Page : d->FPages)
     Page->UpdateWindowShowing();
 }
 
@@ -110,7 +131,7 @@ void TPageControl::WndProc(TMessage& Message) {
   if (Message.Msg == CN_COMMAND && Message.WParam == TCN_SELCHANGE) {
     const auto Index = static_cast<int>(Message.LParam);
     if (Index >= 0 && Index < GetPageCount()) {
-      SetActivePage(FPages[static_cast<size_t>(Index)]);
+      SetActivePage(d->FPages[static_cast<size_t>(Index)]);
       Change();
     }
     return;
@@ -135,62 +156,70 @@ void TPageControl::CMFontChanged(TMessage& Message) {
 
 void TPageControl::AlignControls(TRect& Rect) {
   const TRect Client = GetClientRect();
-  for (TTabSheet* Page : FPages)
+  for (TTabSheet* Page : d->FPages)
     Page->SetBounds(Client.Left, Client.Top, Client.Width(), Client.Height());
   TCustomControl::AlignControls(Rect);
 }
 
 void TPageControl::InsertPage(TTabSheet* Page) {
-  FPages.push_back(Page);
-  if (!FActivePage)
-    FActivePage = Page;
+  d->FPages.push_back(Page);
+  if (!d->FActivePage)
+    d->FActivePage = Page;
   UpdateTabs();
   Realign();
 }
 
 void TPageControl::RemovePage(TTabSheet* Page) {
-  const auto Found = std::find(FPages.begin(), FPages.end(), Page);
-  if (Found == FPages.end())
+  const auto Found = std::find(d->FPages.begin(), d->FPages.end(), Page);
+  if (Found == d->FPages.end())
     return;
-  const auto Index = static_cast<size_t>(Found - FPages.begin());
-  FPages.erase(Found);
+  const auto Index = static_cast<size_t>(Found - d->FPages.begin());
+  d->FPages.erase(Found);
   // The page that takes the removed one's place becomes active, or else the new last one.
-  if (FActivePage == Page)
-    FActivePage = FPages.empty() ? nullptr : FPages[std::min(Index, FPages.size() - 1)];
+  if (d->FActivePage == Page)
+    d->FActivePage = d->FPages.empty() ? nullptr : d->FPages[std::min(Index, d->FPages.size() - 1)];
   UpdateTabs();
 }
 
-TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {}
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner), d(std::make_unique<TPrivate>()) {}
 
 TTabSheet::~TTabSheet() {
   SetPageControl(nullptr);
 }
 
+const std::string& TTabSheet::GetCaption() const {
+  return d->FCaption;
+}
+
+TPageControl* TTabSheet::GetPageControl() const {
+  return d->FPageControl;
+}
+
 TAccessibleItem TTabSheet::GetAccessibleSelf() const {
-  return {.Role = arPageTab, .Name = AccessibleCaption(FCaption), .Disabled = !GetEnabled()};
+  return {.Role = arPageTab, .Name = AccessibleCaption(d->FCaption), .Disabled = !GetEnabled()};
 }
 
 void TTabSheet::SetCaption(const std::string& Value) {
-  FCaption = Value;
-  if (FPageControl)
-    FPageControl->UpdateTabs();
+  d->FCaption = Value;
+  if (d->FPageControl)
+    d->FPageControl->UpdateTabs();
 }
 
 void TTabSheet::SetPageControl(TPageControl* Value) {
-  if (Value == FPageControl)
+  if (Value == d->FPageControl)
     return;
-  if (FPageControl)
-    FPageControl->RemovePage(this);
-  FPageControl = Value;
+  if (d->FPageControl)
+    d->FPageControl->RemovePage(this);
+  d->FPageControl = Value;
   SetParent(Value);
   if (Value)
     Value->InsertPage(this);
 }
 
 int TTabSheet::GetPageIndex() const {
-  if (!FPageControl)
+  if (!d->FPageControl)
     return -1;
-  const auto& Pages = FPageControl->FPages;
+  const auto& Pages = d->FPageControl->d->FPages;
   return static_cast<int>(std::find(Pages.begin(), Pages.end(), this) - Pages.begin());
 }
 
@@ -202,7 +231,7 @@ void TTabSheet::SetParentComponent(TComponent* Value) {
 }
 
 void TTabSheet::UpdateWindowShowing() {
-  const bool Active = FPageControl && FPageControl->FActivePage == this;
+  const bool Active = d->FPageControl && d->FPageControl->d->FActivePage == this;
   ShowWindow(GetAllocatedHandle(), GetVisible() && Active ? SW_SHOW : SW_HIDE);
 }
 

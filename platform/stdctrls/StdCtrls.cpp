@@ -13,6 +13,31 @@
 
 namespace zorv {
 
+struct TButton::TPrivate {
+  std::string FCaption;
+};
+
+struct TEdit::TPrivate {
+  std::string FText;
+  bool FReadOnly = false;
+  int32_t FMaxLength = 0;
+};
+
+struct TCheckBox::TPrivate {
+  std::string FCaption;
+  bool FChecked = false;
+};
+
+struct TScrollBar::TPrivate {
+  TScrollBarKind FKind = sbHorizontal;
+  int32_t FMin = 0;
+  int32_t FMax = 100;
+  int32_t FPosition = 0;
+  int32_t FPageSize = 0;
+  int32_t FSmallChange = 1;
+  int32_t FLargeChange = 1;
+};
+
 const TIdentMap ComboBoxStyleIdents{"TComboBoxStyle",
                                     {{csDropDown, "csDropDown"},
                                      {csSimple, "csSimple"},
@@ -142,19 +167,25 @@ const TClassInfo& TScrollBar::StaticClassInfo() {
   return Info;
 }
 
-TButton::TButton(TComponent* AOwner) : TNativeControl(AOwner) {
+TButton::TButton(TComponent* AOwner) : TNativeControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 75, 25);
 }
 
+TButton::~TButton() = default;
+
+const std::string& TButton::GetCaption() const {
+  return d->FCaption;
+}
+
 void TButton::SetCaption(const std::string& Value) {
-  FCaption = Value;
+  d->FCaption = Value;
   if (auto* Button = NativeOf<QPushButton>(*this))
     Button->setText(QString::fromStdString(Value));
 }
 
 void TButton::CreateNative() {
   TWindowWidget* Window = WindowOf(*this);
-  auto* Button = new QPushButton(QString::fromStdString(FCaption), Window);
+  auto* Button = new QPushButton(QString::fromStdString(d->FCaption), Window);
   QObject::connect(Button, &QPushButton::clicked, Window,
                    [Wnd = Window->GetHandle()] { NotifyControl(Wnd, BN_CLICKED); });
 }
@@ -164,23 +195,41 @@ void TButton::CNCommand(TMessage& Message) {
     Click();
 }
 
-TEdit::TEdit(TComponent* AOwner) : TNativeControl(AOwner) {
+TEdit::TEdit(TComponent* AOwner) : TNativeControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 121, 21);
   // Its text sits on the window colour whatever the parent's colour (a new control's own).
   SetParentColor(false);
 }
 
+TEdit::~TEdit() = default;
+
+const std::string& TEdit::GetText() const {
+  return d->FText;
+}
+
+bool TEdit::GetReadOnly() const {
+  return d->FReadOnly;
+}
+
+int32_t TEdit::GetMaxLength() const {
+  return d->FMaxLength;
+}
+
+bool TEdit::CanEdit() const {
+  return !d->FReadOnly;
+}
+
 void TEdit::SetText(const std::string& Value) {
-  if (Value == FText)
+  if (Value == d->FText)
     return;
-  FText = Value;
+  d->FText = Value;
   if (auto* Edit = NativeOf<QLineEdit>(*this))
     Edit->setText(QString::fromStdString(Value));
   Change();
 }
 
 void TEdit::SetReadOnly(bool Value) {
-  FReadOnly = Value;
+  d->FReadOnly = Value;
   UpdateEditable();
 }
 
@@ -188,9 +237,9 @@ void TEdit::SetMaxLength(int32_t Value) {
   // Qt's edit sets its text anew on every new limit, which tells readers of a text change and a
   // caret move; a data edit sets the limit each time it takes the focus, and a caret move before
   // the focus event keeps readers from announcing the edit.
-  if (Value == FMaxLength)
+  if (Value == d->FMaxLength)
     return;
-  FMaxLength = Value;
+  d->FMaxLength = Value;
   if (auto* Edit = NativeOf<QLineEdit>(*this))
     Edit->setMaxLength(Value > 0 ? Value : QLineEditDefaultMaxLength);
 }
@@ -207,15 +256,15 @@ void TEdit::UpdateEditable() {
 
 void TEdit::CreateNative() {
   TWindowWidget* Window = WindowOf(*this);
-  auto* Edit = new QLineEdit(QString::fromStdString(FText), Window);
+  auto* Edit = new QLineEdit(QString::fromStdString(d->FText), Window);
   // A new Qt edit has not yet told where its caret is, so the first time it takes the focus from
   // the keyboard it tells readers of a caret move before the focus event; a reader then takes
   // the edit for the one it is already on and does not announce it. Telling the caret now, while
   // the edit has no focus, keeps the focus event first.
   Edit->setCursorPosition(Edit->cursorPosition());
   Edit->setReadOnly(!CanEdit());
-  if (FMaxLength > 0)
-    Edit->setMaxLength(FMaxLength);
+  if (d->FMaxLength > 0)
+    Edit->setMaxLength(d->FMaxLength);
   QObject::connect(Edit, &QLineEdit::textEdited, Window,
                    [Wnd = Window->GetHandle()] { NotifyControl(Wnd, EN_CHANGE); });
   QObject::connect(Edit, &QLineEdit::returnPressed, Window,
@@ -226,25 +275,35 @@ void TEdit::CNCommand(TMessage& Message) {
   if (Message.WParam != EN_CHANGE)
     return;
   if (const auto* Edit = NativeOf<QLineEdit>(*this)) {
-    FText = Edit->text().toStdString();
+    d->FText = Edit->text().toStdString();
     Change();
   }
 }
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TNativeControl(AOwner) {
+TCheckBox::TCheckBox(TComponent* AOwner) : TNativeControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 97, 17);
 }
 
+TCheckBox::~TCheckBox() = default;
+
+const std::string& TCheckBox::GetCaption() const {
+  return d->FCaption;
+}
+
+bool TCheckBox::GetChecked() const {
+  return d->FChecked;
+}
+
 void TCheckBox::SetCaption(const std::string& Value) {
-  FCaption = Value;
+  d->FCaption = Value;
   if (auto* Box = NativeOf<QCheckBox>(*this))
     Box->setText(QString::fromStdString(Value));
 }
 
 void TCheckBox::SetChecked(bool Value) {
-  if (Value == FChecked)
+  if (Value == d->FChecked)
     return;
-  FChecked = Value;
+  d->FChecked = Value;
   if (auto* Box = NativeOf<QCheckBox>(*this))
     Box->setChecked(Value);
   if (!Loading(*this))
@@ -253,58 +312,101 @@ void TCheckBox::SetChecked(bool Value) {
 
 void TCheckBox::CreateNative() {
   TWindowWidget* Window = WindowOf(*this);
-  auto* Box = new QCheckBox(QString::fromStdString(FCaption), Window);
-  Box->setChecked(FChecked);
+  auto* Box = new QCheckBox(QString::fromStdString(d->FCaption), Window);
+  Box->setChecked(d->FChecked);
   QObject::connect(Box, &QCheckBox::clicked, Window,
                    [Wnd = Window->GetHandle()] { NotifyControl(Wnd, BN_CLICKED); });
 }
 
 void TCheckBox::CNCommand(TMessage& Message) {
   const auto* Box = NativeOf<QCheckBox>(*this);
-  if (Message.WParam != BN_CLICKED || !Box || Box->isChecked() == FChecked)
+  if (Message.WParam != BN_CLICKED || !Box || Box->isChecked() == d->FChecked)
     return;
-  FChecked = Box->isChecked();
+  d->FChecked = Box->isChecked();
   Click();
 }
 
-TScrollBar::TScrollBar(TComponent* AOwner) : TNativeControl(AOwner) {
+TScrollBar::TScrollBar(TComponent* AOwner)
+    : TNativeControl(AOwner), d(std::make_unique<TPrivate>()) {
   SetBounds(0, 0, 121, 16);
 }
 
+TScrollBar::~TScrollBar() = default;
+
+TScrollBarKind TScrollBar::GetKind() const {
+  return d->FKind;
+}
+
+int32_t TScrollBar::GetMin() const {
+  return d->FMin;
+}
+
+void TScrollBar::SetMin(int32_t Value) {
+  SetParams(d->FPosition, Value, d->FMax);
+}
+
+int32_t TScrollBar::GetMax() const {
+  return d->FMax;
+}
+
+void TScrollBar::SetMax(int32_t Value) {
+  SetParams(d->FPosition, d->FMin, Value);
+}
+
+int32_t TScrollBar::GetPosition() const {
+  return d->FPosition;
+}
+
+void TScrollBar::SetPosition(int32_t Value) {
+  SetParams(Value, d->FMin, d->FMax);
+}
+
+int32_t TScrollBar::GetPageSize() const {
+  return d->FPageSize;
+}
+
+int32_t TScrollBar::GetSmallChange() const {
+  return d->FSmallChange;
+}
+
+int32_t TScrollBar::GetLargeChange() const {
+  return d->FLargeChange;
+}
+
 void TScrollBar::SetKind(TScrollBarKind Value) {
-  FKind = Value;
+  d->FKind = Value;
   UpdateNative();
 }
 
 void TScrollBar::SetPageSize(int32_t Value) {
-  FPageSize = std::max(Value, 0);
-  SetParams(FPosition, FMin, FMax);
+  d->FPageSize = std::max(Value, 0);
+  SetParams(d->FPosition, d->FMin, d->FMax);
   UpdateNative();
 }
 
 void TScrollBar::SetSmallChange(int32_t Value) {
-  FSmallChange = Value;
+  d->FSmallChange = Value;
   UpdateNative();
 }
 
 void TScrollBar::SetLargeChange(int32_t Value) {
-  FLargeChange = Value;
+  d->FLargeChange = Value;
   UpdateNative();
 }
 
 void TScrollBar::SetParams(int32_t APosition, int32_t AMin, int32_t AMax) {
-  FMin = AMin;
-  FMax = std::max(AMax, AMin);
-  const int32_t Position = std::clamp(APosition, FMin, MaxPosition());
-  const bool Moved = Position != FPosition;
-  FPosition = Position;
+  d->FMin = AMin;
+  d->FMax = std::max(AMax, AMin);
+  const int32_t Position = std::clamp(APosition, d->FMin, MaxPosition());
+  const bool Moved = Position != d->FPosition;
+  d->FPosition = Position;
   UpdateNative();
   if (Moved && !Loading(*this))
     Change();
 }
 
 int32_t TScrollBar::MaxPosition() const {
-  return FPageSize > 0 ? std::max(FMin, FMax - FPageSize + 1) : FMax;
+  return d->FPageSize > 0 ? std::max(d->FMin, d->FMax - d->FPageSize + 1) : d->FMax;
 }
 
 void TScrollBar::Change() {
@@ -318,14 +420,14 @@ void TScrollBar::UpdateNative() {
     return;
   // The widget follows the control here; only the user's moves are to come back as messages.
   const QSignalBlocker Quiet(Bar);
-  Bar->setOrientation(FKind == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
+  Bar->setOrientation(d->FKind == sbHorizontal ? Qt::Horizontal : Qt::Vertical);
   // Qt inverts a scroll bar's keys so that Up moves a vertical one towards its minimum, which
   // would make Left move a horizontal one towards its maximum.
-  Bar->setInvertedControls(FKind == sbVertical);
-  Bar->setRange(FMin, MaxPosition());
-  Bar->setSingleStep(FSmallChange);
-  Bar->setPageStep(FPageSize > 0 ? FPageSize : FLargeChange);
-  Bar->setValue(FPosition);
+  Bar->setInvertedControls(d->FKind == sbVertical);
+  Bar->setRange(d->FMin, MaxPosition());
+  Bar->setSingleStep(d->FSmallChange);
+  Bar->setPageStep(d->FPageSize > 0 ? d->FPageSize : d->FLargeChange);
+  Bar->setValue(d->FPosition);
 }
 
 void TScrollBar::CreateNative() {
@@ -340,9 +442,9 @@ void TScrollBar::CreateNative() {
 }
 
 void TScrollBar::CNCommand(TMessage& Message) {
-  if (Message.WParam != SBN_POSCHANGE || Message.LParam == FPosition)
+  if (Message.WParam != SBN_POSCHANGE || Message.LParam == d->FPosition)
     return;
-  FPosition = static_cast<int32_t>(Message.LParam);
+  d->FPosition = static_cast<int32_t>(Message.LParam);
   Change();
 }
 

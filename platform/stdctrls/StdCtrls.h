@@ -61,16 +61,17 @@ class ZORV_PLATFORM_EXPORT TLabel : public TCustomControl, public TAccessibleSou
 
  public:
   explicit TLabel(TComponent* AOwner);
+  ~TLabel() override;
 
-  const std::string& GetCaption() const { return FCaption; }
+  const std::string& GetCaption() const;
   void SetCaption(const std::string& Value);
-  TWinControl* GetFocusControl() const { return FFocusControl; }
+  TWinControl* GetFocusControl() const;
   void SetFocusControl(TWinControl* Value);
-  bool GetAutoSize() const { return FAutoSize; }
+  bool GetAutoSize() const;
   void SetAutoSize(bool Value);
-  bool GetWordWrap() const { return FWordWrap; }
+  bool GetWordWrap() const;
   void SetWordWrap(bool Value);
-  bool GetTransparent() const { return FTransparent; }
+  bool GetTransparent() const;
   void SetTransparent(bool Value);
 
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -92,11 +93,10 @@ class ZORV_PLATFORM_EXPORT TLabel : public TCustomControl, public TAccessibleSou
   // The focus control's widget takes the caption as its name.
   void NameFocusControl() const;
 
-  std::string FCaption;
-  TWinControl* FFocusControl = nullptr;
-  bool FAutoSize = true;
-  bool FWordWrap = false;
-  bool FTransparent = false;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A push button; clicking it raises OnClick. Its caption marks an accelerator as a label's does.
@@ -105,8 +105,9 @@ class ZORV_PLATFORM_EXPORT TButton : public TNativeControl {
 
  public:
   explicit TButton(TComponent* AOwner);
+  ~TButton() override;
 
-  const std::string& GetCaption() const { return FCaption; }
+  const std::string& GetCaption() const;
   void SetCaption(const std::string& Value);
 
  protected:
@@ -114,7 +115,10 @@ class ZORV_PLATFORM_EXPORT TButton : public TNativeControl {
   void CNCommand(TMessage& Message) override;
 
  private:
-  std::string FCaption;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A one-line text editor. OnChange is raised whenever Text changes, by the user's typing or by
@@ -124,13 +128,14 @@ class ZORV_PLATFORM_EXPORT TEdit : public TNativeControl {
 
  public:
   explicit TEdit(TComponent* AOwner);
+  ~TEdit() override;
 
-  const std::string& GetText() const { return FText; }
+  const std::string& GetText() const;
   void SetText(const std::string& Value);
-  bool GetReadOnly() const { return FReadOnly; }
+  bool GetReadOnly() const;
   void SetReadOnly(bool Value);
   // The most characters the user may type into the edit; 0 for no limit.
-  int32_t GetMaxLength() const { return FMaxLength; }
+  int32_t GetMaxLength() const;
   void SetMaxLength(int32_t Value);
 
   TNotifyEvent OnChange;
@@ -139,7 +144,7 @@ class ZORV_PLATFORM_EXPORT TEdit : public TNativeControl {
   // Raises OnChange.
   virtual void Change();
   // Whether the user may change the text now; the base: unless ReadOnly.
-  virtual bool CanEdit() const { return !FReadOnly; }
+  virtual bool CanEdit() const;
   // Lets the widget accept typing as CanEdit says.
   void UpdateEditable();
   void CreateNative() override;
@@ -147,9 +152,10 @@ class ZORV_PLATFORM_EXPORT TEdit : public TNativeControl {
   void CNCommand(TMessage& Message) override;
 
  private:
-  std::string FText;
-  bool FReadOnly = false;
-  int32_t FMaxLength = 0;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // A check box. Changing Checked, by clicking or by code, raises OnClick once the definition is
@@ -159,10 +165,11 @@ class ZORV_PLATFORM_EXPORT TCheckBox : public TNativeControl {
 
  public:
   explicit TCheckBox(TComponent* AOwner);
+  ~TCheckBox() override;
 
-  const std::string& GetCaption() const { return FCaption; }
+  const std::string& GetCaption() const;
   void SetCaption(const std::string& Value);
-  bool GetChecked() const { return FChecked; }
+  bool GetChecked() const;
   void SetChecked(bool Value);
 
  protected:
@@ -170,8 +177,10 @@ class ZORV_PLATFORM_EXPORT TCheckBox : public TNativeControl {
   void CNCommand(TMessage& Message) override;
 
  private:
-  std::string FCaption;
-  bool FChecked = false;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 // How a combo box shows its list: csDropDown and csSimple let the user type a text of their
@@ -219,29 +228,29 @@ class ZORV_PLATFORM_EXPORT TComboBox : public TNativeControl {
   explicit TComboBox(TComponent* AOwner);
   ~TComboBox() override;
 
-  TComboBoxStyle GetStyle() const { return FStyle; }
+  TComboBoxStyle GetStyle() const;
   void SetStyle(TComboBoxStyle Value);
-  const std::vector<std::string>& GetItems() const { return FItems; }
+  const std::vector<std::string>& GetItems() const;
   // New items leave no item chosen.
   void SetItems(const std::vector<std::string>& Value);
   void AddItem(const std::string& Item);
   void ClearItems();
-  int GetItemCount() const { return static_cast<int>(FItems.size()); }
-  int GetItemIndex() const { return FItemIndex; }
+  int GetItemCount() const;
+  int GetItemIndex() const;
   // An index outside the items chooses none.
   void SetItemIndex(int Value);
-  const std::string& GetText() const { return FText; }
+  const std::string& GetText() const;
   // Chooses the item of that text, or none; an editable style shows Value even so.
   void SetText(const std::string& Value);
-  int32_t GetItemHeight() const { return FItemHeight; }
+  int32_t GetItemHeight() const;
   void SetItemHeight(int32_t Value);
-  int32_t GetDropDownCount() const { return FDropDownCount; }
+  int32_t GetDropDownCount() const;
   void SetDropDownCount(int32_t Value);
-  bool IsTextStored() const { return FStyle == csDropDown || FStyle == csSimple; }
+  bool IsTextStored() const;
 
   // The canvas OnDrawItem draws on: while it runs, its brush and font are set for the item's
   // look, selected or not.
-  TCanvas* GetCanvas() const { return FCanvas.get(); }
+  TCanvas* GetCanvas() const;
 
   TNotifyEvent OnChange;
   TDrawItemEvent OnDrawItem;
@@ -259,18 +268,13 @@ class ZORV_PLATFORM_EXPORT TComboBox : public TNativeControl {
   void CNCommand(TMessage& Message) override;
 
  private:
-  bool IsOwnerDrawn() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
+  bool IsOwnerDrawn() const;
   void CNDrawItem(TMessage& Message);
 
-  std::unique_ptr<TCanvas> const FCanvas;
-  TComboBoxStyle FStyle = csDropDown;
-  std::vector<std::string> FItems;
-  int FItemIndex = -1;
-  // An ItemIndex read from a definition waits for the items, which may come after it.
-  int FLoadedItemIndex = -1;
-  std::string FText;
-  int32_t FItemHeight = 16;
-  int32_t FDropDownCount = 8;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
@@ -285,20 +289,21 @@ class ZORV_PLATFORM_EXPORT TScrollBar : public TNativeControl {
 
  public:
   explicit TScrollBar(TComponent* AOwner);
+  ~TScrollBar() override;
 
-  TScrollBarKind GetKind() const { return FKind; }
+  TScrollBarKind GetKind() const;
   void SetKind(TScrollBarKind Value);
-  int32_t GetMin() const { return FMin; }
-  void SetMin(int32_t Value) { SetParams(FPosition, Value, FMax); }
-  int32_t GetMax() const { return FMax; }
-  void SetMax(int32_t Value) { SetParams(FPosition, FMin, Value); }
-  int32_t GetPosition() const { return FPosition; }
-  void SetPosition(int32_t Value) { SetParams(Value, FMin, FMax); }
-  int32_t GetPageSize() const { return FPageSize; }
+  int32_t GetMin() const;
+  void SetMin(int32_t Value);
+  int32_t GetMax() const;
+  void SetMax(int32_t Value);
+  int32_t GetPosition() const;
+  void SetPosition(int32_t Value);
+  int32_t GetPageSize() const;
   void SetPageSize(int32_t Value);
-  int32_t GetSmallChange() const { return FSmallChange; }
+  int32_t GetSmallChange() const;
   void SetSmallChange(int32_t Value);
-  int32_t GetLargeChange() const { return FLargeChange; }
+  int32_t GetLargeChange() const;
   void SetLargeChange(int32_t Value);
   // Sets the range and the position at once; a Max below Min is taken as Min, and the position
   // is brought inside the range.
@@ -317,13 +322,10 @@ class ZORV_PLATFORM_EXPORT TScrollBar : public TNativeControl {
   // The highest position the thumb reaches.
   int32_t MaxPosition() const;
 
-  TScrollBarKind FKind = sbHorizontal;
-  int32_t FMin = 0;
-  int32_t FMax = 100;
-  int32_t FPosition = 0;
-  int32_t FPageSize = 0;
-  int32_t FSmallChange = 1;
-  int32_t FLargeChange = 1;
+  // What the class keeps, behind one pointer, so that it can change without changing the
+  // size of the class.
+  struct TPrivate;
+  std::unique_ptr<TPrivate> const d;
 };
 
 }  // namespace zorv

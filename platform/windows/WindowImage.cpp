@@ -1,4 +1,4 @@
-#include "platform/windows/WindowImage.h"
+#include "platform/windows/private/WindowImage.h"
 
 #include <QPixmap>
 

@@ -13,7 +13,7 @@
 #include "platform/data/Table.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/testing/WindowTesting.h"
-#include "platform/windows/WindowImage.h"
+#include "platform/windows/private/WindowImage.h"
 
 namespace tests {
 
