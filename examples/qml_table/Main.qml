@@ -155,7 +155,7 @@ ApplicationWindow {
             width: 110
         }
         StatusPanel { name: "Caps"; style: StatusPanel.Caps; width: 40 }
-        StatusPanel { name: "Time"; style: StatusPanel.Time; width: 70 }
+        StatusPanel { name: "Time"; style: StatusPanel.Time; width: 100 }
         StatusPanel {
             name: "Progress"
             style: StatusPanel.Progress
