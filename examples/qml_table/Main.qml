@@ -119,6 +119,15 @@ ApplicationWindow {
                     readonly property var index: window.countries.index(cell.row, cell.column)
 
                     text: window.countries.data(index, Qt.EditRole) ?? ""
+                    // Area and population are whole numbers: Enter does nothing until the text
+                    // is one, so no word or empty text reaches the table.
+                    validator: ["Area", "Population"].includes(
+                                   window.countries.headerData(cell.column, Qt.Horizontal))
+                               ? wholeNumber : null
+                    IntValidator {
+                        id: wholeNumber
+                        bottom: 0
+                    }
                     Component.onCompleted: {
                         selectAll();
                         forceActiveFocus();

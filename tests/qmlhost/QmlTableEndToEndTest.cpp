@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -148,6 +149,33 @@ TEST_F(QmlTableEndToEndTest, F2EditsTheCurrentCellAndEscapeLeavesItAsItWas) {
   EXPECT_EQ(Shows("Population"), PopulationOfRow(6));
   Xdotool("key Down");
   EXPECT_TRUE(WaitFor([&] { return Shows("RecCount") == "8 of 18"; })) << Shows("RecCount");
+}
+
+// A number's cell takes no word and no empty text: the letters typed do not show, Enter leaves
+// the editor open, and the table, the database and the bar keep the value. (The digit typed
+// last shows that the keys before it were handled, and by the editor still open.)
+TEST_F(QmlTableEndToEndTest, ANumbersCellRefusesWordsAndEmptyText) {
+  const QModelIndex Cell = Countries->index(2, 4);
+  const QVariant Original = Cell.data();
+  const auto Restore = qScopeGuard([&] { Countries->setData(Cell, Original); });
+  Xdotool("mousemove " + CellOnScreen(2, 4) + " click --repeat 2 1");
+  // The editor goes when it closes.
+  const QPointer<QQuickItem> Editor = OpenedEditor();
+  ASSERT_TRUE(Editor) << "a double click opens the cell's editor";
+  const auto EditorShows = [&] {
+    return Editor ? Editor->property("text").toString().toStdString() : "(closed)";
+  };
+  Xdotool("key ctrl+a BackSpace");
+  EXPECT_TRUE(WaitFor([&] { return EditorShows().empty(); })) << EditorShows();
+  Xdotool("key Return");
+  Xdotool("type abc7");
+  EXPECT_TRUE(WaitFor([&] { return EditorShows() == "7"; })) << EditorShows();
+  EXPECT_EQ(Window->activeFocusItem(), Editor) << "the editor is still open";
+  EXPECT_EQ(Cell.data(), Original);
+  EXPECT_EQ(Shows("Population"), Original.toString().toStdString());
+  Xdotool("key Escape");
+  EXPECT_TRUE(WaitFor([&] { return Window->activeFocusItem() == Table; }));
+  EXPECT_EQ(Cell.data(), Original);
 }
 
 }  // namespace
