@@ -101,11 +101,7 @@ int TStatusBarAccessible::indexOfChild(const QAccessibleInterface* Child) const 
 }
 
 QAccessibleInterface* TStatusBarAccessible::childAt(int X, int Y) const {
-  const int ItemCount = static_cast<int>(Items().size());
-  for (int Index = 0; Index < ItemCount; ++Index)
-    if (QAccessibleInterface* Panel = child(Index); Panel->rect().contains(X, Y))
-      return Panel;
-  return nullptr;
+  return ItemAt(X, Y);
 }
 
 std::vector<TAccessibleItem> TStatusBarAccessible::Items() const {

@@ -38,6 +38,14 @@ int TAccessibleItemHolder::IndexOfItem(const QAccessibleInterface* Child) const 
   return -1;
 }
 
+QAccessibleInterface* TAccessibleItemHolder::ItemAt(int X, int Y) const {
+  const int ItemCount = static_cast<int>(Items().size());
+  for (int Index = 0; Index < ItemCount; ++Index)
+    if (QAccessibleInterface* Item = ItemInterface(Index); Item->rect().contains(X, Y))
+      return Item;
+  return nullptr;
+}
+
 QAccessibleInterface* TAccessibleItemHolder::NotificationInterface() const {
   return FNotificationId != 0 ? QAccessible::accessibleInterface(FNotificationId) : nullptr;
 }

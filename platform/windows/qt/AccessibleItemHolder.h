@@ -39,6 +39,8 @@ class ZORV_PLATFORM_EXPORT TAccessibleItemHolder {
   QAccessibleInterface* ItemInterface(int Index) const;
   // The index of Child among the items' elements; -1 for another element.
   int IndexOfItem(const QAccessibleInterface* Child) const;
+  // The element of the item at the screen point (X, Y); none where no item is.
+  QAccessibleInterface* ItemAt(int X, int Y) const;
   // The element that holds the news; none before the first Notify.
   QAccessibleInterface* NotificationInterface() const;
 

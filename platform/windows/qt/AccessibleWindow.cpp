@@ -124,12 +124,8 @@ int TAccessibleWindow::indexOfChild(const QAccessibleInterface* Child) const {
 }
 
 QAccessibleInterface* TAccessibleWindow::childAt(int X, int Y) const {
-  const int ItemCount = static_cast<int>(Items().size());
-  for (int Index = 0; Index < ItemCount; ++Index) {
-    QAccessibleInterface* Item = child(Index);
-    if (Item->rect().contains(X, Y))
-      return Item;
-  }
+  if (QAccessibleInterface* Item = ItemAt(X, Y))
+    return Item;
   return QAccessibleWidget::childAt(X, Y);
 }
 
